@@ -1,0 +1,23 @@
+# Turns the DDL scripts into a C++ source, so the program can create a database by itself.
+# Called with -DSAIDA=<file.cpp> -DSCRIPTS=<a.sql;b.sql;...>
+set(conteudo "// Gerado a partir de schema/*.sql: não editar.\n#include \"esquema.h\"\n\nnamespace siga::schema {\n\nconst std::vector<Script>& scripts() {\n    static const std::vector<Script> s = {\n")
+foreach(arq IN LISTS SCRIPTS)
+  get_filename_component(nome "${arq}" NAME)
+  file(READ "${arq}" texto)
+  # Pieces of a few KB, under every compiler's limit for one string literal.
+  string(LENGTH "${texto}" total)
+  set(pedacos "")
+  set(pos 0)
+  while(pos LESS total)
+    string(SUBSTRING "${texto}" ${pos} 4000 parte)
+    string(APPEND pedacos "R\"SIGA_SQL(${parte})SIGA_SQL\"\n")
+    math(EXPR pos "${pos} + 4000")
+  endwhile()
+  if(pedacos STREQUAL "")
+    set(pedacos "\"\"")
+  endif()
+  string(APPEND conteudo "        {\"${nome}\", std::string(${pedacos})},\n")
+endforeach()
+string(APPEND conteudo "    };\n    return s;\n}\n\n}  // namespace siga::schema\n")
+file(WRITE "${SAIDA}.tmp" "${conteudo}")
+file(COPY_FILE "${SAIDA}.tmp" "${SAIDA}" ONLY_IF_DIFFERENT)

@@ -1,0 +1,87 @@
+#include "database/cliente_firebird.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "database/erro.h"
+#include "format/win1252.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace siga::database {
+
+namespace {
+
+#ifdef _WIN32
+const char* const kBibliotecaPadrao = "fbclient.dll";
+#else
+const char* const kBibliotecaPadrao = "libfbclient.so.2";
+#endif
+
+using FbGetMaster = Firebird::IMaster* (*)();
+
+}  // namespace
+
+ClienteFirebird& ClienteFirebird::obter(const std::string& biblioteca) {
+    static std::mutex m;
+    static std::map<std::string, std::unique_ptr<ClienteFirebird>> carregadas;
+    std::lock_guard<std::mutex> trava(m);
+    const std::string nome = biblioteca.empty() ? kBibliotecaPadrao : biblioteca;
+    auto it = carregadas.find(nome);
+    if (it == carregadas.end()) {
+        it = carregadas.emplace(nome, std::unique_ptr<ClienteFirebird>(new ClienteFirebird(nome))).first;
+    }
+    return *it->second;
+}
+
+ClienteFirebird::ClienteFirebird(const std::string& nome) {
+    FbGetMaster obterMaster = nullptr;
+#ifdef _WIN32
+    std::wstring largo(nome.begin(), nome.end());
+    HMODULE h = LoadLibraryW(largo.c_str());
+    if (!h) {
+        throw ErroBanco("Não foi possível carregar a biblioteca cliente do Firebird \"" + nome + "\".");
+    }
+    handle_ = h;
+    obterMaster = reinterpret_cast<FbGetMaster>(GetProcAddress(h, "fb_get_master_interface"));
+#else
+    void* h = dlopen(nome.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    if (!h) {
+        const char* e = dlerror();
+        throw ErroBanco("Não foi possível carregar a biblioteca cliente do Firebird \"" + nome +
+                        "\": " + (e ? e : "erro desconhecido"));
+    }
+    handle_ = h;
+    obterMaster = reinterpret_cast<FbGetMaster>(dlsym(h, "fb_get_master_interface"));
+#endif
+    if (!obterMaster) {
+        throw ErroBanco("A biblioteca \"" + nome + "\" não é um cliente Firebird 3 (falta fb_get_master_interface).");
+    }
+    master_ = obterMaster();
+    util_ = master_->getUtilInterface();
+    provider_ = master_->getDispatcher();
+}
+
+std::string ClienteFirebird::mensagem(Firebird::IStatus* status) const {
+    char buf[2048];
+    unsigned n = util_->formatStatus(buf, sizeof buf, status);
+    std::string texto(buf, n < sizeof buf ? n : sizeof buf - 1);
+    while (!texto.empty() && (texto.back() == '\n' || texto.back() == '\r' || texto.back() == ' ')) texto.pop_back();
+    // The engine's messages are ASCII, but names and values quoted in them come in the
+    // connection's character set.
+    if (!format::utf8Valido(texto)) texto = format::win1252ParaUtf8(texto);
+    return texto;
+}
+
+void ClienteFirebird::falhar(const Firebird::FbException& e, const std::string& contexto) const {
+    const intptr_t* v = e.getStatus()->getErrors();
+    long gds = (v && v[0] == isc_arg_gds) ? static_cast<long>(v[1]) : 0;
+    throw ErroBanco(contexto + ": " + mensagem(e.getStatus()), 0, gds);
+}
+
+}  // namespace siga::database

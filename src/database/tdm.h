@@ -1,0 +1,83 @@
+#pragma once
+// The shared session of the program: the one connection to the exercise's accounting
+// database, opened on first use after the start-up check.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/conexao.h"
+#include "settings/orla_ini.h"
+
+namespace siga::database {
+
+inline constexpr const char* kMensagemBaseNaoEncontrada =
+    "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.";
+inline constexpr const char* kTituloErroBase = "Erro na Base de Dados";
+
+// The start-up check failed: the message above, plus the cause for the technical detail.
+class ErroBaseNaoEncontrada : public ErroBanco {
+public:
+    ErroBaseNaoEncontrada(std::string banco, std::string causa)
+        : ErroBanco(kMensagemBaseNaoEncontrada), banco_(std::move(banco)), causa_(std::move(causa)) {}
+    const std::string& banco() const { return banco_; }
+    const std::string& causa() const { return causa_; }
+
+private:
+    std::string banco_;
+    std::string causa_;
+};
+
+// "ORLA" + Ano + ".FDB"
+std::string nomeArquivoBanco(const settings::OrlaIni& ini);
+
+// Connection parameters of the installation for a database location: user, password and
+// role from orla.ini (their defaults otherwise), WIN1252, dialect 3, the "DLL" library.
+ParametrosConexao parametrosInstalacao(const settings::OrlaIni& ini, std::string banco);
+
+// Opens and closes a trial connection to CAMINHO(kind with its first "D" turned into "B")
+// followed by the file name; true when it worked, nothing shown otherwise.
+bool TESTA_CONEXAO(const settings::OrlaIni& ini, std::string_view arquivo, std::string_view tipo,
+                   std::string* causa = nullptr);
+
+struct Entidade {
+    std::int64_t empresa = 0;
+    std::string nome;
+    std::string codaudesp;
+};
+
+struct Cliente {
+    std::string mexer;  // exercise year
+    std::string clnt1;  // client name
+};
+
+class Tdm {
+public:
+    explicit Tdm(settings::OrlaIni ini);
+    Tdm(const Tdm&) = delete;
+    Tdm& operator=(const Tdm&) = delete;
+
+    // The connection, opened on first use: the start-up check runs first and throws
+    // ErroBaseNaoEncontrada when the exercise's database cannot be reached.
+    Conexao& conexao();
+    bool aberta() const { return con_ != nullptr; }
+    void fechar();
+
+    const settings::OrlaIni& ini() const { return ini_; }
+    // CAMINHO("B") + "ORLA" + Ano + ".FDB"
+    std::string caminhoBanco() const;
+
+    // qrCliente: the client record (first row of CADCLI).
+    Cliente qrCliente();
+    // qrEntidade: the entity of that code, if any.
+    std::optional<Entidade> qrEntidade(std::int64_t empresa);
+    // CdsEntidade: every entity ordered by its code.
+    std::vector<Entidade> CdsEntidade();
+
+private:
+    settings::OrlaIni ini_;
+    std::unique_ptr<Conexao> con_;
+};
+
+}  // namespace siga::database
