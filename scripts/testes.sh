@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# From a fresh machine: installs the packages, builds and runs every test (the command
+# line end to end on a demo installation among them).
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+"$raiz/scripts/setup.sh"
+"$raiz/scripts/compilar.sh"
+ctest --test-dir "$raiz/build" --output-on-failure -j2 --timeout 600

@@ -1,0 +1,128 @@
+// siga: the command line of the TCM-BA export tool.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "database/tdm.h"
+#include "demo.h"
+#include "settings/caminho.h"
+#include "settings/erros.h"
+#include "settings/instalacao.h"
+#include "settings/versao.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace fs = std::filesystem;
+using namespace siga;
+
+namespace {
+
+std::optional<std::string> opcional(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    return s;
+}
+
+settings::Instalacao abrirInstalacao(const std::string& pasta) {
+    settings::Instalacao inst = settings::Instalacao::localizar(opcional(pasta));
+    if (!fs::exists(inst.arquivoOrlaIni())) {
+        throw settings::ErroConfiguracao("Arquivo de configuração não encontrado: " +
+                                         inst.arquivoOrlaIni().string() +
+                                         " (indique a instalação com --instalacao PASTA ou ORLA_INSTALACAO).");
+    }
+    return inst;
+}
+
+int comandoDemo(const std::string& pasta, int escala, std::uint64_t semente) {
+    demo::OpcoesDemo op;
+    op.escala = escala;
+    op.semente = semente;
+    demo::ResumoDemo r = demo::construirDemo(fs::absolute(pasta), op, [](const std::string& etapa) {
+        std::cerr << "  " << etapa << "\n";
+    });
+    std::cout << "Instalação de demonstração criada em " << r.pasta.string() << "\n"
+              << "Base de dados: " << r.banco.string() << " (" << r.linhas << " linhas)\n";
+    return 0;
+}
+
+int comandoConexao(const std::string& pasta) {
+    settings::Instalacao inst = abrirInstalacao(pasta);
+    database::Tdm dm(inst.orlaIni());
+    try {
+        dm.conexao();
+    } catch (const database::ErroBaseNaoEncontrada& e) {
+        std::cerr << database::kTituloErroBase << ": " << e.what() << "\n";
+        if (!e.banco().empty()) std::cerr << "Base: " << e.banco() << "\n";
+        if (!e.causa().empty()) std::cerr << "Causa: " << e.causa() << "\n";
+        return 3;
+    }
+    database::Cliente cli = dm.qrCliente();
+    std::cout << "Base: " << dm.caminhoBanco() << "\n"
+              << "Exercício: " << cli.mexer << "  Cliente: " << cli.clnt1 << "\n"
+              << "EMPRESA\tNOME\tCODAUDESP\n";
+    for (const database::Entidade& e : dm.CdsEntidade())
+        std::cout << e.empresa << "\t" << e.nome << "\t" << e.codaudesp << "\n";
+    return 0;
+}
+
+int comandoCaminhos(const std::string& pasta) {
+    settings::Instalacao inst = abrirInstalacao(pasta);
+    std::cout << "Instalação: " << inst.pasta().string() << "\n";
+    for (const settings::TipoCaminho& t : settings::tiposCaminho()) {
+        std::string resultado;
+        try {
+            // Only resolved: listing the folders must not create any.
+            resultado = settings::resolverCaminho(inst.orlaIni(), t.codigo).caminho;
+        } catch (const std::exception& e) {
+            resultado = std::string("(erro: ") + e.what() + ")";
+        }
+        std::cout << t.codigo << "\t" << resultado << "\t" << t.descricao << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+    CLI::App app{"siga - arquivos do SIGA (TCM-BA), Layout Versão 32"};
+    app.set_version_flag("--versao", settings::VERSAO_EXE());
+    app.require_subcommand(1);
+
+    std::string pastaDemo;
+    int escala = 1;
+    std::uint64_t semente = 2012;
+    auto* demo = app.add_subcommand("demo", "Cria uma instalação de demonstração em PASTA (substitui a que existir)");
+    demo->add_option("PASTA", pastaDemo, "Pasta da instalação")->required();
+    demo->add_option("--escala", escala, "Fator de escala do movimento do exercício")->check(CLI::Range(1, 1000));
+    demo->add_option("--semente", semente, "Semente dos dados gerados");
+
+    std::string instalacao;
+    auto* conexao = app.add_subcommand("conexao", "Verifica a base de dados e lista as entidades contábeis");
+    conexao->add_option("--instalacao", instalacao, "Pasta da instalação (onde está o orla.ini)");
+    auto* caminhos = app.add_subcommand("caminhos", "Mostra as pastas que o orla.ini define para cada tipo");
+    caminhos->add_option("--instalacao", instalacao, "Pasta da instalação (onde está o orla.ini)");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+
+    try {
+        if (*demo) return comandoDemo(pastaDemo, escala, semente);
+        if (*conexao) return comandoConexao(instalacao);
+        if (*caminhos) return comandoCaminhos(instalacao);
+    } catch (const std::exception& e) {
+        std::cerr << "Erro: " << e.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
