@@ -202,7 +202,10 @@ Comando::Comando(Transacao& t, std::string_view sql) : tra_(&t), sql_(sql) {
     ClienteFirebird& cli = t.conexao().cliente();
     Status st(cli);
     try {
-        stmt_ = t.conexao().att()->prepare(&st, t.tra(), 0, sql_.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        // The statement text travels in the connection's character set, like every text.
+        const std::string textoWin = format::utf8ParaWin1252(sql_);
+        stmt_ = t.conexao().att()->prepare(&st, t.tra(), static_cast<unsigned>(textoWin.size()), textoWin.c_str(), 3,
+                                           IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* saida = stmt_->getOutputMetadata(&st);
         unsigned n = saida->getCount(&st);
         if (n > 0) {

@@ -60,15 +60,19 @@ const fs::path& bancoModelo() {
     static const fs::path modelo = [] {
         fs::path pasta = fs::temp_directory_path() / "siga-modelos";
         fs::create_directories(pasta);
-        fs::path arquivo = pasta / ("MODELO-" + assinaturaEsquema() + ".FDB");
+        fs::path arquivo = pasta / ("MODELO-KVTRMBQ5-" + assinaturaEsquema() + ".FDB");
         if (!fs::exists(arquivo)) {
             // Built under a name of its own and renamed whole, so a parallel test process
             // never copies half a database.
             PastaTemporaria obra("siga-modelo");
             fs::path novo = obra.caminho() / "MODELO.FDB";
-            database::Conexao c = schema::criarBanco(parametros(novo));
+            // Owned by the installation's default user, so an orla.ini without a user
+            // reaches every table, as in a real installation.
+            database::ParametrosConexao dono = parametros(novo);
+            dono.usuario = "KVTRMBQ5";
+            database::Conexao c = schema::criarBanco(dono);
             c.desconectar();
-            fs::path parcial = pasta / ("MODELO-" + assinaturaEsquema() + "-" +
+            fs::path parcial = pasta / ("MODELO-KVTRMBQ5-" + assinaturaEsquema() + "-" +
                                         obra.caminho().filename().string() + ".tmp");
             fs::copy_file(novo, parcial, fs::copy_options::overwrite_existing);
             fs::rename(parcial, arquivo);

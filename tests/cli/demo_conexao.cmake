@@ -1,0 +1,69 @@
+# End to end: the command line builds a demo installation and lists its entities.
+# Called with -DSIGA=<siga executable> -DPASTA=<work folder>
+file(REMOVE_RECURSE "${PASTA}")
+file(MAKE_DIRECTORY "${PASTA}")
+
+function(executar saida_var rc_var)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  set(${saida_var} "${out}${err}" PARENT_SCOPE)
+  set(${rc_var} "${rc}" PARENT_SCOPE)
+endfunction()
+
+executar(out rc "${SIGA}" demo "${PASTA}/demo")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "siga demo falhou (${rc}):\n${out}")
+endif()
+
+executar(out rc "${SIGA}" conexao --instalacao "${PASTA}/demo")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "siga conexao falhou (${rc}):\n${out}")
+endif()
+foreach(esperado
+    "1\tPREFEITURA MUNICIPAL DE SANTA LUZIA DO SUL\t1234"
+    "\t1235\n"
+    "\t1236\n")
+  string(FIND "${out}" "${esperado}" pos)
+  if(pos EQUAL -1)
+    message(FATAL_ERROR "siga conexao não listou \"${esperado}\":\n${out}")
+  endif()
+endforeach()
+
+# Same seed, same installation: the court tables and annexes are the same bytes.
+executar(out rc "${SIGA}" demo "${PASTA}/demo2")
+foreach(arq TABDEF/PLANO_CONTAS_2012_BA.XML TABDEF/ESP_RECEITA_2012_BA.XML TABDEF/ESP_DESPESA_2012_BA.XML
+            TABDEF/FONTE_RECURSO_2012_BA.XML ARQ2012/LDORISCO.XML ARQ2012/LDORENUNCIA.XML ARQ2012/LDOMETAS.XML orla.ini)
+  file(READ "${PASTA}/demo/${arq}" a)
+  file(READ "${PASTA}/demo2/${arq}" b)
+  string(REPLACE "demo2" "demo" b "${b}")
+  if(NOT a STREQUAL b)
+    message(FATAL_ERROR "A demonstração não é determinística: ${arq} difere")
+  endif()
+endforeach()
+
+# A folder that holds something else is never wiped.
+file(MAKE_DIRECTORY "${PASTA}/alheia")
+file(WRITE "${PASTA}/alheia/importante.txt" "dados do usuário")
+executar(out rc "${SIGA}" demo "${PASTA}/alheia")
+if(rc EQUAL 0 OR NOT EXISTS "${PASTA}/alheia/importante.txt")
+  message(FATAL_ERROR "siga demo apagou uma pasta que não era de demonstração:\n${out}")
+endif()
+
+# Without orla.ini: a clear message naming the file and a non-zero status.
+executar(out rc "${SIGA}" conexao --instalacao "${PASTA}/alheia")
+if(rc EQUAL 0)
+  message(FATAL_ERROR "siga conexao sem orla.ini deveria falhar:\n${out}")
+endif()
+string(FIND "${out}" "orla.ini" pos)
+if(pos EQUAL -1)
+  message(FATAL_ERROR "a mensagem não cita o orla.ini:\n${out}")
+endif()
+
+# orla.ini pointing at an exercise without a database: the start-up message.
+file(WRITE "${PASTA}/alheia/orla.ini" "[ORLA]\r\nAno=2013\r\nCaminho_Base_Dados=${PASTA}/demo/\r\n")
+executar(out rc "${SIGA}" conexao --instalacao "${PASTA}/alheia")
+string(FIND "${out}" "Base de Dados do sistema não encontrada !!! O Sistema será finalizado." pos)
+if(rc EQUAL 0 OR pos EQUAL -1)
+  message(FATAL_ERROR "sem a base do exercício, siga conexao deveria dar a mensagem de início (${rc}):\n${out}")
+endif()
+
+file(REMOVE_RECURSE "${PASTA}")
