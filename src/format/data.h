@@ -11,7 +11,7 @@ public:
     Data(int ano, int mes, int dia) : ano_(ano), mes_(mes), dia_(dia) {}
 
     bool vazia() const { return ano_ == 0 && mes_ == 0 && dia_ == 0; }
-    // The spec's "zero date": no date, or 30/12/1899 (the date value 0 of the
+    // The accounting system's "zero date": no date, or 30/12/1899 (the date value 0 of the
     // accounting system, which it stores for a missing date).
     bool dataZero() const { return vazia() || (ano_ == 1899 && mes_ == 12 && dia_ == 30); }
     int ano() const { return ano_; }

@@ -1,5 +1,5 @@
 #pragma once
-// Field encoders and text helpers (spec Part 2.1), under the spec's own names.
+// Field encoders and text helpers under the names the court layouts use.
 //
 // Every text is UTF-8. Every width and count is in characters (Unicode code points),
 // never bytes; a byte that is not well-formed UTF-8 counts as one character and is
@@ -62,7 +62,7 @@ std::string SO_NUMEROS(std::string_view texto);
 // The text without carriage returns and line feeds.
 std::string TIRA_ENTER(std::string_view texto);
 
-// Accented Latin letters of the spec's table replaced by their plain letters.
+// Accented Latin letters of the accent table replaced by their plain letters.
 std::string TIRA_ACENTOS(std::string_view texto);
 
 // Removes ' " \ / CR and "-", halves runs of spaces in one pass, TIRA_ACENTOS,

@@ -1,4 +1,4 @@
-// Data and Decimal, and the date encoders of Part 2.1 (FORMATA_DATA, DATA_VALIDA,
+// Data and Decimal, and the date encoders (FORMATA_DATA, DATA_VALIDA,
 // ULTIMO_DIA_MES).
 #include <gtest/gtest.h>
 
@@ -109,10 +109,10 @@ TEST(DataEncoders, FormataData) {
         std::string esperado;
     };
     const Caso casos[] = {
-        {Data(), ""},                       // spec: zero date
+        {Data(), ""},                       // zero date
         {Data(1899, 12, 30), ""},           // the date value 0 is the zero date too
-        {Data(2012, 12, 31), "31122012"},   // spec
-        {Data(2012, 3, 5), "05032012"},     // spec: 5 March 2012
+        {Data(2012, 12, 31), "31122012"},   // documented example
+        {Data(2012, 3, 5), "05032012"},     // 5 March 2012
         {Data(2012, 2, 29), "29022012"},
         {Data(1899, 12, 31), "31121899"},
         {Data(2011, 2, 29), ""},            // not a calendar date

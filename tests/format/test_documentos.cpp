@@ -1,4 +1,4 @@
-// VALIDA_CPF_CNPJ (Part 2.1). Check digits worked out by hand in the comments.
+// VALIDA_CPF_CNPJ. Check digits worked out by hand in the comments.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,9 +34,9 @@ using namespace siga::format;
 TEST(ValidaCpfCnpj, Tabela) {
     const std::pair<std::string, bool> casos[] = {
         // CPF
-        {"529.982.247-25", true},    // spec: dots and a dash
+        {"529.982.247-25", true},    // dots and a dash
         {"52998224725", true},
-        {"529.982.247-26", false},   // spec: last digit changed
+        {"529.982.247-26", false},   // last digit changed
         {"529.982.247-35", false},   // first check digit changed
         {"529.982.248-25", false},   // a body digit changed
         {"111.444.777-35", true},
@@ -44,7 +44,7 @@ TEST(ValidaCpfCnpj, Tabela) {
         {"123.456.789-19", false},
         {"012.345.678-90", true},    // second check digit from remainder 1 -> 0
         {"1234567890", false},       // the same CPF without its leading zero: 10 digits
-        {"11111111111", true},       // spec: repeated digits are not refused
+        {"11111111111", true},       // repeated digits are not refused
         {"00000000000", true},
         {"5299822472", false},       // 10 digits: no eleventh to compare
         {" CPF: 529 982 247 25 ", true},

@@ -1,6 +1,6 @@
-// Text encoders and helpers of Part 2.1: FORMATA_TEXTO, ESPACOS_ESQUERDA,
+// Text encoders and helpers: FORMATA_TEXTO, ESPACOS_ESQUERDA,
 // FORMATA_NUMERO, ZEROS_ESQUERDA, FORMATA_NUMERO_ANO, SO_NUMEROS, TIRA_ENTER,
-// TIRA_ACENTOS, LIMPA_TEXTO, EM_BRANCO. Expectations written from the spec by hand.
+// TIRA_ACENTOS, LIMPA_TEXTO, EM_BRANCO. Expectations written by hand from the rules.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,9 +25,9 @@ std::string espacos(std::size_t n) { return std::string(n, ' '); }
 
 TEST(FormatoTexto, FormataTexto) {
     const CasoLargura casos[] = {
-        {4, "ABCDEF", "ABCD"},          // spec edge case: cut on the right
-        {4, "AB", "AB  "},              // spec edge case: filled on the right
-        {3, "", "   "},                 // spec edge case: empty text
+        {4, "ABCDEF", "ABCD"},          // cut on the right
+        {4, "AB", "AB  "},              // filled on the right
+        {3, "", "   "},                 // empty text
         {0, "abc", ""},
         {-2, "abc", ""},
         {3, "abc", "abc"},
@@ -68,13 +68,13 @@ TEST(FormatoTexto, EspacosEsquerda) {
 
 TEST(FormatoTexto, FormataNumero) {
     const CasoLargura casos[] = {
-        {6, "00123", "   123"},     // spec: leading zeros dropped, right-aligned
-        {4, "123456", "1234"},      // spec: leftmost kept
-        {4, "abc", "    "},         // spec: no digits -> spaces
-        {2, "0", " 0"},             // spec
+        {6, "00123", "   123"},     // leading zeros dropped, right-aligned
+        {4, "123456", "1234"},      // leftmost kept
+        {4, "abc", "    "},         // no digits -> spaces
+        {2, "0", " 0"},             // documented example
         {3, "000", "  0"},
         {3, "007", "  7"},
-        {8, "12.345-6", "  123456"},// spec: separators and sign vanish
+        {8, "12.345-6", "  123456"},// separators and sign vanish
         {3, "-5", "  5"},
         {4, "", "    "},
         {2, "9", " 9"},
@@ -90,10 +90,10 @@ TEST(FormatoTexto, FormataNumero) {
 
 TEST(FormatoTexto, ZerosEsquerda) {
     const CasoLargura casos[] = {
-        {4, "123456", "3456"},      // spec: rightmost kept
-        {2, "", "00"},              // spec
-        {2, "A-7", "07"},           // spec
-        {4, "12/2012", "2012"},     // spec
+        {4, "123456", "3456"},      // rightmost kept
+        {2, "", "00"},              // documented example
+        {2, "A-7", "07"},           // documented example
+        {4, "12/2012", "2012"},     // documented example
         {1, "5", "5"},
         {6, "12.3", "000123"},
         {3, "ção9", "009"},
@@ -112,10 +112,10 @@ TEST(FormatoTexto, FormataNumeroAno) {
         std::string texto, separador, exercicio, esperado;
     };
     const Caso casos[] = {
-        {"15/2012", "/", "2012", "0015/12"},    // spec example
-        {"3", "/", "2012", "0003/12"},          // spec example: year of the exercise
-        {"12345/11", "/", "2012", "2345/11"},   // spec example: rightmost four digits
-        {"   ", "/", "2012", ""},               // spec: blank text
+        {"15/2012", "/", "2012", "0015/12"},    // documented example
+        {"3", "/", "2012", "0003/12"},          // year of the exercise
+        {"12345/11", "/", "2012", "2345/11"},   // rightmost four digits
+        {"   ", "/", "2012", ""},               // blank text
         {"", "/", "2012", ""},
         {"7", "/", "2013", "0007/13"},
         {"A15/ 9", "/", "2012", "0015/9"},      // last two characters " 9", trimmed
@@ -139,7 +139,7 @@ TEST(FormatoTexto, SoNumeros) {
 }
 
 TEST(FormatoTexto, TiraEnter) {
-    EXPECT_EQ(TIRA_ENTER("ab\r\ncd"), "abcd");  // spec example
+    EXPECT_EQ(TIRA_ENTER("ab\r\ncd"), "abcd");  // documented example
     EXPECT_EQ(TIRA_ENTER("\n"), "");
     EXPECT_EQ(TIRA_ENTER("a\rb\nc\r\n"), "abc");
     EXPECT_EQ(TIRA_ENTER("linha única"), "linha única");
@@ -177,8 +177,8 @@ TEST(FormatoTexto, TiraAcentos) {
 
 TEST(FormatoTexto, LimpaTexto) {
     const std::pair<std::string, std::string> casos[] = {
-        {"  São-Paulo  d'Oeste", "SAOPAULO DOESTE"},  // spec example
-        {"a\r\nb", "A\nB"},                           // spec: LF kept, CR removed
+        {"  São-Paulo  d'Oeste", "SAOPAULO DOESTE"},  // documented example
+        {"a\r\nb", "A\nB"},                           // LF kept, CR removed
         {"a  b", "A B"},
         {"a   b", "A  B"},                            // three spaces become two
         {"a    b", "A  B"},                           // four become two
@@ -200,9 +200,9 @@ TEST(FormatoTexto, LimpaTexto) {
 }
 
 TEST(FormatoTexto, EmBranco) {
-    EXPECT_TRUE(EM_BRANCO(""));        // spec
-    EXPECT_TRUE(EM_BRANCO("   "));     // spec
-    EXPECT_FALSE(EM_BRANCO(" 0"));     // spec
+    EXPECT_TRUE(EM_BRANCO(""));        // documented example
+    EXPECT_TRUE(EM_BRANCO("   "));     // documented example
+    EXPECT_FALSE(EM_BRANCO(" 0"));     // documented example
     EXPECT_FALSE(EM_BRANCO("\t"));
     EXPECT_FALSE(EM_BRANCO("ç"));
     EXPECT_FALSE(EM_BRANCO("\xFF"));

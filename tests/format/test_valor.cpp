@@ -1,4 +1,4 @@
-// Amounts: VALOR_TEXTO (double and exact Decimal) and FORMATA_VALOR, Part 2.1.
+// Amounts: VALOR_TEXTO (double and exact Decimal) and FORMATA_VALOR.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +18,7 @@ TEST(FormatoValor, ValorTextoDouble) {
         std::string esperado;
     };
     const Caso casos[] = {
-        {2, 1234.5, "1234,50"},                 // spec example
+        {2, 1234.5, "1234,50"},                 // documented example
         {2, 0.0, "0,00"},
         {2, -0.0, "0,00"},                      // no sign on a zero result
         {2, -0.5, "-0,50"},
@@ -105,12 +105,12 @@ TEST(FormatoValor, FormataValor) {
     };
     const Caso casos[] = {
         {"0,00", 16, "0000000000000000"},
-        {"-0,50", 16, "0000000000000050"},            // spec: magnitude, leading "0"
+        {"-0,50", 16, "0000000000000050"},            // magnitude, leading "0"
         {"1234567,89", 16, "0000000123456789"},
-        {"1.234,56", 16, "0000000000123456"},         // spec: both separators removed
+        {"1.234,56", 16, "0000000000123456"},         // both separators removed
         {"1,234.56", 16, "0000000000123456"},
-        {"1234,50", 16, "0000000000123450"},          // spec: 1234.5
-        {"-1234,50", 16, "0000000000123450"},         // spec: -1234.5 gives the same
+        {"1234,50", 16, "0000000000123450"},          // 1234.5
+        {"-1234,50", 16, "0000000000123450"},         // -1234.5 gives the same
         {"-12,34", 4, "0234"},                        // negative: width minus 1 digits
         {"12,34", 4, "1234"},
         {"123456,78", 4, "5678"},                     // leftmost digits dropped
@@ -137,7 +137,7 @@ TEST(FormatoValor, CampoDeValorCompleto) {
     EXPECT_EQ(FORMATA_VALOR(VALOR_TEXTO(2, -1234.5), 16), "0000000000123450");
     EXPECT_EQ(FORMATA_VALOR(VALOR_TEXTO(2, Decimal{1234567890123456, 2}), 16), "1234567890123456");
     EXPECT_EQ(FORMATA_VALOR(VALOR_TEXTO(2, Decimal{-1234567890123456, 2}), 16), "0234567890123456");
-    // The quantity field of Part 3.11: three decimals, then SO_NUMEROS and FORMATA_NUMERO.
+    // The quantity field of the agreement files: three decimals, then SO_NUMEROS and FORMATA_NUMERO.
     EXPECT_EQ(FORMATA_NUMERO(SO_NUMEROS(FORMATA_VALOR(VALOR_TEXTO(3, 12.5), 16)), 16),
               "           12500");
 }
