@@ -96,4 +96,18 @@ std::vector<Entidade> Tdm::CdsEntidade() {
     return r;
 }
 
+std::uint64_t Tdm::preencherCodigosTce() {
+    std::uint64_t preenchidas = 0;
+    Transacao t(conexao());
+    for (const char* tabela : {"DESDIS", "RECDIS"}) {
+        // Table names come from this fixed list, never from outside.
+        Comando q(t, std::string("SELECT COUNT(*) AS TOT FROM ") + tabela + " WHERE COALESCE(COD_TCE, '') <> ''");
+        q.abrir();
+        if (q.proxima() && q["TOT"].inteiro() == 0)
+            preenchidas += t.executar(std::string("UPDATE ") + tabela + " SET COD_TCE = BALCO_TCE");
+    }
+    t.commit();
+    return preenchidas;
+}
+
 }  // namespace siga::database

@@ -75,6 +75,11 @@ public:
     // CdsEntidade: every entity ordered by its code.
     std::vector<Entidade> CdsEntidade();
 
+    // When the main window opens: while no budget line (DESDIS) and no revenue item (RECDIS)
+    // has a court code yet, each starts as a copy of its earlier court-code column. Once any
+    // is set the table is left alone. Returns how many rows were filled.
+    std::uint64_t preencherCodigosTce();
+
 private:
     settings::OrlaIni ini_;
     std::unique_ptr<Conexao> con_;

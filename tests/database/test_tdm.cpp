@@ -99,6 +99,38 @@ TEST_F(Instalacao, SessaoAbreNoPrimeiroUsoELeClienteEEntidades) {
     EXPECT_FALSE(dm.qrEntidade(9).has_value());
 }
 
+TEST_F(Instalacao, CodigosTceComecamComoCopiaEnquantoNenhumFoiInformado) {
+    escreverOrlaIni("2012");
+    criarBanco("2012");
+    Tdm dm(ini());
+    {
+        Transacao t(dm.conexao());
+        t.executar("INSERT INTO DESDIS (FICHA, BALCO_TCE) VALUES (1, '3.3.90.30.00')");
+        t.executar("INSERT INTO DESDIS (FICHA, BALCO_TCE, COD_TCE) VALUES (2, '3.3.90.39.00', '')");
+        // One revenue item already related: the revenue items stay as they are.
+        t.executar("INSERT INTO RECDIS (FICHA, BALCO_TCE, COD_TCE) VALUES (1, '1112.02.00', '1112.02.99')");
+        t.executar("INSERT INTO RECDIS (FICHA, BALCO_TCE) VALUES (2, '1113.05.00')");
+        t.commit();
+    }
+    EXPECT_EQ(dm.preencherCodigosTce(), 2u);
+    Transacao t(dm.conexao());
+    Comando d(t, "SELECT FICHA, COD_TCE FROM DESDIS ORDER BY FICHA");
+    d.abrir();
+    ASSERT_TRUE(d.proxima());
+    EXPECT_EQ(d["COD_TCE"].texto(), "3.3.90.30.00");
+    ASSERT_TRUE(d.proxima());
+    EXPECT_EQ(d["COD_TCE"].texto(), "3.3.90.39.00");
+    Comando r(t, "SELECT FICHA, COD_TCE FROM RECDIS ORDER BY FICHA");
+    r.abrir();
+    ASSERT_TRUE(r.proxima());
+    EXPECT_EQ(r["COD_TCE"].texto(), "1112.02.99");
+    ASSERT_TRUE(r.proxima());
+    EXPECT_TRUE(r["COD_TCE"].nulo());
+    t.commit();
+    // A second opening changes nothing: codes are set now.
+    EXPECT_EQ(dm.preencherCodigosTce(), 0u);
+}
+
 TEST_F(Instalacao, BibliotecaClienteInexistenteEUmErroClaro) {
     escreverOrlaIni("2012", "DLL=libnao-existe-fbclient.so\r\n");
     criarBanco("2012");
