@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "format/funcoes.h"
+#include "format/utf8.h"
+#include "generation/arquivo_tce.h"
+#include "banco_teste.h"
+
+using namespace siga::generation;
+using siga::format::Data;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Pessoa {
+    std::string codigo;
+    std::string nome;
+};
+
+// A small layout: type 1, code 4 (FORMATA_NUMERO), name 10 (clean text), sequence 10.
+DescricaoArquivo<Pessoa> descricaoPessoas() {
+    using Campo = CampoTce<Pessoa>;
+    return DescricaoArquivo<Pessoa>{
+        99,
+        "099. PESSOAS",
+        "Pessoas.txt",
+        "Pessoas",
+        25,
+        {
+            Campo::tipoRegistro(),
+            Campo{"Código", 4, [](const Pessoa& p) { return siga::format::FORMATA_NUMERO(p.codigo, 4); }},
+            Campo{"Nome", 10, [](const Pessoa& p) { return p.nome; }},
+            Campo::sequencia(),
+        }};
+}
+
+std::string leBytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+const Relogio kAgora{Data(2012, 1, 5), 9, 7, 3};
+
+std::string espacos(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+bool contem(const std::string& texto, const std::string& parte) {
+    return texto.find(parte) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(DescricaoArquivo, DescricaoSaEhAceita) {
+    EXPECT_NO_THROW(validarDescricao(descricaoPessoas()));
+    EXPECT_TRUE(problemasDescricao(descricaoPessoas()).empty());
+}
+
+TEST(DescricaoArquivo, DefeitosSaoApontados) {
+    struct Caso {
+        const char* nome;
+        void (*estraga)(DescricaoArquivo<Pessoa>&);
+        const char* trecho;
+    };
+    const Caso casos[] = {
+        {"larguras não somam", [](DescricaoArquivo<Pessoa>& d) { d.campos[2].largura = 9; },
+         "soma das larguras (24)"},
+        {"comprimento errado", [](DescricaoArquivo<Pessoa>& d) { d.comprimentoRegistro = 184; },
+         "comprimento do registro (184)"},
+        {"sem sequência", [](DescricaoArquivo<Pessoa>& d) { d.campos.pop_back(); },
+         "sequência deve aparecer uma vez"},
+        {"sequência fora do fim",
+         [](DescricaoArquivo<Pessoa>& d) { std::swap(d.campos[2], d.campos[3]); },
+         "não é o último campo"},
+        {"campo sem conteúdo", [](DescricaoArquivo<Pessoa>& d) { d.campos[1].valor = nullptr; },
+         "sem conteúdo definido"},
+        {"largura zero",
+         [](DescricaoArquivo<Pessoa>& d) {
+             d.campos[1].largura = 0;
+             d.campos[2].largura = 14;
+         },
+         "com largura 0"},
+        {"tag longa", [](DescricaoArquivo<Pessoa>& d) { d.tag = "UmaTagComMaisDe15"; }, "tag"},
+    };
+    for (const auto& c : casos) {
+        auto d = descricaoPessoas();
+        c.estraga(d);
+        try {
+            validarDescricao(d);
+            ADD_FAILURE() << c.nome << ": aceita";
+        } catch (const ErroDescricaoTce& e) {
+            EXPECT_TRUE(contem(e.what(), c.trecho)) << c.nome << ": " << e.what();
+            EXPECT_TRUE(contem(e.what(), "Pessoas.txt")) << e.what();
+        }
+    }
+}
+
+TEST(MontaRegistro, CamposNaOrdemComSequencia) {
+    const auto r = montaRegistro(descricaoPessoas(), Pessoa{"007", "Ana"}, 2);
+    EXPECT_EQ(r, "1   7Ana       " + espacos(9) + "2");
+}
+
+TEST(MontaRegistro, QuebraDeLinhaNoCampoNaoChegaAoRegistro) {
+    const auto r = montaRegistro(descricaoPessoas(), Pessoa{"1", "Rua\r\nA\nB\rC"}, 3);
+    EXPECT_EQ(r, "1   1RuaABC    " + espacos(9) + "3");
+    EXPECT_EQ(r.find_first_of("\r\n"), std::string::npos);
+}
+
+TEST(MontaRegistro, TextoLongoCortadoNaLarguraEmCaracteres) {
+    const auto r = montaRegistro(descricaoPessoas(), Pessoa{"12345", "ÇÇÇÇÇÇÇÇÇÇÇÇ"}, 2);
+    EXPECT_EQ(siga::format::comprimento(r), 25u);
+    // FORMATA_NUMERO of width 4 keeps the first four characters of "12345".
+    EXPECT_EQ(r.substr(0, 5), "11234");
+}
+
+TEST(MontaRegistro, ComprimentoErradoEhRecusadoComArquivoERegistro) {
+    auto d = descricaoPessoas();
+    d.comprimentoRegistro = 26;  // the fields give 25
+    try {
+        montaRegistro(d, Pessoa{"1", "A"}, 7);
+        FAIL() << "aceito";
+    } catch (const ErroRegistroTce& e) {
+        EXPECT_EQ(e.sequencia(), 7);
+        EXPECT_TRUE(contem(e.what(), "Pessoas.txt")) << e.what();
+        EXPECT_TRUE(contem(e.what(), "Registro 7")) << e.what();
+    }
+}
+
+TEST(EscritorArquivoTce, ArquivoDeDoisDetalhesByteABytes) {
+    siga::teste::PastaTemporaria pasta("siga-arquivo");
+    const auto d = descricaoPessoas();
+    {
+        EscritorArquivoTce escritor(pasta.caminho(), d);
+        escritor.escreveHeader(d.tag, kAgora, "1234", "Câmara");
+        escritor.escreveDetalhe(d, Pessoa{"1", "AÇO"});
+        escritor.escreveDetalhe(d, Pessoa{"22", "x😀y"});
+        EXPECT_EQ(escritor.linhas(), 3);
+        // Nothing under the real name until the file is complete.
+        EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt"));
+        EXPECT_TRUE(fs::exists(pasta / "Pessoas.txt.tmp"));
+        escritor.concluir();
+        EXPECT_EQ(escritor.linhas(), 4);
+        EXPECT_EQ(escritor.detalhes(), 2);
+        EXPECT_EQ(escritor.tamanho(), 162u + 2 + 2 * (25 + 2) + 11 + 2);
+    }
+    const std::string header = std::string("0") + "Pessoas" + espacos(8) + "05/01/2012" +
+                               "09:07:03" + "   1" + "SIGA" + espacos(6) + "1234" + "CAMARA" +
+                               espacos(94) + espacos(9) + "1";
+    const std::string esperado = header + "\r\n" +
+                                 "1   1A\xC7O" + espacos(7) + espacos(9) + "2\r\n" +
+                                 "1  22x?y" + espacos(7) + espacos(9) + "3\r\n" +
+                                 "9" + espacos(9) + "4\r\n";
+    EXPECT_EQ(leBytes(pasta / "Pessoas.txt"), esperado);
+    EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt.tmp"));
+    EXPECT_EQ(CONTA_LINHAS(pasta / "Pessoas.txt"), 3);
+}
+
+TEST(EscritorArquivoTce, ConcluirSubstituiArquivoAntigo) {
+    siga::teste::PastaTemporaria pasta("siga-arquivo");
+    std::ofstream(pasta / "Pessoas.txt") << "arquivo de uma geração anterior\n";
+    const auto d = descricaoPessoas();
+    EscritorArquivoTce escritor(pasta.caminho(), d);
+    escritor.escreveHeader(d.tag, kAgora, "1", "E");
+    escritor.concluir();
+    const auto bytes = leBytes(pasta / "Pessoas.txt");
+    EXPECT_EQ(bytes.size(), 162u + 2 + 11 + 2);
+    EXPECT_EQ(bytes.substr(164), "9" + espacos(9) + "2\r\n");
+}
+
+TEST(EscritorArquivoTce, RegistroRecusadoNaoEhGravado) {
+    siga::teste::PastaTemporaria pasta("siga-arquivo");
+    const auto d = descricaoPessoas();
+    EscritorArquivoTce escritor(pasta.caminho(), d);
+    escritor.escreveHeader(d.tag, kAgora, "1", "E");
+    EXPECT_THROW(escritor.escreveDetalhe("1   1curto" + espacos(9) + "2"), ErroRegistroTce);
+    EXPECT_EQ(escritor.linhas(), 1);
+    escritor.escreveDetalhe(d, Pessoa{"1", "A"});  // still sequence 2
+    escritor.concluir();
+    const auto bytes = leBytes(pasta / "Pessoas.txt");
+    EXPECT_EQ(bytes.substr(164), "1   1A" + espacos(9) + espacos(9) + "2\r\n9" + espacos(9) + "3\r\n");
+}
+
+TEST(EscritorArquivoTce, PastaInexistenteNaoDeixaArquivoEDizQualArquivo) {
+    siga::teste::PastaTemporaria pasta("siga-arquivo");
+    try {
+        EscritorArquivoTce escritor(pasta / "naoexiste", descricaoPessoas());
+        FAIL() << "aberto";
+    } catch (const ErroArquivoTce& e) {
+        EXPECT_TRUE(contem(e.what(), "Pessoas.txt")) << e.what();
+        EXPECT_TRUE(contem(e.what(), "não existe")) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(pasta / "naoexiste"));
+}
+
+TEST(EscritorArquivoTce, TemporarioImpossivelDeCriarNaoDeixaArquivoAntigo) {
+    // A folder where the temporary file should go makes the file impossible to create,
+    // even for a user who may write anywhere.
+    siga::teste::PastaTemporaria pasta("siga-arquivo");
+    std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
+    fs::create_directory(pasta / "Pessoas.txt.tmp");
+    try {
+        EscritorArquivoTce escritor(pasta.caminho(), descricaoPessoas());
+        FAIL() << "aberto";
+    } catch (const ErroArquivoTce& e) {
+        EXPECT_TRUE(contem(e.what(), "Pessoas.txt")) << e.what();
+        EXPECT_EQ(e.arquivo(), pasta / "Pessoas.txt");
+    }
+    EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt"));
+}
+
+TEST(EscritorArquivoTce, DescarteEDestrutorRemovemTemporario) {
+    siga::teste::PastaTemporaria pasta("siga-arquivo");
+    const auto d = descricaoPessoas();
+    {
+        EscritorArquivoTce escritor(pasta.caminho(), d);
+        escritor.escreveHeader(d.tag, kAgora, "1", "E");
+        escritor.escreveDetalhe(d, Pessoa{"1", "A"});
+        // a failure of the run leaves the writer unconcluded
+    }
+    EXPECT_TRUE(fs::is_empty(pasta.caminho()));
+    EscritorArquivoTce escritor(pasta.caminho(), d);
+    escritor.escreveHeader(d.tag, kAgora, "1", "E");
+    escritor.descartar();
+    EXPECT_TRUE(fs::is_empty(pasta.caminho()));
+}
+
+TEST(EscritorArquivoTce, SelecaoVaziaApagaArquivoAntigo) {
+    siga::teste::PastaTemporaria pasta("siga-arquivo");
+    std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
+    std::ofstream(pasta / "Outro.txt") << "fica\n";
+    EscritorArquivoTce escritor(pasta.caminho(), descricaoPessoas());
+    escritor.removerAntigo();
+    EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt"));
+    EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt.tmp"));
+    EXPECT_TRUE(fs::exists(pasta / "Outro.txt"));
+}
+
+TEST(EscritorArquivoTce, DescricaoInvalidaNaoAbreArquivo) {
+    siga::teste::PastaTemporaria pasta("siga-arquivo");
+    auto d = descricaoPessoas();
+    d.comprimentoRegistro = 30;
+    EXPECT_THROW(EscritorArquivoTce(pasta.caminho(), d), ErroDescricaoTce);
+    EXPECT_TRUE(fs::is_empty(pasta.caminho()));
+}
+
+#ifdef __linux__
+TEST(EscritorArquivoTce, DiscoCheioNaConclusaoNaoDeixaArquivo) {
+    // /dev/full takes the temporary file's place: every write fails with "disk full".
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full ausente";
+    siga::teste::PastaTemporaria pasta("siga-arquivo");
+    fs::create_symlink("/dev/full", pasta / "Pessoas.txt.tmp");
+    const auto d = descricaoPessoas();
+    try {
+        EscritorArquivoTce escritor(pasta.caminho(), d);
+        escritor.escreveHeader(d.tag, kAgora, "1", "E");
+        escritor.concluir();
+        FAIL() << "concluído";
+    } catch (const ErroArquivoTce& e) {
+        EXPECT_TRUE(contem(e.what(), "Pessoas.txt")) << e.what();
+        EXPECT_TRUE(contem(e.what(), "disco cheio")) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt"));
+}
+#endif
