@@ -5,6 +5,7 @@
 
 #include "database/cliente_firebird.h"
 #include "format/win1252.h"
+#include "settings/util_texto.h"
 
 using namespace Firebird;
 
@@ -13,17 +14,6 @@ namespace siga::database {
 namespace {
 
 constexpr unsigned kCharsetWin1252 = 53;
-
-bool mesmoNome(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
 
 // The first line of a statement, for error messages.
 std::string resumoSql(std::string_view sql) {
@@ -191,7 +181,7 @@ const Valor& Linha::operator[](std::string_view nome) const {
 
 int Linha::indice(std::string_view nome) const {
     for (std::size_t i = 0; i < nomes_.size(); ++i)
-        if (mesmoNome(nomes_[i], nome)) return static_cast<int>(i);
+        if (settings::igualSemCaixa(nomes_[i], nome)) return static_cast<int>(i);
     return -1;
 }
 

@@ -3,17 +3,11 @@
 #include <cctype>
 
 #include "database/conexao.h"
+#include "format/funcoes.h"
 
 namespace siga::database {
 
 namespace {
-
-std::string aparar(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-    return std::string(s.substr(a, b - a));
-}
 
 bool comecaSemCaixa(std::string_view s, std::string_view prefixo) {
     if (s.size() < prefixo.size()) return false;
@@ -31,7 +25,7 @@ std::string novoTerminador(const std::string& stmt) {
     if (!comecaSemCaixa(std::string_view(stmt).substr(i), "TERM")) return {};
     i += 4;
     if (i >= stmt.size() || !std::isspace(static_cast<unsigned char>(stmt[i]))) return {};
-    return aparar(std::string_view(stmt).substr(i));
+    return std::string(format::apara(std::string_view(stmt).substr(i)));
 }
 
 }  // namespace
@@ -71,7 +65,7 @@ std::vector<std::string> dividirScript(std::string_view s) {
             continue;
         }
         if (s.compare(i, terminador.size(), terminador) == 0) {
-            std::string stmt = aparar(atual);
+            std::string stmt = std::string(format::apara(atual));
             atual.clear();
             i += terminador.size();
             if (stmt.empty()) continue;
@@ -85,7 +79,7 @@ std::vector<std::string> dividirScript(std::string_view s) {
         atual += c;
         ++i;
     }
-    std::string resto = aparar(atual);
+    std::string resto = std::string(format::apara(atual));
     if (!resto.empty() && novoTerminador(resto).empty()) saida.push_back(resto);
     return saida;
 }

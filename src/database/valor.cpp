@@ -5,17 +5,11 @@
 #include <string>
 
 #include "database/erro.h"
+#include "format/funcoes.h"
 
 namespace siga::database {
 
 namespace {
-
-std::string aparar(const std::string& s) {
-    std::size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return {};
-    std::size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
 
 // The Brazilian regional form the accounting system shows: decimal comma, no trailing zeros.
 std::string decimalBrasileiro(const Decimal& d) {
@@ -88,7 +82,7 @@ Decimal Valor::decimal() const {
         }
         case Tipo::Texto: {
             Decimal d;
-            if (!Decimal::deTexto(aparar(std::get<std::string>(v_)), d))
+            if (!Decimal::deTexto(std::string(format::apara(std::get<std::string>(v_))), d))
                 throw ErroBanco("\"" + std::get<std::string>(v_) + "\" não é um valor numérico válido.");
             return d;
         }
@@ -167,7 +161,7 @@ bool Valor::booleano() const {
         case Tipo::Nulo: return false;
         case Tipo::Booleano: return std::get<bool>(v_);
         case Tipo::Texto: {
-            std::string t = aparar(std::get<std::string>(v_));
+            std::string t = std::string(format::apara(std::get<std::string>(v_)));
             return t == "S" || t == "s" || t == "1" || t == "T" || t == "True" || t == "true";
         }
         default: return inteiro() != 0;
