@@ -114,24 +114,39 @@ void Conexao::desconectar() {
 
 // ---------------------------------------------------------------- Transacao
 
-Transacao::Transacao(Conexao& c) : con_(&c) {
+namespace {
+Firebird::ITransaction* iniciarTransacao(Conexao& c, bool instantaneo) {
     if (!c.conectada()) throw ErroBanco("A base de dados não está conectada.");
     ClienteFirebird& cli = c.cliente();
     Status st(cli);
     IXpbBuilder* tpb = nullptr;
     try {
         tpb = cli.util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
-        tpb->insertTag(&st, isc_tpb_read_committed);
-        tpb->insertTag(&st, isc_tpb_rec_version);
-        tpb->insertTag(&st, isc_tpb_wait);
-        tpb->insertTag(&st, isc_tpb_write);
-        tra_ = c.att()->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+        if (instantaneo) {
+            tpb->insertTag(&st, isc_tpb_concurrency);
+            tpb->insertTag(&st, isc_tpb_wait);
+            tpb->insertTag(&st, isc_tpb_read);
+        } else {
+            tpb->insertTag(&st, isc_tpb_read_committed);
+            tpb->insertTag(&st, isc_tpb_rec_version);
+            tpb->insertTag(&st, isc_tpb_wait);
+            tpb->insertTag(&st, isc_tpb_write);
+        }
+        Firebird::ITransaction* tra =
+            c.att()->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
         tpb->dispose();
+        return tra;
     } catch (const FbException& e) {
         if (tpb) tpb->dispose();
         cli.falhar(e, "Não foi possível iniciar a transação");
     }
+    return nullptr;
 }
+}  // namespace
+
+Transacao::Transacao(Conexao& c) : con_(&c) { tra_ = iniciarTransacao(c, false); }
+
+Transacao::Transacao(Conexao& c, Instantaneo) : con_(&c) { tra_ = iniciarTransacao(c, true); }
 
 Transacao::Transacao(Transacao&& o) noexcept : con_(o.con_), tra_(o.tra_) { o.tra_ = nullptr; }
 

@@ -66,6 +66,12 @@ private:
 class Transacao {
 public:
     explicit Transacao(Conexao& c);
+
+    // A read-only snapshot: every statement sees the database as it was when the
+    // transaction started, so the files of one run agree with each other even while
+    // others post entries.
+    struct Instantaneo {};
+    Transacao(Conexao& c, Instantaneo);
     Transacao(Transacao&&) noexcept;
     Transacao(const Transacao&) = delete;
     Transacao& operator=(const Transacao&) = delete;

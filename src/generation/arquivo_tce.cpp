@@ -165,11 +165,11 @@ void EscritorArquivoTce::escreveHeader(std::string_view tag, const Relogio& agor
     headerEscrito_ = true;
 }
 
-void EscritorArquivoTce::escreveDetalhe(const std::string& registro) {
+void EscritorArquivoTce::escreveDetalhe(const std::string& registro, int comprimento) {
     exigeAberto();
     if (!headerEscrito_)
         throw std::logic_error("detalhe antes do header no arquivo " + nomeArquivo_);
-    confereComprimento(registro, comprimentoRegistro_, nomeArquivo_, proximaSequencia());
+    confereComprimento(registro, comprimento, nomeArquivo_, proximaSequencia());
     // The sequence number closes the record; a record carrying another number would
     // break the file's numbering.
     const auto n = format::comprimento(registro);

@@ -177,11 +177,13 @@ public:
     // A detail record built from a row with the next sequence number.
     template <class Contexto>
     void escreveDetalhe(const DescricaoArquivo<Contexto>& d, const Contexto& linha) {
-        escreveDetalhe(montaRegistro(d, linha, proximaSequencia()));
+        escreveDetalhe(montaRegistro(d, linha, proximaSequencia()), d.comprimentoRegistro);
     }
     // A complete detail record (its sequence number included, which must be
     // `proximaSequencia()`), checked against the record length.
-    void escreveDetalhe(const std::string& registro);
+    void escreveDetalhe(const std::string& registro) { escreveDetalhe(registro, comprimentoRegistro_); }
+    // The same, for a file whose length is known by its description.
+    void escreveDetalhe(const std::string& registro, int comprimento);
 
     // The sequence number the next record takes (= lines written + 1).
     int proximaSequencia() const { return linhas_ + 1; }

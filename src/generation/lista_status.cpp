@@ -103,4 +103,13 @@ void ListaStatus::registraFalha(const std::string& nomeArquivo, const std::strin
     }
 }
 
+void ListaStatus::registraNaoDisponivel(const std::string& nomeArquivo,
+                                        const std::string& observacao) {
+    if (LinhaStatus* l = linhaAtual(nomeArquivo)) {
+        l->status = STATUS_NAO_GERADO;
+        l->observacao = observacao;
+        avisa(atual_);
+    }
+}
+
 }  // namespace siga::generation

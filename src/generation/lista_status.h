@@ -41,6 +41,7 @@ struct LinhaStatus {
     std::string tamanho;      // "1,5 Kb"
     std::string caminho;      // output folder + file name
     std::string falha;        // why writing the file failed, when it did
+    std::string observacao;   // a note for the user (a file this build does not write yet)
 };
 
 // The size column: kilobytes of 1024 bytes rounded to two decimals (half away from
@@ -73,6 +74,10 @@ public:
 
     // Writing the current file failed: its row keeps status "2" and says why.
     void registraFalha(const std::string& nomeArquivo, const std::string& mensagem);
+
+    // A file this build cannot write yet: its row goes to "4" with the note, and stays
+    // even with "Mostrar Somente os Itens Preenchidos", since the gap is the user's to see.
+    void registraNaoDisponivel(const std::string& nomeArquivo, const std::string& observacao);
 
     void limpar();
     const std::vector<LinhaStatus>& linhas() const { return linhas_; }

@@ -1,0 +1,427 @@
+#include "generation/geracao.h"
+
+#include <cctype>
+#include <charconv>
+#include <exception>
+#include <system_error>
+
+#include "courttables/datapacket.h"
+#include "database/erro.h"
+#include "format/funcoes.h"
+#include "settings/instalacao.h"
+#include "settings/tcmbaparam.h"
+
+namespace fs = std::filesystem;
+
+namespace siga::generation {
+
+using database::Comando;
+using database::Transacao;
+using database::Valor;
+
+const std::vector<std::string>& MESES() {
+    static const std::vector<std::string> meses = {
+        "01 - Janeiro", "02 - Fevereiro", "03 - Março",    "04 - Abril",
+        "05 - Maio",    "06 - Junho",     "07 - Julho",    "08 - Agosto",
+        "09 - Setembro", "10 - Outubro",  "11 - Novembro", "12 - Dezembro"};
+    return meses;
+}
+
+namespace {
+
+std::string doisDigitos(int n) {
+    std::string s = std::to_string(n);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+std::optional<std::int64_t> numeroInteiro(std::string_view texto) {
+    texto = format::apara(texto);
+    if (texto.empty()) return std::nullopt;
+    std::int64_t n = 0;
+    auto [fim, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+    if (ec != std::errc() || fim != texto.data() + texto.size()) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+std::string Periodo::inicioSql() const { return "'01." + mes + "." + ano + "'"; }
+std::string Periodo::fimSql() const {
+    return "'" + std::to_string(fim.dia()) + "." + mes + "." + ano + "'";
+}
+
+std::optional<Periodo> calcularPeriodo(std::string_view textoMes, std::string_view exercicio) {
+    if (textoMes.size() < 2 || !std::isdigit(static_cast<unsigned char>(textoMes[0])) ||
+        !std::isdigit(static_cast<unsigned char>(textoMes[1])))
+        return std::nullopt;
+    const int mes = (textoMes[0] - '0') * 10 + (textoMes[1] - '0');
+    const auto ano = numeroInteiro(exercicio);
+    if (mes < 1 || mes > 12 || !ano || *ano < 1 || *ano > 9999) return std::nullopt;
+    Periodo p;
+    p.mes = doisDigitos(mes);
+    p.ano = std::string(format::apara(exercicio));
+    const int a = static_cast<int>(*ano);
+    p.inicio = format::Data(a, mes, 1);
+    p.fim = format::Data(a, mes, format::ULTIMO_DIA_MES(mes, a));
+    return p;
+}
+
+bool naoExportarIniciaisDoMes(std::string_view mes) { return mes.substr(0, 2) != "01"; }
+
+std::string mensagens::tabelaNaoLocalizada(std::string_view nome) {
+    return "Não Foi Localizado o Arquivo de Parâmetros \"" + std::string(nome) +
+           "\"!\rFaça uma Atualização do Módulo \"Definições de Tabelas\", antes de Continuar!";
+}
+
+// ---------------------------------------------------------------------------------------
+// The file being written
+
+ArquivoEmGeracao::ArquivoEmGeracao(const Passo& passo, ContextoGeracao& ctx,
+                                   EscritorArquivoTce& escritor, FrenteGeracao& frente,
+                                   const Relogio& agora)
+    : passo_(passo), ctx_(ctx), escritor_(escritor), frente_(frente), agora_(agora) {}
+
+void ArquivoEmGeracao::iniciar(int maximo) {
+    if (iniciado_) throw std::logic_error("arquivo " + std::string(passo_.nomeArquivo) + " já iniciado");
+    maximo_ = maximo < 0 ? 0 : maximo;
+    posicao_ = 0;
+    frente_.progressoArquivo(posicao_, maximo_);
+    escritor_.escreveHeader(passo_.tag, agora_, ctx_.parametros.unidade, ctx_.parametros.nomeEntidade);
+    iniciado_ = true;
+}
+
+void ArquivoEmGeracao::exigeIniciado() const {
+    if (!iniciado_)
+        throw std::logic_error("registro antes do header no arquivo " + std::string(passo_.nomeArquivo));
+}
+
+void ArquivoEmGeracao::avancar() {
+    ++posicao_;
+    frente_.progressoArquivo(posicao_, maximo_);
+}
+
+void ArquivoEmGeracao::erro(std::string_view tipo, std::string_view id, std::string_view erro,
+                            std::string_view solucao) {
+    comErros_ = true;
+    if (ctx_.log.ESCREVE_ERRO(passo_.numero, tipo, id, erro, solucao))
+        frente_.erroRegistrado(ctx_.log.linhas().back());
+}
+
+std::string ArquivoEmGeracao::valor(const Valor& v, int largura, std::string_view campo,
+                                    std::string_view chave) {
+    if (v.nulo()) {
+        erro(TIPO_VALOR_NULO, std::string(passo_.nomeArquivo) + " " + std::string(chave),
+             "VALOR NÃO INFORMADO NO CAMPO \"" + std::string(campo) + "\" - GRAVADO COMO ZERO",
+             "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE");
+        return format::FORMATA_VALOR(format::VALOR_TEXTO(2, 0.0), largura);
+    }
+    if (v.tipo() == Valor::Tipo::Decimal || v.tipo() == Valor::Tipo::Inteiro)
+        return format::FORMATA_VALOR(format::VALOR_TEXTO(2, v.decimal()), largura);
+    return format::FORMATA_VALOR(format::VALOR_TEXTO(2, v.real()), largura);
+}
+
+// ---------------------------------------------------------------------------------------
+// The environment
+
+AmbienteGeracao ambienteDaInstalacao(const settings::Instalacao& inst, database::Conexao& conexao) {
+    AmbienteGeracao a;
+    a.conexao = &conexao;
+    a.pastaPrograma = inst.pasta();
+    a.arquivoTcmbaParam = inst.arquivoTcmbaParam();
+    a.pastaTabelas = fs::path(inst.CAMINHO("TD"));
+    Transacao t(conexao);
+    Comando c(t, "SELECT FIRST 1 MEXER FROM CADCLI");
+    c.abrir();
+    if (c.proxima()) a.exercicio = std::string(format::apara(c[0].texto()));
+    c.fechar();
+    t.commit();
+    a.relogio = relogioDoSistema;
+    return a;
+}
+
+// ---------------------------------------------------------------------------------------
+// The run
+
+namespace {
+
+std::atomic<bool> g_emAndamento{false};
+
+// Keeps a second run from starting inside the first one.
+class GuardaExecucao {
+public:
+    GuardaExecucao() { ok_ = !g_emAndamento.exchange(true); }
+    ~GuardaExecucao() {
+        if (ok_) g_emAndamento = false;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+Mensagem msg(std::string texto, std::string foco = {}, Icone icone = Icone::Informacao) {
+    return Mensagem{mensagens::TITULO, std::move(texto), icone, std::move(foco)};
+}
+
+const char* const SQL_PAGAMENTOS_SEM_RATEIO =
+    "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG "
+    "WHERE ID IS NULL AND ORDPAG.COMP='S' AND ORDPAG.DTPAG>=? AND ORDPAG.DTPAG<=?";
+
+const char* const SQL_CONTAS_NAO_RELACIONADAS =
+    "SELECT DISTINCT  A.BALCO, A.CODIGO_TCE, A.SEQ_TCE, A.TITCO, A.D_C,  C.BANCO, C.AGENCIA, "
+    "C.CONTA FROM CONPLA_TCE A  INNER JOIN CONDIA_TCE E ON E.BALCO     = A.BALCO  LEFT  JOIN "
+    "DESCON C     ON C.BALCO_TCE = A.BALCO WHERE A.TIPO = 'A' ";
+
+std::string descricaoErro(const std::exception& e) {
+    std::string s = e.what();
+    return s.empty() ? "erro desconhecido" : s;
+}
+
+}  // namespace
+
+GeracaoTxt::GeracaoTxt(AmbienteGeracao ambiente, FrenteGeracao& frente)
+    : amb_(std::move(ambiente)),
+      frente_(frente),
+      status_(fs::path(), [this] { return amb_.relogio ? amb_.relogio().data : relogioDoSistema().data; }) {
+    status_.setObservador([this](std::optional<std::size_t> linha) { frente_.statusAlterado(status_, linha); });
+}
+
+std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optional<Periodo>& periodo,
+                                              std::int64_t& unidade, Transacao& t) {
+    using namespace mensagens;
+    if (format::EM_BRANCO(p.mes)) return msg(ESCOLHA_MES, "cboMes");
+    periodo = calcularPeriodo(p.mes, amb_.exercicio);
+    if (!periodo) return msg(ESCOLHA_MES, "cboMes");
+    p.naoExportarIniciais = naoExportarIniciaisDoMes(periodo->mes);
+
+    if (format::EM_BRANCO(p.nome)) return msg(NOME_VAZIO, "edNome");
+    if (format::EM_BRANCO(p.cpf)) return msg(CPF_VAZIO, "edCPF");
+
+    if (format::EM_BRANCO(p.pastaSaida)) return msg(CAMINHO_INVALIDO, "edCaminho");
+    {
+        const fs::path pasta(p.pastaSaida);
+        std::error_code ec;
+        if (!fs::is_directory(pasta, ec)) fs::create_directory(pasta, ec);  // one level only
+        if (!fs::is_directory(pasta, ec)) return msg(CAMINHO_INVALIDO, "edCaminho");
+    }
+
+    if (format::EM_BRANCO(p.entidade)) return msg(ESCOLHA_ENTIDADE, "edEmpresa");
+    if (format::EM_BRANCO(p.unidade)) return msg(UNIDADE_VAZIA, "edUnidade", Icone::Aviso);
+    const auto u = numeroInteiro(p.unidade);
+    if (!u || *u < 0) return msg(UNIDADE_NAO_NUMERICA, "edUnidade", Icone::Aviso);
+    unidade = *u;
+
+    for (const auto& tabela : courttables::ARQUIVOS_TCE) {
+        std::error_code ec;
+        if (!fs::is_regular_file(amb_.pastaTabelas / std::string(tabela.arquivo), ec))
+            return msg(tabelaNaoLocalizada(tabela.nome));
+    }
+
+    {
+        Comando c(t, SQL_PAGAMENTOS_SEM_RATEIO);
+        c.abrir({Valor(periodo->inicio), Valor(periodo->fim)});
+        const bool algum = c.proxima();
+        c.fechar();
+        if (algum) return Mensagem{"", PAGAMENTOS_SEM_RATEIO, Icone::Nenhum, ""};
+    }
+    {
+        Comando c(t, SQL_CONTAS_NAO_RELACIONADAS);
+        c.abrir();
+        while (c.proxima()) {
+            if (format::EM_BRANCO(c["SEQ_TCE"].texto())) {
+                c.fechar();
+                return msg(CONTAS_NAO_RELACIONADAS);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p) {
+    GuardaExecucao guarda;
+    if (!guarda.ok()) {
+        ResultadoGeracao r{DesfechoGeracao::Recusado, msg(mensagens::JA_EM_ANDAMENTO), {}};
+        frente_.mensagem(r.mensagem);
+        return r;
+    }
+
+    auto falhou = [&](const std::string& texto) {
+        ResultadoGeracao r{DesfechoGeracao::Falhou, msg(texto, "", Icone::Erro), log_.arquivo()};
+        frente_.progressoArquivo(0, 0);
+        frente_.mensagem(r.mensagem);
+        return r;
+    };
+
+    if (!amb_.conexao || !amb_.conexao->conectada())
+        return falhou("A base de dados não está conectada.");
+
+    std::optional<Periodo> periodo;
+    std::int64_t unidade = 0;
+    try {
+        Transacao t(*amb_.conexao);
+        if (auto m = verificar(p, periodo, unidade, t)) {
+            ResultadoGeracao r{DesfechoGeracao::Recusado, *m, {}};
+            frente_.mensagem(r.mensagem);
+            return r;
+        }
+        t.commit();
+    } catch (const std::exception& e) {
+        return falhou("Não foi possível verificar os dados antes da geração: " + descricaoErro(e));
+    }
+    return executar(p, *periodo, unidade);
+}
+
+ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& periodo,
+                                      std::int64_t unidade) {
+    using namespace mensagens;
+    auto terminar = [&](DesfechoGeracao d, Mensagem m) {
+        frente_.progressoArquivo(0, 0);
+        frente_.progressoGeral(0, 0);
+        try {
+            if (!log_.arquivo().empty()) log_.salvar();
+        } catch (const std::exception& e) {
+            m.texto += "\r\rO log de erros não pôde ser gravado: " + descricaoErro(e);
+        }
+        frente_.mensagem(m);
+        return ResultadoGeracao{d, std::move(m), log_.arquivo()};
+    };
+    auto falhou = [&](const std::string& texto) {
+        return terminar(DesfechoGeracao::Falhou, msg(texto, "", Icone::Erro));
+    };
+
+    // January: every budget line is sent again with the initial files.
+    if (periodo.mes == "01") {
+        try {
+            Transacao t(*amb_.conexao);
+            t.executar("UPDATE DESDIS SET DT_INSERIR = ?", {Valor(format::Data(periodo.inicio.ano(), 1, 1))});
+            t.commit();
+        } catch (const std::exception& e) {
+            return falhou("Não foi possível marcar as dotações para envio (DESDIS): " + descricaoErro(e));
+        }
+    }
+
+    frente_.progressoArquivo(0, 0);
+    const int maximoGeral = maximoProgressoGeral(p.naoExportarIniciais);
+    frente_.progressoGeral(0, maximoGeral);
+
+    try {
+        log_.reiniciar(amb_.pastaPrograma);
+    } catch (const std::exception& e) {
+        return falhou("Não foi possível criar o log de erros: " + descricaoErro(e));
+    }
+    frente_.rotuloStatus("");
+    log_.limparErro();
+
+    // The inputs are remembered for the next run; a settings file that cannot be
+    // written does not keep the month's files from being generated.
+    try {
+        settings::TcmbaParam param(amb_.arquivoTcmbaParam);
+        settings::EntradasGeracao e;
+        e.nome = p.nome;
+        e.cpf = p.cpf;
+        e.data = p.dataMandato;
+        e.tipo = p.tipoAto;
+        e.caminho = p.pastaSaida;
+        e.unidade = p.unidade;
+        e.codEnt = p.entidade;
+        e.nomeEnt = p.nomeEntidade;
+        e.periodo = p.mes;
+        param.gravarEntradas(e);
+    } catch (const std::exception&) {
+    }
+
+    const fs::path pasta(p.pastaSaida);
+    status_.limpar();
+    status_.setPastaSaida(pasta);
+    status_.setMostrarSomentePreenchidos(p.somentePreenchidos);
+
+    courttables::TabelaTce espDesp;
+    try {
+        espDesp = courttables::TabelaTce::carregar(amb_.pastaTabelas / std::string(courttables::ESP_DESPESA.arquivo));
+    } catch (const std::exception& e) {
+        return falhou(descricaoErro(e));
+    }
+
+    std::unique_ptr<Transacao> t;
+    FontesTce fontes;
+    try {
+        t = std::make_unique<Transacao>(*amb_.conexao, Transacao::Instantaneo{});
+        fontes = FontesTce::carregar(*t);
+    } catch (const std::exception& e) {
+        return falhou("Erro ao ler a base de dados: " + descricaoErro(e));
+    }
+
+    ContextoGeracao ctx{p, periodo, *t, log_, espDesp, fontes, amb_.pastaTabelas, unidade, {}};
+    const Relogio agora = amb_.relogio ? amb_.relogio() : relogioDoSistema();
+
+    int geral = 0;
+    for (const Passo& passo : PASSOS()) {
+        if (p.naoExportarIniciais && passo.inicial) continue;
+        const std::string nome(passo.nomeArquivo);
+        status_.ESCREVE_ESTATUS(nome, STATUS_SENDO_PREENCHIDO, passo.numero, std::string(passo.rotulo));
+
+        if (passo.tipo == TipoPasso::NaoProduzido) {
+            status_.ESCREVE_ESTATUS(nome, STATUS_NAO_GERADO);
+            geral += passo.avancoGeral;
+            frente_.progressoGeral(geral, maximoGeral);
+            continue;
+        }
+
+        const GeradorArquivo* gerador = nullptr;
+        for (const auto& [numero, g] : geradoresArquivos())
+            if (numero == passo.numero) gerador = &g;
+        if (!gerador) {
+            status_.registraNaoDisponivel(nome, "Este arquivo ainda não é gerado por esta versão do programa.");
+            geral += passo.avancoGeral;
+            frente_.progressoGeral(geral, maximoGeral);
+            continue;
+        }
+
+        frente_.rotuloStatus(std::string(passo.rotulo));
+        std::string status = STATUS_GERADO;
+        try {
+            EscritorArquivoTce escritor(pasta, nome, 0);
+            ArquivoEmGeracao arquivo(passo, ctx, escritor, frente_, agora);
+            (*gerador)(ctx, arquivo);
+            if (!arquivo.iniciado()) {
+                escritor.removerAntigo();
+                status = STATUS_SEM_INFORMACAO;
+            } else {
+                escritor.concluir();
+                status = arquivo.comErros() ? STATUS_DADOS_INCORRETOS : STATUS_GERADO;
+            }
+        } catch (const std::exception& e) {
+            // The file being written is gone (the writer removes its temporary file);
+            // the files finished before it stay.
+            const std::string texto =
+                "Erro ao gerar o arquivo " + nome + " (" + std::string(passo.rotulo) + "): " + descricaoErro(e);
+            status_.registraFalha(nome, texto);
+            return falhou(texto);
+        }
+        try {
+            status_.ESCREVE_ESTATUS(nome, status);
+        } catch (const std::exception& e) {
+            const std::string texto = "Erro ao conferir o arquivo " + nome + ": " + descricaoErro(e);
+            status_.registraFalha(nome, texto);
+            return falhou(texto);
+        }
+        geral += passo.avancoGeral;
+        frente_.progressoGeral(geral, maximoGeral);
+
+        if (frente_.cancelamentoPedido()) {
+            if (log_.houveErro())
+                frente_.mensagem(msg(CANCELADA_COM_ERROS, "", Icone::Aviso));
+            return terminar(DesfechoGeracao::Cancelado, msg(CANCELADA));
+        }
+    }
+    try {
+        t->commit();
+    } catch (const std::exception&) {
+    }
+    frente_.rotuloStatus("");
+
+    if (log_.houveErro()) return terminar(DesfechoGeracao::ComErros, msg(COM_ERROS, "", Icone::Aviso));
+    return terminar(DesfechoGeracao::Sucesso, msg(std::string(SUCESSO) + p.pastaSaida));
+}
+
+}  // namespace siga::generation

@@ -1,0 +1,43 @@
+#pragma once
+// What the court files' code shares: the run's values every record repeats, and small
+// conversions of row values.
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "database/valor.h"
+#include "format/funcoes.h"
+#include "generation/geracao.h"
+
+namespace siga::generation::layouts {
+
+// The run's values as the records write them.
+struct Comum {
+    std::string ano;          // exercise year of the reference month, "2012"
+    std::string mes;          // "01" .. "12"
+    std::string unidade;      // managing unit code as typed
+    std::string cpf;          // the responsible official's CPF as typed
+    std::string dataMandato;  // "Dt Ini. Mandato:" as typed
+
+    static Comum de(const ContextoGeracao& ctx) {
+        return Comum{ctx.periodo.ano, ctx.periodo.mes, ctx.parametros.unidade, ctx.parametros.cpf,
+                     ctx.parametros.dataMandato};
+    }
+};
+
+// A whole number written in a text column (a court sequence), or nullopt.
+inline std::optional<std::int64_t> inteiroDoTexto(std::string_view texto) {
+    texto = format::apara(texto);
+    if (texto.empty()) return std::nullopt;
+    std::int64_t n = 0;
+    auto [fim, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+    if (ec != std::errc() || fim != texto.data() + texto.size()) return std::nullopt;
+    return n;
+}
+
+// Null, empty or only spaces.
+inline bool EM_BRANCO_OU_NULO(const database::Valor& v) { return v.nulo() || format::EM_BRANCO(v.texto()); }
+
+}  // namespace siga::generation::layouts
