@@ -9,6 +9,7 @@
 
 #include "database/tdm.h"
 #include "demo.h"
+#include "gerar.h"
 #include "settings/caminho.h"
 #include "settings/erros.h"
 #include "settings/instalacao.h"
@@ -110,6 +111,23 @@ int main(int argc, char** argv) {
     auto* caminhos = app.add_subcommand("caminhos", "Mostra as pastas que o orla.ini define para cada tipo");
     caminhos->add_option("--instalacao", instalacao, "Pasta da instalação (onde está o orla.ini)");
 
+    cli::OpcoesGerar og;
+    auto* gerar = app.add_subcommand("gerar", "Gera os arquivos do mês para o SIGA (Layout Versão 32)");
+    gerar->add_option("--instalacao", og.instalacao, "Pasta da instalação (onde está o orla.ini)");
+    gerar->add_option("--mes", og.mes, "Mês de referência, 01 a 12");
+    gerar->add_option("--unidade", og.unidade, "Código da Unidade Gestora (CODAUDESP da entidade)");
+    gerar->add_option("--nome", og.nome, "Nome do Secretário Municipal Responsável");
+    gerar->add_option("--cpf", og.cpf, "CPF do responsável");
+    gerar->add_option("--saida", og.saida, "Pasta onde os arquivos são gravados");
+    gerar->add_option("--entidade", og.entidade, "Código da Entidade Contábil (EMPRESA)");
+    gerar->add_option("--data-mandato", og.dataMandato, "Início do mandato, DD/MM/AAAA");
+    gerar->add_option("--tipo-ato", og.tipoAto, "Tipo de ato jurídico: 1 Lei, 2 Decreto, 3 Portaria, 4 Outros");
+    gerar->add_flag("--mostrar-todos", og.mostrarTodos, "Lista também os arquivos sem informação ou não gerados");
+    gerar->add_flag("--json", og.json, "Resumo em JSON na saída padrão");
+    gerar->footer("Os valores não informados vêm das últimas entradas da tela de geração (TCMBAPARAM.ini).\n"
+                  "Saída: 0 arquivos gerados; 1 gerados com inconsistências no log de erros; "
+                  "2 geração recusada ou com falha; 130 cancelada (Ctrl-C).");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -120,6 +138,7 @@ int main(int argc, char** argv) {
         if (*demo) return comandoDemo(pastaDemo, escala, semente);
         if (*conexao) return comandoConexao(instalacao);
         if (*caminhos) return comandoCaminhos(instalacao);
+        if (*gerar) return cli::comandoGerar(og);
     } catch (const std::exception& e) {
         std::cerr << "Erro: " << e.what() << "\n";
         return 2;

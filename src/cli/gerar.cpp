@@ -1,0 +1,295 @@
+#include "gerar.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#include "database/tdm.h"
+#include "format/funcoes.h"
+#include "format/utf8.h"
+#include "generation/entidades.h"
+#include "generation/geracao.h"
+#include "settings/erros.h"
+#include "settings/instalacao.h"
+#include "settings/tcmbaparam.h"
+
+#ifdef _WIN32
+#include <io.h>
+#define siga_isatty _isatty
+#define siga_fileno _fileno
+#else
+#include <unistd.h>
+#define siga_isatty isatty
+#define siga_fileno fileno
+#endif
+
+namespace fs = std::filesystem;
+
+namespace siga::cli {
+
+using namespace siga::generation;
+
+namespace {
+
+std::atomic<bool> g_cancelar{false};
+
+extern "C" void aoInterromper(int) { g_cancelar = true; }
+
+// The message boxes' line breaks ("\r") on a terminal.
+std::string linhas(std::string texto) {
+    for (char& c : texto)
+        if (c == '\r') c = '\n';
+    return texto;
+}
+
+std::string json(std::string_view s) {
+    std::string r = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': r += "\\\""; break;
+            case '\\': r += "\\\\"; break;
+            case '\n': r += "\\n"; break;
+            case '\r': r += "\\n"; break;
+            case '\t': r += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char b[8];
+                    std::snprintf(b, sizeof b, "\\u%04x", c);
+                    r += b;
+                } else {
+                    r += static_cast<char>(c);
+                }
+        }
+    }
+    return r + "\"";
+}
+
+std::string preencher(const std::string& s, std::size_t largura) {
+    const std::size_t n = format::comprimento(s);
+    return n >= largura ? s : s + std::string(largura - n, ' ');
+}
+
+class FrenteTerminal : public FrenteGeracao {
+public:
+    explicit FrenteTerminal(bool vivo) : vivo_(vivo) {}
+
+    void mensagem(const Mensagem& m) override { mensagens_.push_back(m); }
+    void rotuloStatus(const std::string& r) override {
+        rotulo_ = r;
+        desenha();
+    }
+    void progressoArquivo(int pos, int max) override {
+        arqPos_ = pos;
+        arqMax_ = max;
+        if (pos == 0 || pos % 200 == 0) desenha();
+    }
+    void progressoGeral(int pos, int max) override {
+        geralPos_ = pos;
+        geralMax_ = max;
+        desenha();
+    }
+    bool cancelamentoPedido() override { return g_cancelar.load(); }
+
+    void limpaLinha() {
+        if (vivo_ && desenhado_) std::cerr << "\r\033[K" << std::flush;
+        desenhado_ = false;
+    }
+    const std::vector<Mensagem>& mensagens() const { return mensagens_; }
+
+private:
+    void desenha() {
+        if (!vivo_ || rotulo_.empty()) return;
+        std::ostringstream o;
+        o << "\r\033[K[" << std::setw(2) << geralPos_ << "/" << geralMax_ << "] " << rotulo_;
+        if (arqMax_ > 0)
+            o << "  " << arqPos_ << "/" << arqMax_;
+        else if (arqPos_ > 0)
+            o << "  " << arqPos_ << " linhas";
+        std::cerr << o.str() << std::flush;
+        desenhado_ = true;
+    }
+
+    bool vivo_;
+    bool desenhado_ = false;
+    std::string rotulo_;
+    int arqPos_ = 0, arqMax_ = 0, geralPos_ = 0, geralMax_ = 0;
+    std::vector<Mensagem> mensagens_;
+};
+
+std::string textoMes(const std::string& mes) {
+    std::string digitos = format::SO_NUMEROS(mes);
+    if (digitos.empty() || digitos.size() > 2 || digitos != std::string(format::apara(mes)))
+        throw settings::ErroConfiguracao("Mês inválido: \"" + mes + "\" (use 01 a 12).");
+    const int m = std::stoi(digitos);
+    if (m < 1 || m > 12) throw settings::ErroConfiguracao("Mês inválido: \"" + mes + "\" (use 01 a 12).");
+    return MESES()[static_cast<std::size_t>(m - 1)];
+}
+
+std::string textoTipoAto(const std::string& tipo) {
+    static const char* const tipos[] = {"1 - Lei", "2 - Decreto", "3 - Portaria", "4 - Outros"};
+    const std::string t(format::apara(tipo));
+    if (t.size() == 1 && t[0] >= '1' && t[0] <= '4') return tipos[t[0] - '1'];
+    for (const char* x : tipos)
+        if (t == x) return t;
+    throw settings::ErroConfiguracao("Tipo de ato inválido: \"" + tipo + "\" (use 1 a 4).");
+}
+
+int codigoSaida(DesfechoGeracao d) {
+    switch (d) {
+        case DesfechoGeracao::Sucesso: return 0;
+        case DesfechoGeracao::ComErros: return 1;
+        case DesfechoGeracao::Cancelado: return 130;
+        case DesfechoGeracao::Recusado:
+        case DesfechoGeracao::Falhou: return 2;
+    }
+    return 2;
+}
+
+const char* nomeDesfecho(DesfechoGeracao d) {
+    switch (d) {
+        case DesfechoGeracao::Sucesso: return "sucesso";
+        case DesfechoGeracao::ComErros: return "com_erros";
+        case DesfechoGeracao::Cancelado: return "cancelado";
+        case DesfechoGeracao::Recusado: return "recusado";
+        case DesfechoGeracao::Falhou: return "falhou";
+    }
+    return "falhou";
+}
+
+}  // namespace
+
+int comandoGerar(const OpcoesGerar& op) {
+    settings::Instalacao inst = settings::Instalacao::localizar(
+        op.instalacao.empty() ? std::nullopt : std::optional<std::string>(op.instalacao));
+    if (!fs::exists(inst.arquivoOrlaIni()))
+        throw settings::ErroConfiguracao("Arquivo de configuração não encontrado: " + inst.arquivoOrlaIni().string() +
+                                         " (indique a instalação com --instalacao PASTA ou ORLA_INSTALACAO).");
+    database::Tdm dm(inst.orlaIni());
+    try {
+        dm.conexao();
+    } catch (const database::ErroBaseNaoEncontrada& e) {
+        std::cerr << database::kTituloErroBase << ": " << e.what() << "\n";
+        if (!e.causa().empty()) std::cerr << "Causa: " << e.causa() << "\n";
+        return 2;
+    }
+
+    // What is not given comes from the screen's remembered inputs.
+    const settings::TcmbaParam param(inst.arquivoTcmbaParam());
+    const settings::EntradasGeracao lembradas = param.lerEntradas();
+    ParametrosGeracao p;
+    p.mes = op.mes ? textoMes(*op.mes) : lembradas.periodo;
+    p.nome = op.nome.value_or(lembradas.nome);
+    p.cpf = op.cpf.value_or(lembradas.cpf);
+    p.dataMandato = op.dataMandato.value_or(lembradas.data);
+    p.tipoAto = op.tipoAto ? textoTipoAto(*op.tipoAto) : lembradas.tipo;
+    p.pastaSaida = op.saida ? fs::absolute(*op.saida).string() : lembradas.caminho;
+    p.unidade = op.unidade.value_or(lembradas.unidade);
+    p.entidade = lembradas.codEnt;
+    p.nomeEntidade = lembradas.nomeEnt;
+    if (op.mostrarTodos)
+        p.somentePreenchidos = false;
+    else
+        p.somentePreenchidos = param.lerCheio().value_or(true);
+
+    {
+        database::Transacao t(dm.conexao());
+        if (op.entidade) {
+            const std::string codigo(format::apara(*op.entidade));
+            std::optional<EntidadeContabil> escolhida;
+            for (const auto& e : listaEntidades(t))
+                if (e.EMPRESA == codigo) escolhida = e;
+            if (!escolhida) {
+                std::cerr << "Entidade contábil " << codigo << " não encontrada.\n";
+                return 2;
+            }
+            const EscolhaEntidade esc = escolherEntidade(*escolhida);
+            p.entidade = esc.entidade;
+            p.nomeEntidade = esc.nomeEntidade;
+            if (!op.unidade) {
+                if (esc.unidade) p.unidade = *esc.unidade;
+                else if (esc.aviso) std::cerr << linhas(*esc.aviso) << "\n";
+            }
+        } else if (op.unidade || !format::EM_BRANCO(p.unidade)) {
+            // As leaving the managing unit box: the entity of that code.
+            if (auto e = entidadeDaUnidade(t, p.unidade)) {
+                p.entidade = e->EMPRESA;
+                p.nomeEntidade = e->NOME;
+                p.unidade = e->CODAUDESP;
+            } else if (!format::EM_BRANCO(p.unidade)) {
+                std::cerr << "Nenhuma entidade contábil tem a Unidade Gestora \"" << p.unidade
+                          << "\". Entidades cadastradas (EMPRESA, NOME, CODAUDESP):\n";
+                for (const auto& x : listaEntidades(t))
+                    std::cerr << "  " << x.EMPRESA << "\t" << x.NOME << "\t" << x.CODAUDESP << "\n";
+                std::cerr << "Indique a entidade com --entidade N.\n";
+                return 2;
+            }
+        }
+        t.commit();
+    }
+
+    const bool vivo = !op.json && siga_isatty(siga_fileno(stderr));
+    FrenteTerminal frente(vivo);
+    GeracaoTxt geracao(ambienteDaInstalacao(inst, dm.conexao()), frente);
+    g_cancelar = false;
+    auto anterior = std::signal(SIGINT, aoInterromper);
+    const ResultadoGeracao r = geracao.gerar(p);
+    std::signal(SIGINT, anterior == SIG_ERR ? SIG_DFL : anterior);
+    frente.limpaLinha();
+
+    const auto& status = geracao.status().linhas();
+    if (op.json) {
+        std::ostringstream o;
+        o << "{\n  \"resultado\": " << json(nomeDesfecho(r.desfecho)) << ",\n  \"codigo_saida\": "
+          << codigoSaida(r.desfecho) << ",\n  \"mensagem\": " << json(r.mensagem.texto)
+          << ",\n  \"mes\": " << json(p.mes.substr(0, 2)) << ",\n  \"unidade\": " << json(p.unidade)
+          << ",\n  \"entidade\": " << json(p.entidade) << ",\n  \"nome_entidade\": " << json(p.nomeEntidade)
+          << ",\n  \"pasta_saida\": " << json(p.pastaSaida)
+          << ",\n  \"log_erros\": " << json(r.arquivoLog.string())
+          << ",\n  \"erros_registrados\": " << geracao.log().tamanho() << ",\n  \"arquivos\": [";
+        for (std::size_t i = 0; i < status.size(); ++i) {
+            const LinhaStatus& l = status[i];
+            o << (i ? "," : "") << "\n    {\"numero\": " << l.numero << ", \"arquivo\": " << json(l.nomeArquivo)
+              << ", \"rotulo\": " << json(l.rotulo) << ", \"status\": " << json(l.status)
+              << ", \"situacao\": " << json(legendaStatus(l.status));
+            if (!l.linhas.empty()) o << ", \"linhas\": " << l.linhas;
+            if (!l.tamanho.empty()) o << ", \"tamanho\": " << json(l.tamanho);
+            if (!l.caminho.empty()) o << ", \"caminho\": " << json(l.caminho);
+            if (!l.falha.empty()) o << ", \"falha\": " << json(l.falha);
+            if (!l.observacao.empty()) o << ", \"observacao\": " << json(l.observacao);
+            o << "}";
+        }
+        o << "\n  ]\n}\n";
+        std::cout << o.str();
+        return codigoSaida(r.desfecho);
+    }
+
+    if (!status.empty()) {
+        std::size_t largura = 14;
+        for (const auto& l : status) largura = std::max(largura, format::comprimento(l.nomeArquivo));
+        std::cout << preencher("Arquivo Gerado", largura) << "  " << preencher("Situação", 29) << "  "
+                  << preencher("Linhas", 7) << "  " << preencher("Tamanho", 10) << "  Arquivo Gerado em...\n";
+        for (const auto& l : status) {
+            std::string situacao = legendaStatus(l.status);
+            if (!l.falha.empty()) situacao = "Falhou";
+            std::cout << preencher(l.nomeArquivo, largura) << "  " << preencher(situacao, 29) << "  "
+                      << preencher(l.linhas, 7) << "  " << preencher(l.tamanho, 10) << "  " << l.caminho;
+            if (!l.falha.empty()) std::cout << l.falha;
+            if (!l.observacao.empty()) std::cout << l.observacao;
+            std::cout << "\n";
+        }
+    }
+    for (const Mensagem& m : frente.mensagens()) {
+        std::ostream& s = (r.desfecho == DesfechoGeracao::Sucesso) ? std::cout : std::cerr;
+        s << "\n" << linhas(m.texto) << "\n";
+    }
+    if (!r.arquivoLog.empty())
+        std::cout << "Log de erros: " << r.arquivoLog.string() << " (" << geracao.log().tamanho()
+                  << (geracao.log().tamanho() == 1 ? " ocorrência" : " ocorrências") << ")\n";
+    return codigoSaida(r.desfecho);
+}
+
+}  // namespace siga::cli

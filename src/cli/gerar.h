@@ -1,0 +1,19 @@
+#pragma once
+// `siga gerar`: the monthly generation run from the command line.
+#include <optional>
+#include <string>
+
+namespace siga::cli {
+
+struct OpcoesGerar {
+    std::string instalacao;
+    std::optional<std::string> mes, unidade, nome, cpf, saida, entidade, dataMandato, tipoAto;
+    bool mostrarTodos = false;
+    bool json = false;
+};
+
+// Exit status: 0 every file generated, 1 generated with logged inconsistencies, 2 the run
+// was refused by a check or failed, 130 cancelled (Ctrl-C).
+int comandoGerar(const OpcoesGerar& op);
+
+}  // namespace siga::cli
