@@ -1,0 +1,150 @@
+#pragma once
+// A generation run on a fixture: an empty accounting database of its own, the four court
+// tables in a TABDEF folder, an output folder and a program folder, and a front end that
+// records what the run shows.
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "banco_teste.h"
+#include "courttables/datapacket.h"
+#include "courttables/tabela_tce.h"
+#include "database/conexao.h"
+#include "format/win1252.h"
+#include "generation/geracao.h"
+
+namespace siga::teste {
+
+// Records every call of the run to its front end.
+class FrenteTeste : public generation::FrenteGeracao {
+public:
+    std::vector<generation::Mensagem> mensagens;
+    std::vector<std::string> rotulos;
+    std::vector<std::pair<int, int>> geral;
+    std::vector<generation::LinhaErro> erros;
+    // Cancel after this many asks (nullopt: never).
+    std::optional<int> cancelarApos;
+    int perguntas = 0;
+
+    void mensagem(const generation::Mensagem& m) override { mensagens.push_back(m); }
+    void rotuloStatus(const std::string& r) override { rotulos.push_back(r); }
+    void progressoGeral(int p, int m) override { geral.emplace_back(p, m); }
+    void erroRegistrado(const generation::LinhaErro& l) override { erros.push_back(l); }
+    bool cancelamentoPedido() override {
+        ++perguntas;
+        return cancelarApos && perguntas >= *cancelarApos;
+    }
+};
+
+// A court table with the columns CODIGO, DESCRICAO, TIPO and SEQ.
+struct LinhaTce {
+    std::string codigo, descricao, tipo;
+    long seq = 0;
+};
+
+class CenarioGeracao {
+public:
+    PastaTemporaria pasta{"siga-geracao"};
+    database::Conexao con;
+    std::filesystem::path td, saida, programa, tcmbaParam;
+
+    CenarioGeracao() : con(copiaDoBancoVazio(pasta / "ORLA2012.FDB")) {
+        td = pasta / "TABDEF";
+        saida = pasta / "saida";
+        programa = pasta / "programa";
+        tcmbaParam = pasta / "TCMBAPARAM.ini";
+        std::filesystem::create_directories(td);
+        std::filesystem::create_directories(programa);
+        for (const auto& t : courttables::ARQUIVOS_TCE) tabelaTce(t, {});
+        sql("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2012', 'MUNICIPIO DE TESTE')");
+        sql("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 'PREFEITURA MUNICIPAL', 1234, '1')");
+    }
+
+    // Runs a statement and commits it.
+    void sql(const std::string& texto, const std::vector<database::Valor>& p = {}) {
+        database::Transacao t(con);
+        t.executar(texto, p);
+        t.commit();
+    }
+
+    void tabelaTce(const courttables::ArquivoTce& arquivo, const std::vector<LinhaTce>& linhas) {
+        courttables::PacoteDados p;
+        p.campos = {courttables::campoTexto("CODIGO", 30), courttables::campoTexto("DESCRICAO", 255),
+                    courttables::campoTexto("TIPO", 1), courttables::campoInteiro("SEQ")};
+        for (const auto& l : linhas) p.linhas.push_back({l.codigo, l.descricao, l.tipo, std::to_string(l.seq)});
+        courttables::gravarPacoteDados(p, td / std::string(arquivo.arquivo));
+    }
+
+    generation::AmbienteGeracao ambiente() {
+        generation::AmbienteGeracao a;
+        a.conexao = &con;
+        a.pastaPrograma = programa;
+        a.arquivoTcmbaParam = tcmbaParam;
+        a.pastaTabelas = td;
+        a.exercicio = "2012";
+        a.relogio = [] { return generation::Relogio{format::Data(2026, 12, 12), 10, 20, 30}; };
+        return a;
+    }
+
+    // The inputs of a January run for unit 1234.
+    generation::ParametrosGeracao parametros(const std::string& mes = "01 - Janeiro") {
+        generation::ParametrosGeracao p;
+        p.mes = mes;
+        p.nome = "JOSE DA SILVA";
+        p.cpf = "529.982.247-25";
+        p.dataMandato = "01/01/2009";
+        p.tipoAto = "1 - Lei";
+        p.pastaSaida = saida.string();
+        p.entidade = "1";
+        p.nomeEntidade = "PREFEITURA MUNICIPAL";
+        p.unidade = "1234";
+        p.somentePreenchidos = false;
+        return p;
+    }
+
+    generation::ResultadoGeracao gerar(const generation::ParametrosGeracao& p, FrenteTeste& frente) {
+        generation::GeracaoTxt g(ambiente(), frente);
+        auto r = g.gerar(p);
+        ultimoStatus = g.status().linhas();
+        ultimoLog = g.log().linhas();
+        return r;
+    }
+    generation::ResultadoGeracao gerar(const generation::ParametrosGeracao& p) {
+        FrenteTeste f;
+        return gerar(p, f);
+    }
+
+    // The lines of an output file, decoded from Windows-1252, without their CR LF; fails
+    // the calling test (empty result) when a line does not end with CR LF.
+    std::vector<std::string> linhas(const std::string& nome) const {
+        std::ifstream in(saida / nome, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string bytes = ss.str();
+        std::vector<std::string> v;
+        std::size_t i = 0;
+        while (i < bytes.size()) {
+            const auto fim = bytes.find("\r\n", i);
+            if (fim == std::string::npos) return {};
+            v.push_back(format::win1252ParaUtf8(bytes.substr(i, fim - i)));
+            i = fim + 2;
+        }
+        return v;
+    }
+
+    // The status row of a file, when the run left one.
+    const generation::LinhaStatus* status(const std::string& nome) const {
+        for (const auto& l : ultimoStatus)
+            if (l.nomeArquivo == nome) return &l;
+        return nullptr;
+    }
+
+    std::vector<generation::LinhaStatus> ultimoStatus;
+    std::vector<generation::LinhaErro> ultimoLog;
+};
+
+}  // namespace siga::teste
