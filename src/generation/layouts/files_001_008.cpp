@@ -26,7 +26,7 @@ namespace {
 // 002. CONTA CONTÁBIL
 
 struct Linha002 {
-    const Comum* c;
+    const Comum* c = nullptr;
     std::string BALCO, SEQ_TCE, TITCO, D_C, FONCODIGO, BANCO, AGENCIA, CONTA;
     std::string fonte;
 };
@@ -85,6 +85,15 @@ const char* const SQL_002 =
     "AND NOT EXISTS (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)<? AND L.BALCO = A.BALCO) "
     "ORDER BY 1";
 
+std::vector<Valor> mesEPeriodo(const ContextoGeracao& ctx) {
+    const int mes = ctx.periodo.numeroMes();
+    return {Valor(mes), Valor(mes), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(mes), Valor(mes)};
+}
+std::vector<Valor> unidade(const ContextoGeracao& ctx) { return {Valor(ctx.unidade)}; }
+std::vector<Valor> unidadeDuasVezes(const ContextoGeracao& ctx) { return {Valor(ctx.unidade), Valor(ctx.unidade)}; }
+
+const Selecao SELECAO_002{2, SQL_002, mesEPeriodo};
+
 const char* const SOLUCAO_RELACIONAMENTO_CONTAS =
     "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - \"RELACIONAMENTO DO PLANO DE CONTAS\"";
 const char* const SOLUCAO_CONTA_CORRENTE =
@@ -109,13 +118,13 @@ void gerar002(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
         return p;
     });
 
-    const int mes = ctx.periodo.numeroMes();
-    Comando q(ctx.transacao, SQL_002);
-    q.abrir({Valor(mes), Valor(mes), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(mes), Valor(mes)});
+    Comando q(ctx.transacao, SELECAO_002.sql);
+    q.abrir(SELECAO_002.parametros(ctx));
     const auto& d = descricao002();
     while (q.proxima()) {
         if (!arq.iniciado()) arq.iniciar();
-        Linha002 l{&comum};
+        Linha002 l;
+        l.c = &comum;
         l.BALCO = q["BALCO"].texto();
         l.SEQ_TCE = std::string(format::apara(q["SEQ_TCE"].texto()));
         l.TITCO = q["TITCO"].texto();
@@ -199,7 +208,7 @@ std::string valorReal(double v, int largura) {
 // 003. PROGRAMAS PPA
 
 struct Linha003 {
-    const Comum* c;
+    const Comum* c = nullptr;
     const ProgramaPpa* p;
     const AnosPlano* anos;
 };
@@ -240,7 +249,7 @@ void gerar003(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
 // 004. INDICADORES PROGRAMA
 
 struct Linha004 {
-    const Comum* c;
+    const Comum* c = nullptr;
     const std::string* programa;
     const MetaPpa* m;
     const AnosPlano* anos;
@@ -288,7 +297,7 @@ void gerar004(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
 // 005. ORGÃO
 
 struct Linha005 {
-    const Comum* c;
+    const Comum* c = nullptr;
     std::string ORGAO, NOME, TIPO;
 };
 
@@ -315,13 +324,16 @@ const DescricaoArquivo<Linha005>& descricao005() {
     return d;
 }
 
+const char* const SQL_005 =
+    "SELECT DISTINCT (A.PODER||A.ORGAO) AS ORGAO, A.NOME, B.EMPRESA, Z.TIPO FROM TABORGAO A "
+    "INNER JOIN DESORC B ON B.PODER = A.PODER INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
+    "WHERE (Z.CODAUDESP = ?)";
+const Selecao SELECAO_005{5, SQL_005, unidade};
+
 void gerar005(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
-    Comando q(ctx.transacao,
-              "SELECT DISTINCT (A.PODER||A.ORGAO) AS ORGAO, A.NOME, B.EMPRESA, Z.TIPO FROM TABORGAO A "
-              "INNER JOIN DESORC B ON B.PODER = A.PODER INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
-              "WHERE (Z.CODAUDESP = ?)");
-    q.abrir({Valor(ctx.unidade)});
+    Comando q(ctx.transacao, SELECAO_005.sql);
+    q.abrir(SELECAO_005.parametros(ctx));
     while (q.proxima()) {
         if (!arq.iniciado()) arq.iniciar();
         Linha005 l{&comum, q["ORGAO"].texto(), q["NOME"].texto(), std::string(format::apara(q["TIPO"].texto()))};
@@ -333,7 +345,7 @@ void gerar005(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
 // 006. UNIDADE ORÇAMENTARIA
 
 struct Linha006 {
-    const Comum* c;
+    const Comum* c = nullptr;
     std::string ORGAO, NOME, UNIDADE;
 };
 
@@ -354,13 +366,16 @@ const DescricaoArquivo<Linha006>& descricao006() {
     return d;
 }
 
+const char* const SQL_006 =
+    "SELECT DISTINCT (A.PODER||A.ORGAO) AS ORGAO, A.NOME, A.UNIDADE FROM TABUNIDADE A "
+    "INNER JOIN DESORC B ON B.CODLO = A.CODLO INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
+    "WHERE (Z.CODAUDESP = ?)";
+const Selecao SELECAO_006{6, SQL_006, unidade};
+
 void gerar006(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
-    Comando q(ctx.transacao,
-              "SELECT DISTINCT (A.PODER||A.ORGAO) AS ORGAO, A.NOME, A.UNIDADE FROM TABUNIDADE A "
-              "INNER JOIN DESORC B ON B.CODLO = A.CODLO INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
-              "WHERE (Z.CODAUDESP = ?)");
-    q.abrir({Valor(ctx.unidade)});
+    Comando q(ctx.transacao, SELECAO_006.sql);
+    q.abrir(SELECAO_006.parametros(ctx));
     while (q.proxima()) {
         if (!arq.iniciado()) arq.iniciar();
         arq.detalhe(descricao006(), Linha006{&comum, q["ORGAO"].texto(), q["NOME"].texto(), q["UNIDADE"].texto()});
@@ -371,7 +386,7 @@ void gerar006(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
 // 007. PROGRAMA
 
 struct Linha007 {
-    const Comum* c;
+    const Comum* c = nullptr;
     std::string PROGRAMA, NOME, valor;
 };
 
@@ -395,19 +410,22 @@ const DescricaoArquivo<Linha007>& descricao007() {
     return d;
 }
 
+const char* const SQL_007 =
+    "SELECT A.PROGRAMA, A.NOME, SUM(B.DOTAC) AS VALOR FROM TABPROGRAMA A INNER JOIN DESORC B "
+    "ON A.PROGRAMA = B.PROGRAMA INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE "
+    "Z.CODAUDESP = ? GROUP BY A.PROGRAMA, A.NOME "
+    "UNION "
+    "SELECT A.PROGRAMA, A.NOME, SUM(B.DOTAC) AS VALOR FROM TABPROGRAMA A INNER JOIN DESDIS B "
+    "ON A.PROGRAMA = B.PROGRAMA INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE "
+    "Z.CODAUDESP = ? GROUP BY A.PROGRAMA, A.NOME";
+const Selecao SELECAO_007{7, SQL_007, unidadeDuasVezes};
+
 void gerar007(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
     // A programme in both the budget and the distribution with different sums gives two
     // records: UNION removes identical rows only.
-    Comando q(ctx.transacao,
-              "SELECT A.PROGRAMA, A.NOME, SUM(B.DOTAC) AS VALOR FROM TABPROGRAMA A INNER JOIN DESORC B "
-              "ON A.PROGRAMA = B.PROGRAMA INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE "
-              "Z.CODAUDESP = ? GROUP BY A.PROGRAMA, A.NOME "
-              "UNION "
-              "SELECT A.PROGRAMA, A.NOME, SUM(B.DOTAC) AS VALOR FROM TABPROGRAMA A INNER JOIN DESDIS B "
-              "ON A.PROGRAMA = B.PROGRAMA INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE "
-              "Z.CODAUDESP = ? GROUP BY A.PROGRAMA, A.NOME");
-    q.abrir({Valor(ctx.unidade), Valor(ctx.unidade)});
+    Comando q(ctx.transacao, SELECAO_007.sql);
+    q.abrir(SELECAO_007.parametros(ctx));
     while (q.proxima()) {
         if (!arq.iniciado()) arq.iniciar();
         Linha007 l{&comum, q["PROGRAMA"].texto(), q["NOME"].texto(), {}};
@@ -420,7 +438,7 @@ void gerar007(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
 // 008. PROJETO ATIVIDADE
 
 struct Linha008 {
-    const Comum* c;
+    const Comum* c = nullptr;
     std::string TIPOATIV, PROJATIV, NOME, FUNCAO, SUBFUNCAO, PROGRAMA;
 };
 
@@ -447,22 +465,25 @@ const DescricaoArquivo<Linha008>& descricao008() {
     return d;
 }
 
+const char* const SQL_008 =
+    "SELECT CASE WHEN A.TIPO = '1' THEN '1' WHEN A.TIPO = '2' THEN '2' WHEN A.TIPO IN ('3','4') "
+    "THEN '3' END AS TIPOATIV, A.PROJATIV, A.NOME, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA FROM "
+    "TABPROJATIV A INNER JOIN DESORC B ON B.PROJATIV = A.PROJATIV INNER JOIN TABEMPRESA Z ON "
+    "Z.EMPRESA = B.EMPRESA WHERE Z.CODAUDESP = ? "
+    "UNION "
+    "SELECT CASE WHEN A.TIPO = '1' THEN '1' WHEN A.TIPO = '2' THEN '2' WHEN A.TIPO IN ('3','4') "
+    "THEN '3' END AS TIPOATIV, A.PROJATIV, A.NOME, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA FROM "
+    "TABPROJATIV A INNER JOIN DESDIS B ON B.PROJATIV = A.PROJATIV INNER JOIN TABEMPRESA Z ON "
+    "Z.EMPRESA = B.EMPRESA WHERE B.DOTAC = 0 AND B.EXTRA = 'N' AND Z.CODAUDESP = ? GROUP BY "
+    "B.EMPRESA, A.PROJATIV, A.NOME, A.TIPO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA";
+const Selecao SELECAO_008{8, SQL_008, unidadeDuasVezes};
+
 void gerar008(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
     // The second half adds projects/activities found only in zero-appropriation,
     // budgetary distribution lines.
-    Comando q(ctx.transacao,
-              "SELECT CASE WHEN A.TIPO = '1' THEN '1' WHEN A.TIPO = '2' THEN '2' WHEN A.TIPO IN ('3','4') "
-              "THEN '3' END AS TIPOATIV, A.PROJATIV, A.NOME, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA FROM "
-              "TABPROJATIV A INNER JOIN DESORC B ON B.PROJATIV = A.PROJATIV INNER JOIN TABEMPRESA Z ON "
-              "Z.EMPRESA = B.EMPRESA WHERE Z.CODAUDESP = ? "
-              "UNION "
-              "SELECT CASE WHEN A.TIPO = '1' THEN '1' WHEN A.TIPO = '2' THEN '2' WHEN A.TIPO IN ('3','4') "
-              "THEN '3' END AS TIPOATIV, A.PROJATIV, A.NOME, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA FROM "
-              "TABPROJATIV A INNER JOIN DESDIS B ON B.PROJATIV = A.PROJATIV INNER JOIN TABEMPRESA Z ON "
-              "Z.EMPRESA = B.EMPRESA WHERE B.DOTAC = 0 AND B.EXTRA = 'N' AND Z.CODAUDESP = ? GROUP BY "
-              "B.EMPRESA, A.PROJATIV, A.NOME, A.TIPO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA");
-    q.abrir({Valor(ctx.unidade), Valor(ctx.unidade)});
+    Comando q(ctx.transacao, SELECAO_008.sql);
+    q.abrir(SELECAO_008.parametros(ctx));
     while (q.proxima()) {
         if (!arq.iniciado()) arq.iniciar();
         Linha008 l{&comum,
@@ -481,6 +502,10 @@ void gerar008(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
 std::vector<std::pair<int, GeradorArquivo>> geradores_001_008() {
     return {{2, gerar002}, {3, gerar003}, {4, gerar004}, {5, gerar005},
             {6, gerar006}, {7, gerar007}, {8, gerar008}};
+}
+
+std::vector<Selecao> selecoes_001_008() {
+    return {SELECAO_002, SELECAO_005, SELECAO_006, SELECAO_007, SELECAO_008};
 }
 
 std::vector<FormaDescricao> descricoes_001_008() {

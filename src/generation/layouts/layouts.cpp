@@ -19,5 +19,11 @@ std::vector<FormaDescricao> todasDescricoes() {
     return v;
 }
 
+std::vector<Selecao> todasSelecoes() {
+    std::vector<Selecao> v;
+    for (auto& s : selecoes_001_008()) v.push_back(std::move(s));
+    return v;
+}
+
 }  // namespace layouts
 }  // namespace siga::generation

@@ -1,0 +1,78 @@
+// Runs the selections of a generation run through the database layer and reads every
+// value of every row, writing nothing: the floor a full run cannot go below.
+//   siga-bench-selecoes PASTA_INSTALACAO [MES] [UNIDADE]
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "courttables/tabela_tce.h"
+#include "database/tdm.h"
+#include "generation/auxiliares.h"
+#include "generation/geracao.h"
+#include "generation/layouts/layouts.h"
+#include "generation/listas_ppa.h"
+#include "settings/instalacao.h"
+
+using namespace siga;
+using namespace siga::generation;
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "uso: siga-bench-selecoes PASTA_INSTALACAO [MES] [UNIDADE]\n";
+        return 2;
+    }
+    try {
+        const auto inicio = std::chrono::steady_clock::now();
+        settings::Instalacao inst(argv[1]);
+        database::Tdm dm(inst.orlaIni());
+        AmbienteGeracao amb = ambienteDaInstalacao(inst, dm.conexao());
+        ParametrosGeracao p;
+        p.mes = MESES()[static_cast<std::size_t>(std::stoi(argc > 2 ? argv[2] : "1") - 1)];
+        p.unidade = argc > 3 ? argv[3] : "1234";
+        const auto periodo = calcularPeriodo(p.mes, amb.exercicio);
+        if (!periodo) throw std::runtime_error("mês ou exercício inválido");
+        p.naoExportarIniciais = naoExportarIniciaisDoMes(p.mes);
+
+        // What the run loads before its first file.
+        auto espDesp = courttables::TabelaTce::carregar(amb.pastaTabelas / std::string(courttables::ESP_DESPESA.arquivo));
+        database::Transacao t(dm.conexao(), database::Transacao::Instantaneo{});
+        FontesTce fontes = FontesTce::carregar(t);
+        LogErros log;
+        ContextoGeracao ctx{p, *periodo, t, log, espDesp, fontes, amb.pastaTabelas, std::stoll(p.unidade), {}};
+
+        long linhas = 0, valores = 0;
+        std::size_t bytes = 0;
+        if (!p.naoExportarIniciais) {
+            ListasPpa listas(t);
+            listas.CARREGA_PROGRAMAS_PPA("PPA", periodo->fim);
+            linhas += static_cast<long>(listas.CdsPrograma().size());
+            ListasPpa indicadores(t);
+            for (const auto& prog : listas.CdsPrograma()) {
+                indicadores.CARREGA_INDICADORES_PPA(std::to_string(prog.CODPROG), periodo->fim);
+                linhas += static_cast<long>(indicadores.CdsMetasPPA().size());
+            }
+        }
+        for (const layouts::Selecao& s : layouts::todasSelecoes()) {
+            const Passo* passo = passoDoArquivo(s.numero);
+            if (passo && passo->inicial && p.naoExportarIniciais) continue;
+            database::Comando q(t, s.sql);
+            q.abrir(s.parametros(ctx));
+            while (q.proxima()) {
+                ++linhas;
+                for (std::size_t i = 0; i < q.linha().colunas(); ++i) {
+                    bytes += q[i].texto().size();
+                    ++valores;
+                }
+            }
+        }
+        t.commit();
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        std::printf("selecoes: %ld linhas, %ld valores, %zu bytes de texto, %.3f s\n", linhas, valores, bytes, s);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "Erro: " << e.what() << "\n";
+        return 2;
+    }
+}
