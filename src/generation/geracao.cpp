@@ -76,19 +76,53 @@ std::string mensagens::tabelaNaoLocalizada(std::string_view nome) {
 // ---------------------------------------------------------------------------------------
 // The file being written
 
-ArquivoEmGeracao::ArquivoEmGeracao(const Passo& passo, ContextoGeracao& ctx,
-                                   EscritorArquivoTce& escritor, FrenteGeracao& frente,
-                                   const Relogio& agora)
-    : passo_(passo), ctx_(ctx), escritor_(escritor), frente_(frente), agora_(agora) {}
+ArquivoEmGeracao::ArquivoEmGeracao(const Passo& passo, ContextoGeracao& ctx, FrenteGeracao& frente,
+                                   ListaStatus& status, fs::path pasta, const Relogio& agora)
+    : passo_(passo), ctx_(ctx), frente_(frente), status_(status), pasta_(std::move(pasta)), agora_(agora) {
+    abrir(std::string(passo.nomeArquivo));
+}
+
+ArquivoEmGeracao::~ArquivoEmGeracao() = default;
+
+void ArquivoEmGeracao::abrir(const std::string& nome) {
+    nomeAtual_ = nome;
+    iniciado_ = false;
+    parteComErros_ = false;
+    escritor_ = std::make_unique<EscritorArquivoTce>(pasta_, nome, 0);
+}
 
 void ArquivoEmGeracao::iniciar(int maximo) {
-    if (iniciado_) throw std::logic_error("arquivo " + std::string(passo_.nomeArquivo) + " já iniciado");
+    if (iniciado_) throw std::logic_error("arquivo " + nomeAtual_ + " já iniciado");
     maximo_ = maximo < 0 ? 0 : maximo;
     posicao_ = 0;
     frente_.progressoArquivo(posicao_, maximo_);
-    escritor_.escreveHeader(passo_.tag, agora_, ctx_.parametros.unidade, ctx_.parametros.nomeEntidade);
+    escritor_->escreveHeader(passo_.tag, agora_, ctx_.parametros.unidade, ctx_.parametros.nomeEntidade);
     iniciado_ = true;
 }
+
+void ArquivoEmGeracao::fecharAtual() {
+    if (!iniciado_) {
+        escritor_->removerAntigo();
+        status_.ESCREVE_ESTATUS(nomeAtual_, STATUS_SEM_INFORMACAO);
+    } else {
+        escritor_->concluir();
+        status_.ESCREVE_ESTATUS(nomeAtual_, parteComErros_ ? STATUS_DADOS_INCORRETOS : STATUS_GERADO);
+    }
+}
+
+void ArquivoEmGeracao::novaParte(const std::string& nomeArquivo) {
+    if (!iniciado_) {
+        // Nothing written under the current name: the row goes over to the new part.
+        escritor_->removerAntigo();
+        status_.renomearAtual(nomeAtual_, nomeArquivo);
+    } else {
+        fecharAtual();
+        status_.ESCREVE_ESTATUS(nomeArquivo, STATUS_SENDO_PREENCHIDO, passo_.numero, std::string(passo_.rotulo));
+    }
+    abrir(nomeArquivo);
+}
+
+void ArquivoEmGeracao::concluir() { fecharAtual(); }
 
 void ArquivoEmGeracao::exigeIniciado() const {
     if (!iniciado_)
@@ -103,6 +137,7 @@ void ArquivoEmGeracao::avancar() {
 void ArquivoEmGeracao::erro(std::string_view tipo, std::string_view id, std::string_view erro,
                             std::string_view solucao) {
     comErros_ = true;
+    parteComErros_ = true;
     if (ctx_.log.ESCREVE_ERRO(passo_.numero, tipo, id, erro, solucao))
         frente_.erroRegistrado(ctx_.log.linhas().back());
 }
@@ -378,31 +413,18 @@ ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& perio
         }
 
         frente_.rotuloStatus(std::string(passo.rotulo));
-        std::string status = STATUS_GERADO;
         try {
-            EscritorArquivoTce escritor(pasta, nome, 0);
-            ArquivoEmGeracao arquivo(passo, ctx, escritor, frente_, agora);
+            ArquivoEmGeracao arquivo(passo, ctx, frente_, status_, pasta, agora);
             (*gerador)(ctx, arquivo);
-            if (!arquivo.iniciado()) {
-                escritor.removerAntigo();
-                status = STATUS_SEM_INFORMACAO;
-            } else {
-                escritor.concluir();
-                status = arquivo.comErros() ? STATUS_DADOS_INCORRETOS : STATUS_GERADO;
-            }
+            arquivo.concluir();
         } catch (const std::exception& e) {
-            // The file being written is gone (the writer removes its temporary file);
+            // The file being written is gone (its writer removes the temporary file);
             // the files finished before it stay.
+            std::string atual = nome;
+            if (auto i = status_.atual()) atual = status_.linhas()[*i].nomeArquivo;
             const std::string texto =
-                "Erro ao gerar o arquivo " + nome + " (" + std::string(passo.rotulo) + "): " + descricaoErro(e);
-            status_.registraFalha(nome, texto);
-            return falhou(texto);
-        }
-        try {
-            status_.ESCREVE_ESTATUS(nome, status);
-        } catch (const std::exception& e) {
-            const std::string texto = "Erro ao conferir o arquivo " + nome + ": " + descricaoErro(e);
-            status_.registraFalha(nome, texto);
+                "Erro ao gerar o arquivo " + atual + " (" + std::string(passo.rotulo) + "): " + descricaoErro(e);
+            status_.registraFalha(atual, texto);
             return falhou(texto);
         }
         geral += passo.avancoGeral;

@@ -142,15 +142,21 @@ T& ContextoGeracao::compartilhado(const std::string& nome,
     return ref;
 }
 
-// The file being written by a step: the skeleton's side a file's code sees.
+// The file being written by a step: the skeleton's side a file's code sees. It opens the
+// step's file when created (deleting an old file of that name), writes to a temporary
+// name, and on `concluir` renames the finished file, or removes it when the selection had
+// no rows, and sets its status row.
 class ArquivoEmGeracao {
 public:
-    ArquivoEmGeracao(const Passo& passo, ContextoGeracao& ctx, EscritorArquivoTce& escritor,
-                     FrenteGeracao& frente, const Relogio& agora);
+    ArquivoEmGeracao(const Passo& passo, ContextoGeracao& ctx, FrenteGeracao& frente,
+                     ListaStatus& status, std::filesystem::path pasta, const Relogio& agora);
+    ~ArquivoEmGeracao();
+    ArquivoEmGeracao(const ArquivoEmGeracao&) = delete;
+    ArquivoEmGeracao& operator=(const ArquivoEmGeracao&) = delete;
 
     // The selection has rows: writes the header. `maximo` is the per-file bar's maximum
-    // (0 when the number of rows is not known in advance). Called once; a file that
-    // never calls it had no data (status "3", no file left).
+    // (0 when the number of rows is not known in advance). Called once per file; a file
+    // that never calls it had no data (status "3", no file left).
     void iniciar(int maximo = 0);
     bool iniciado() const { return iniciado_; }
 
@@ -159,7 +165,7 @@ public:
     template <class C>
     void detalhe(const DescricaoArquivo<C>& d, const C& linha) {
         exigeIniciado();
-        escritor_.escreveDetalhe(d, linha);
+        escritor_->escreveDetalhe(d, linha);
         avancar();
     }
     // Writes a detail record without advancing the bar (a file whose bar counts
@@ -167,10 +173,16 @@ public:
     template <class C>
     void escreve(const DescricaoArquivo<C>& d, const C& linha) {
         exigeIniciado();
-        escritor_.escreveDetalhe(d, linha);
+        escritor_->escreveDetalhe(d, linha);
     }
     // Advances the per-file bar by one without a record.
     void avancar();
+
+    // A file written in parts: ends the current part and goes on under `nomeArquivo`, a
+    // complete file of its own (status row, header, trailer, numbering from 2). A current
+    // part that holds no record yet hands its status row over instead, and leaves no file.
+    void novaParte(const std::string& nomeArquivo);
+    const std::string& nomeAtual() const { return nomeAtual_; }
 
     // A check failed: a row in the error log under this file's number; the file's
     // status becomes "0". The record stays as the file's rules say.
@@ -183,21 +195,31 @@ public:
     std::string valor(const database::Valor& v, int largura, std::string_view campo,
                       std::string_view chave);
 
-    int proximaSequencia() const { return escritor_.proximaSequencia(); }
+    int proximaSequencia() const { return escritor_->proximaSequencia(); }
     bool comErros() const { return comErros_; }
     const Passo& passo() const { return passo_; }
     ContextoGeracao& contexto() { return ctx_; }
 
+    // End of the step (the skeleton calls it): the current file is concluded, or
+    // removed when it had no data, and its status row set.
+    void concluir();
+
 private:
     void exigeIniciado() const;
+    void abrir(const std::string& nome);
+    void fecharAtual();
 
     const Passo& passo_;
     ContextoGeracao& ctx_;
-    EscritorArquivoTce& escritor_;
     FrenteGeracao& frente_;
+    ListaStatus& status_;
+    std::filesystem::path pasta_;
     Relogio agora_;
+    std::unique_ptr<EscritorArquivoTce> escritor_;
+    std::string nomeAtual_;
     bool iniciado_ = false;
-    bool comErros_ = false;
+    bool comErros_ = false;       // the step logged an error
+    bool parteComErros_ = false;  // the current part did
     int posicao_ = 0;
     int maximo_ = 0;
 };

@@ -103,6 +103,13 @@ void ListaStatus::registraFalha(const std::string& nomeArquivo, const std::strin
     }
 }
 
+void ListaStatus::renomearAtual(const std::string& nomeArquivo, const std::string& novoNome) {
+    if (LinhaStatus* l = linhaAtual(nomeArquivo)) {
+        l->nomeArquivo = novoNome;
+        avisa(atual_);
+    }
+}
+
 void ListaStatus::registraNaoDisponivel(const std::string& nomeArquivo,
                                         const std::string& observacao) {
     if (LinhaStatus* l = linhaAtual(nomeArquivo)) {

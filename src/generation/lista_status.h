@@ -75,6 +75,10 @@ public:
     // Writing the current file failed: its row keeps status "2" and says why.
     void registraFalha(const std::string& nomeArquivo, const std::string& mensagem);
 
+    // The current row of `nomeArquivo` goes over to another file name (a file written in
+    // parts whose first part takes the row of the whole file).
+    void renomearAtual(const std::string& nomeArquivo, const std::string& novoNome);
+
     // A file this build cannot write yet: its row goes to "4" with the note, and stays
     // even with "Mostrar Somente os Itens Preenchidos", since the gap is the user's to see.
     void registraNaoDisponivel(const std::string& nomeArquivo, const std::string& observacao);

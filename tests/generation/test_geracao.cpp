@@ -54,7 +54,9 @@ TEST(Periodo, ArquivosIniciaisSoEmJaneiro) {
 void esperaNadaGravado(const CenarioGeracao& c) {
     EXPECT_FALSE(fs::exists(c.tcmbaParam));
     EXPECT_FALSE(fs::exists(c.programa / "LOG_ERROS.XML"));
-    if (fs::exists(c.saida)) EXPECT_TRUE(fs::is_empty(c.saida));
+    if (fs::exists(c.saida)) {
+        EXPECT_TRUE(fs::is_empty(c.saida));
+    }
 }
 
 TEST(VerificacaoAntesDaGeracao, CadaEntradaComSuaMensagem) {
@@ -260,7 +262,9 @@ TEST(EsqueletoDaGeracao, SomentePreenchidosTiraLinhasSemArquivo) {
     for (const auto& l : c.ultimoStatus) {
         EXPECT_NE(l.status, STATUS_SEM_INFORMACAO) << l.nomeArquivo;
         // Files this build does not write yet stay listed with their note.
-        if (l.status == STATUS_NAO_GERADO) EXPECT_FALSE(l.observacao.empty()) << l.nomeArquivo;
+        if (l.status == STATUS_NAO_GERADO) {
+            EXPECT_FALSE(l.observacao.empty()) << l.nomeArquivo;
+        }
     }
     EXPECT_EQ(c.status("Cargos.txt"), nullptr);
     ASSERT_NE(c.status("Orgao.txt"), nullptr);
