@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         database::Transacao t(dm.conexao(), database::Transacao::Instantaneo{});
         FontesTce fontes = FontesTce::carregar(t);
         LogErros log;
-        ContextoGeracao ctx{p, *periodo, t, log, espDesp, fontes, amb.pastaTabelas, std::stoll(p.unidade), {}};
+        ContextoGeracao ctx{p, *periodo, t, log, espDesp, fontes, amb.pastaTabelas, std::stoll(p.unidade), amb.pastaDados, {}};
 
         long linhas = 0, valores = 0;
         std::size_t bytes = 0;

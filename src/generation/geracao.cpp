@@ -164,6 +164,7 @@ AmbienteGeracao ambienteDaInstalacao(const settings::Instalacao& inst, database:
     a.pastaPrograma = inst.pasta();
     a.arquivoTcmbaParam = inst.arquivoTcmbaParam();
     a.pastaTabelas = fs::path(inst.CAMINHO("TD"));
+    a.pastaDados = fs::path(inst.CAMINHO("D"));
     Transacao t(conexao);
     Comando c(t, "SELECT FIRST 1 MEXER FROM CADCLI");
     c.abrir();
@@ -386,7 +387,7 @@ ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& perio
         return falhou("Erro ao ler a base de dados: " + descricaoErro(e));
     }
 
-    ContextoGeracao ctx{p, periodo, *t, log_, espDesp, fontes, amb_.pastaTabelas, unidade, {}};
+    ContextoGeracao ctx{p, periodo, *t, log_, espDesp, fontes, amb_.pastaTabelas, unidade, amb_.pastaDados, {}};
     const Relogio agora = amb_.relogio ? amb_.relogio() : relogioDoSistema();
 
     int geral = 0;

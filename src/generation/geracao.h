@@ -113,6 +113,8 @@ struct ContextoGeracao {
     std::filesystem::path pastaTabelas;
     // The managing unit code as a number, for binding.
     std::int64_t unidade = 0;
+    // The exercise's data folder (kind "D"), where the budget-law annexes are kept.
+    std::filesystem::path pastaDados;
 
     // Data loaded once per run and shared by several files (the plan lists, a court
     // table): a file asks for it by name and builds it on first use.
@@ -254,6 +256,7 @@ struct AmbienteGeracao {
     std::filesystem::path pastaPrograma;    // where LOG_ERROS.XML goes
     std::filesystem::path arquivoTcmbaParam;
     std::filesystem::path pastaTabelas;     // CAMINHO("TD")
+    std::filesystem::path pastaDados;       // CAMINHO("D")
     std::string exercicio;                  // CADCLI.MEXER
     FonteRelogio relogio;                   // "now" for headers and status rows
 };

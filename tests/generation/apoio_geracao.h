@@ -50,13 +50,15 @@ class CenarioGeracao {
 public:
     PastaTemporaria pasta{"siga-geracao"};
     database::Conexao con;
-    std::filesystem::path td, saida, programa, tcmbaParam;
+    std::filesystem::path td, saida, programa, tcmbaParam, dados;
 
     CenarioGeracao() : con(copiaDoBancoVazio(pasta / "ORLA2012.FDB")) {
         td = pasta / "TABDEF";
         saida = pasta / "saida";
         programa = pasta / "programa";
         tcmbaParam = pasta / "TCMBAPARAM.ini";
+        dados = pasta / "ARQ2012";
+        std::filesystem::create_directories(dados);
         std::filesystem::create_directories(td);
         std::filesystem::create_directories(programa);
         for (const auto& t : courttables::ARQUIVOS_TCE) tabelaTce(t, {});
@@ -85,6 +87,7 @@ public:
         a.pastaPrograma = programa;
         a.arquivoTcmbaParam = tcmbaParam;
         a.pastaTabelas = td;
+        a.pastaDados = dados;
         a.exercicio = "2012";
         a.relogio = [] { return generation::Relogio{format::Data(2026, 12, 12), 10, 20, 30}; };
         return a;

@@ -5,7 +5,8 @@ namespace siga::generation {
 const std::vector<std::pair<int, GeradorArquivo>>& geradoresArquivos() {
     static const std::vector<std::pair<int, GeradorArquivo>> todos = [] {
         std::vector<std::pair<int, GeradorArquivo>> v;
-        for (auto& g : layouts::geradores_001_008()) v.push_back(std::move(g));
+        for (auto* grupo : {layouts::geradores_001_008, layouts::geradores_009_014, layouts::geradores_015_023})
+            for (auto& g : grupo()) v.push_back(std::move(g));
         return v;
     }();
     return todos;
@@ -15,13 +16,15 @@ namespace layouts {
 
 std::vector<FormaDescricao> todasDescricoes() {
     std::vector<FormaDescricao> v;
-    for (auto& d : descricoes_001_008()) v.push_back(std::move(d));
+    for (auto* grupo : {descricoes_001_008, descricoes_009_014, descricoes_015_023})
+        for (auto& d : grupo()) v.push_back(std::move(d));
     return v;
 }
 
 std::vector<Selecao> todasSelecoes() {
     std::vector<Selecao> v;
-    for (auto& s : selecoes_001_008()) v.push_back(std::move(s));
+    for (auto* grupo : {selecoes_001_008, selecoes_009_014, selecoes_015_023})
+        for (auto& s : grupo()) v.push_back(std::move(s));
     return v;
 }
 

@@ -22,6 +22,14 @@ std::vector<std::pair<int, GeradorArquivo>> geradores_001_008();
 std::vector<Selecao> selecoes_001_008();
 std::vector<FormaDescricao> descricoes_001_008();
 
+std::vector<std::pair<int, GeradorArquivo>> geradores_009_014();
+std::vector<Selecao> selecoes_009_014();
+std::vector<FormaDescricao> descricoes_009_014();
+
+std::vector<std::pair<int, GeradorArquivo>> geradores_015_023();
+std::vector<Selecao> selecoes_015_023();
+std::vector<FormaDescricao> descricoes_015_023();
+
 // Every description of every group, for the checks of their widths.
 std::vector<FormaDescricao> todasDescricoes();
 std::vector<Selecao> todasSelecoes();
