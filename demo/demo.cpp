@@ -1,5 +1,6 @@
 #include "demo.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -77,8 +78,10 @@ struct Conta {
     char tipo;              // 'A' analytic, 'S' synthetic
     char grupo;             // 'F' financial, 'P' permanent, 'O' budget
     char dc;                // 'D' / 'C'
-    std::string codigoTce;  // court code
-    int seq;                // court sequence
+    std::string codigoTce;  // court code it is related to
+    int seq;                // court sequence it is related to
+    int primeiroMes;        // month of its first movement
+    bool naTabelaTce;       // false: a local detail the court chart lacks
 };
 
 // The court chart code of a local code: its digits grouped as the court writes them.
@@ -95,6 +98,8 @@ std::vector<Conta> planoDeContas() {
         const char* balco;
         const char* titulo;
         char tipo, grupo, dc;
+        int primeiroMes = 1;
+        const char* relacionadaA = nullptr;  // local code of the court account it was related to
     };
     static const C base[] = {
         {"1", "ATIVO", 'S', 'F', 'D'},
@@ -132,10 +137,26 @@ std::vector<Conta> planoDeContas() {
         {"452", "TRANSFERÊNCIAS INTERGOVERNAMENTAIS", 'S', 'O', 'C'},
         {"452110100", "COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS", 'A', 'O', 'C'},
         {"452110200", "COTA-PARTE DO ICMS", 'A', 'O', 'C'},
+        // Opened in March: the March chart file has new accounts too.
+        {"111110400", "BANCOS CONTA VINCULADA - CONVÊNIOS", 'A', 'F', 'D', 3},
+        {"123110200", "VEÍCULOS", 'A', 'P', 'D', 3},
+        // Related by mistake to a synthetic court account, which takes no postings: the
+        // chart file leaves it out.
+        {"112110200", "CRÉDITOS DE DÍVIDA ATIVA", 'A', 'F', 'D', 1, "112"},
     };
     std::vector<Conta> r;
     int seq = 0;
-    for (const C& c : base) r.push_back({c.balco, c.titulo, c.tipo, c.grupo, c.dc, codigoTceDe(c.balco), ++seq});
+    for (const C& c : base) {
+        if (c.relacionadaA) continue;
+        r.push_back({c.balco, c.titulo, c.tipo, c.grupo, c.dc, codigoTceDe(c.balco), ++seq, c.primeiroMes, true});
+    }
+    for (const C& c : base) {
+        if (!c.relacionadaA) continue;
+        const Conta* alvo = nullptr;
+        for (const Conta& k : r) alvo = k.balco == c.relacionadaA ? &k : alvo;
+        if (!alvo) throw std::logic_error(std::string("Conta de relacionamento inexistente: ") + c.relacionadaA);
+        r.push_back({c.balco, c.titulo, c.tipo, c.grupo, c.dc, alvo->codigoTce, alvo->seq, c.primeiroMes, false});
+    }
     return r;
 }
 
@@ -225,6 +246,9 @@ const std::vector<ElementoDespesa>& despesas() {
         {"3.3.90.39.00", "OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA", '3', '3', "90", "39"},
         {"4.4.90.51.00", "OBRAS E INSTALAÇÕES", '4', '4', "90", "51"},
         {"4.4.90.52.00", "EQUIPAMENTOS E MATERIAL PERMANENTE", '4', '4', "90", "52"},
+        {"3.3.90.91.00", "SENTENÇAS JUDICIAIS", '3', '3', "90", "91"},
+        {"4.6.90.71.00", "PRINCIPAL DA DÍVIDA CONTRATUAL RESGATADO", '4', '6', "90", "71"},
+        {"9.9.99.99.00", "RESERVA DE CONTINGÊNCIA", '9', '9', "99", "99"},
     };
     return d;
 }
@@ -245,6 +269,189 @@ const std::vector<Ent>& entidades() {
     return e;
 }
 
+// ----------------------------------------------------------------- budget structure and plan
+
+struct UnidadeOrc {
+    int empresa;
+    const char *poder, *orgao, *unidade, *nome;
+};
+const std::vector<UnidadeOrc>& unidadesOrcamentarias() {
+    static const std::vector<UnidadeOrc> u = {
+        {2, "01", "01", "0101", "CÂMARA MUNICIPAL"},
+        {1, "02", "02", "0201", "GABINETE DO PREFEITO"},
+        {1, "02", "03", "0301", "SECRETARIA DE EDUCAÇÃO"},
+        {3, "02", "04", "0401", "FUNDO MUNICIPAL DE SAÚDE"},
+        {1, "02", "05", "0501", "SECRETARIA DE OBRAS E SERVIÇOS PÚBLICOS"},
+        {1, "02", "06", "0601", "ENCARGOS GERAIS DO MUNICÍPIO"},
+    };
+    return u;
+}
+std::string codloDe(const UnidadeOrc& u) { return std::string(u.orgao) + u.unidade; }
+
+// Expense elements of a budget line, by the kind of action.
+const std::vector<const char*> kCusteio = {"3.1.90.11.00", "3.3.90.30.00", "3.3.90.39.00"};
+const std::vector<const char*> kInvestimento = {"4.4.90.51.00", "4.4.90.52.00"};
+const std::vector<const char*> kDivida = {"4.6.90.71.00"};
+const std::vector<const char*> kSentencas = {"3.3.90.91.00"};
+const std::vector<const char*> kReserva = {"9.9.99.99.00"};
+const std::vector<const char*> kConsumo = {"3.3.90.30.00"};
+
+struct AcaoPlano {
+    const char* projativ;   // code in the first repetition of the plan
+    const char* nome;
+    char tipo;              // '1' project, '2' activity, '3'/'4' special operation, '5' unclassified
+    const char* indicador;  // product of the action
+    const char* unidade;    // its unit of measure
+    const std::vector<const char*>* elementos;
+    // Amendment of the action: 'A' amounts altered by the law in force since last year,
+    // 'X' excluded by the law that takes force only in July of the exercise.
+    char emenda = 0;
+};
+
+struct MetaPlano {
+    const char* descricao;
+    const char* unidade;
+    long de, ate;           // range of the reference index
+    bool emendada = false;  // altered by both amendment laws
+};
+
+// The law that brought a programme into the plan: the plan's own, the amendment in force
+// since June of the year before, or the one in force only from July of the exercise.
+enum class Lei { Plano = 1, Emenda = 2, EmendaFutura = 3 };
+enum class Orcamento { Nenhum, Dotado, SoFicha };
+
+struct ProgramaPlano {
+    int numero;  // programme code in the first repetition
+    const char* nome;
+    const char* objetivo;
+    const char* justificativa;
+    std::size_t unidade;  // index in unidadesOrcamentarias()
+    const char *funcao, *subfuncao;
+    std::vector<AcaoPlano> acoes;
+    std::vector<MetaPlano> metas;
+    bool ppa, ldo;
+    Lei lei;
+    bool excluido;  // excluded by the amendment law in force
+    // SoFicha: no appropriation in the budget law, only a zero line opened in the distribution.
+    Orcamento orcamento;
+    bool repete;  // grows with the scale
+};
+
+const std::vector<ProgramaPlano>& programasPlano() {
+    static const std::vector<ProgramaPlano> p = {
+        {1, "PROCESSO LEGISLATIVO",
+         "Assegurar o funcionamento do Poder Legislativo municipal, a fiscalização do Executivo e a participação "
+         "da população nas sessões da Câmara.",
+         "A Câmara precisa de estrutura adequada para legislar e fiscalizar.", 0, "01", "031",
+         {{"2001", "MANUTENÇÃO DAS ATIVIDADES DA CÂMARA MUNICIPAL", '2', "SESSÃO REALIZADA", "UN", &kCusteio},
+          {"1001", "REFORMA E AMPLIAÇÃO DO PLENÁRIO", '1', "OBRA CONCLUÍDA", "%", &kInvestimento}},
+         {{"SESSÕES ORDINÁRIAS REALIZADAS NO ANO", "UN", 40, 60}},
+         true, false, Lei::Plano, false, Orcamento::Dotado, false},
+        {2, "GESTÃO ADMINISTRATIVA E FINANCEIRA",
+         "Modernizar a gestão pública, com atendimento ágil ao cidadão e controle das finanças do município.",
+         "Os serviços de apoio sustentam todas as secretarias.", 1, "04", "122",
+         {{"2002", "MANUTENÇÃO DO GABINETE DO PREFEITO", '2', "SERVIDOR MANTIDO", "UN", &kCusteio},
+          {"2003", "ADMINISTRAÇÃO GERAL E RECURSOS HUMANOS", '2', "SERVIDOR CAPACITADO", "UN", &kCusteio},
+          {"5001", "APOIO ÀS AÇÕES DE DEFESA CIVIL", '5', "FAMÍLIA ATENDIDA", "UN", &kConsumo}},
+         {{"ÍNDICE DE SATISFAÇÃO DO CIDADÃO COM O ATENDIMENTO", "%", 40, 70},
+          {"PROCESSOS ADMINISTRATIVOS CONCLUÍDOS NO PRAZO", "%", 50, 80}},
+         true, true, Lei::Plano, false, Orcamento::Dotado, true},
+        {3, "EDUCAÇÃO BÁSICA DE QUALIDADE",
+         "Garantir o acesso, a permanência e o sucesso escolar de todas as crianças e adolescentes do município "
+         "no ensino fundamental, com professores valorizados, escolas bem equipadas e transporte escolar regular.\r\n"
+         "Ampliar a oferta de educação em tempo integral, reduzir a distorção idade-série e elevar o Índice de "
+         "Desenvolvimento da Educação Básica (IDEB) das escolas municipais até o último ano do plano.",
+         "A rede municipal atende a maior parte dos alunos do ensino fundamental.", 2, "12", "361",
+         {{"2004", "MANUTENÇÃO DO ENSINO FUNDAMENTAL", '2', "ALUNO MATRICULADO", "UN", &kCusteio, 'A'},
+          {"1002", "CONSTRUÇÃO DE ESCOLA DE ENSINO FUNDAMENTAL", '1', "ESCOLA CONSTRUÍDA", "UN", &kInvestimento},
+          {"2005", "TRANSPORTE ESCOLAR", '2', "ALUNO TRANSPORTADO", "UN", &kCusteio, 'X'}},
+         {{"TAXA DE APROVAÇÃO NO ENSINO FUNDAMENTAL", "%", 70, 85, true},
+          {"ÍNDICE DE DESENVOLVIMENTO DA EDUCAÇÃO BÁSICA - IDEB", "IND", 3, 5}},
+         true, true, Lei::Plano, false, Orcamento::Dotado, true},
+        {4, "ATENÇÃO BÁSICA À SAÚDE",
+         "Ampliar a cobertura da atenção básica e reduzir a mortalidade infantil no município.",
+         "A atenção básica resolve a maior parte das demandas de saúde.", 3, "10", "301",
+         {{"2006", "MANUTENÇÃO DAS UNIDADES BÁSICAS DE SAÚDE", '2', "ATENDIMENTO REALIZADO", "UN", &kCusteio},
+          {"1003", "AQUISIÇÃO DE AMBULÂNCIAS", '1', "VEÍCULO ADQUIRIDO", "UN", &kInvestimento}},
+         {{"COBERTURA DA ESTRATÉGIA SAÚDE DA FAMÍLIA", "%", 50, 80},
+          {"MORTALIDADE INFANTIL POR MIL NASCIDOS VIVOS", "TAXA", 10, 20}},
+         true, true, Lei::Plano, false, Orcamento::Dotado, false},
+        {5, "INFRAESTRUTURA URBANA",
+         "Pavimentar as vias urbanas e manter a iluminação pública em todos os bairros.",
+         "Incluído no plano pela revisão de 2011.", 4, "15", "451",
+         {{"1004", "PAVIMENTAÇÃO DE VIAS URBANAS", '1', "VIA PAVIMENTADA", "KM", &kInvestimento},
+          {"2007", "MANUTENÇÃO DA ILUMINAÇÃO PÚBLICA", '2', "PONTO DE LUZ MANTIDO", "UN", &kCusteio}},
+         {{"VIAS URBANAS PAVIMENTADAS", "%", 30, 60}},
+         true, false, Lei::Emenda, false, Orcamento::Dotado, true},
+        {6, "ENCARGOS ESPECIAIS", "Honrar os compromissos da dívida contratual e as decisões judiciais.",
+         "Despesas sem contrapartida em bens ou serviços.", 5, "28", "843",
+         {{"0001", "AMORTIZAÇÃO E ENCARGOS DA DÍVIDA CONTRATUAL", '3', "PARCELA PAGA", "UN", &kDivida},
+          {"0002", "PAGAMENTO DE SENTENÇAS JUDICIAIS", '4', "SENTENÇA CUMPRIDA", "UN", &kSentencas}},
+         {}, true, false, Lei::Plano, false, Orcamento::Dotado, true},
+        {7, "RESERVA DE CONTINGÊNCIA", "Atender a passivos contingentes e a outros riscos fiscais imprevistos.",
+         "Exigida pela lei de responsabilidade fiscal.", 5, "99", "999",
+         {{"9001", "RESERVA DE CONTINGÊNCIA", '4', "RESERVA CONSTITUÍDA", "UN", &kReserva}},
+         {}, false, false, Lei::Plano, false, Orcamento::Dotado, false},
+        {8, "PROTEÇÃO SOCIAL BÁSICA",
+         "Proteger os direitos da criança e do adolescente e acompanhar as famílias em situação de risco.",
+         "O conselho tutelar foi instalado durante o exercício.", 1, "08", "243",
+         {{"2008", "MANUTENÇÃO DO CONSELHO TUTELAR", '2', "CONSELHEIRO EM ATIVIDADE", "UN", &kConsumo}},
+         {{"FAMÍLIAS ACOMPANHADAS PELO CONSELHO TUTELAR", "UN", 100, 300}},
+         true, false, Lei::Plano, false, Orcamento::SoFicha, false},
+        {9, "MODERNIZAÇÃO TRIBUTÁRIA", "Atualizar o cadastro imobiliário e aumentar a arrecadação própria.",
+         "Excluído do plano pela revisão de 2011.", 1, "04", "129",
+         {{"2009", "RECADASTRAMENTO IMOBILIÁRIO", '2', "IMÓVEL RECADASTRADO", "UN", &kCusteio}},
+         {{"IMÓVEIS RECADASTRADOS", "%", 10, 30}},
+         true, false, Lei::Plano, true, Orcamento::Nenhum, false},
+        {10, "CIDADE DIGITAL", "Levar internet pública e gratuita às praças e escolas do município.",
+         "Incluído no plano pela revisão de 2012.", 1, "04", "126",
+         {{"1005", "IMPLANTAÇÃO DE REDE PÚBLICA DE INTERNET SEM FIO", '1', "PONTO DE ACESSO INSTALADO", "UN",
+           &kInvestimento}},
+         {{"PONTOS DE ACESSO INSTALADOS", "UN", 0, 0}},
+         true, false, Lei::EmendaFutura, false, Orcamento::Nenhum, false},
+    };
+    return p;
+}
+
+// Codes have four digits, so the plan stops growing at this scale; the budget lines go on.
+constexpr int kRepeticoesPlano = 100;
+
+std::string codigoPrograma(int numero, int rep) {
+    std::string t = std::to_string(numero + 20 * rep);
+    return std::string(4 - t.size(), '0') + t;
+}
+
+// The project/activity code of an action in a repetition of the plan: the first digit
+// (its kind) stays. Special operations step by 5 so they stay below 0900, which the plan
+// reads as another kind.
+std::string codigoProjativ(const char* base, int rep) {
+    const std::string b = base;
+    const long passo = b[0] == '0' ? 5 : 10;
+    std::string t = std::to_string(std::stol(b.substr(1)) + passo * rep);
+    return b.substr(0, 1) + std::string(3 - t.size(), '0') + t;
+}
+
+std::string nomeRepetido(const char* nome, int rep) {
+    return rep == 0 ? std::string(nome) : std::string(nome) + " - DISTRITO " + std::to_string(rep + 1);
+}
+
+const ElementoDespesa& elementoDe(const char* codigo) {
+    for (const ElementoDespesa& d : despesas())
+        if (std::string(d.codigo) == codigo) return d;
+    throw std::logic_error(std::string("Elemento de despesa inexistente: ") + codigo);
+}
+
+// Resource source of a budget line: education and health spend their earmarked sources.
+const char* fonteDaLinha(const UnidadeOrc& u, const AcaoPlano& a, const ElementoDespesa& d) {
+    const std::string orgao = u.orgao;
+    const bool pessoal = d.categoria == '3' && d.grupo == '1';
+    if (orgao == "03") return pessoal ? "0019" : a.tipo == '1' ? "0022" : "0001";
+    if (orgao == "04") return pessoal ? "0014" : "0002";
+    return "0000";
+}
+
+Decimal centavos(long c) { return Decimal{c, 2}; }
+
 // ----------------------------------------------------------------- database
 
 long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
@@ -254,10 +461,11 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
         c.executar(v);
         ++linhas;
     };
+    const int ano = op.ano;
 
     {
         Comando c(t, "INSERT INTO CADCLI (MEXER, CLNT1, ENDERE, CGC, CIDADE, UF) VALUES (?, ?, ?, ?, ?, ?)");
-        exec(c, {std::to_string(op.ano), "PREFEITURA MUNICIPAL DE SANTA LUZIA DO SUL", "PRAÇA DA MATRIZ, 1 - CENTRO",
+        exec(c, {std::to_string(ano), "PREFEITURA MUNICIPAL DE SANTA LUZIA DO SUL", "PRAÇA DA MATRIZ, 1 - CENTRO",
                  "13.927.801/0001-03", "SANTA LUZIA DO SUL", "BA"});
     }
     {
@@ -287,13 +495,15 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
         }
     }
 
-    // Bank accounts of each entity, linked to the bank accounts of the chart.
+    // Bank accounts of each entity, linked to the bank accounts of the chart. The first
+    // account of each entity has its send date in January; the Prefeitura's agreement
+    // accounts are opened in March.
     const int contasPorEntidade = 3 * op.escala;
-    std::vector<std::string> contasBancarias;
+    std::vector<std::string> contasPrefeitura;
     {
         Comando c(t,
                   "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, NOME_COMPLETO, BALCO, BALCO_TCE, "
-                  "FONCODIGO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                  "FONCODIGO, DT_INSERIR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         static const char* bancos[] = {"001", "104", "237"};
         static const char* tipos[] = {"111110100", "111110200", "111110300"};
         int n = 0;
@@ -304,34 +514,77 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
                 std::string titulo = std::string(i % 3 == 0 ? "MOVIMENTO" : i % 3 == 1 ? "VINCULADA" : "APLICAÇÃO") +
                                      " " + std::to_string(i + 1) + " - " + e.nome;
                 exec(c, {conta, e.empresa, banco, std::to_string(3000 + n % 50) + "-" + std::to_string(n % 9),
-                         std::string(format::primeirosCaracteres(titulo, 16)), std::string(format::primeirosCaracteres(titulo, 90)), "111110", tipos[i % 3],
-                         fontes()[static_cast<std::size_t>(n) % (fontes().size() - 1)].local});
-                contasBancarias.push_back(tipos[i % 3]);
+                         std::string(format::primeirosCaracteres(titulo, 16)),
+                         std::string(format::primeirosCaracteres(titulo, 90)), "111110", tipos[i % 3],
+                         fontes()[static_cast<std::size_t>(n) % (fontes().size() - 1)].local,
+                         i == 0 ? Valor(Data(ano, 1, 2)) : Valor()});
+                if (e.empresa == 1) contasPrefeitura.push_back(conta);
+            }
+        }
+        for (int i = 0; i < op.escala; ++i) {
+            std::string conta = std::to_string(20000 + i * 7) + "-" + std::to_string(i % 10);
+            std::string titulo = "CONVÊNIO " + std::to_string(i + 1) + " - EDUCAÇÃO - " + entidades()[0].nome;
+            exec(c, {conta, 1, "001", "3001-" + std::to_string(i % 9),
+                     std::string(format::primeirosCaracteres(titulo, 16)),
+                     std::string(format::primeirosCaracteres(titulo, 90)), "111110", "111110400", "0022",
+                     Data(ano, 3, 5)});
+        }
+    }
+
+    // The year's daily ledger: movements on analytic accounts, every month. In the month
+    // an account opens every such account moves, so the month's new accounts exist.
+    {
+        Comando c(t,
+                  "INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, HISTORICO) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        const int porMes = 20 * op.escala;
+        for (int mes = 1; mes <= 12; ++mes) {
+            std::vector<const Conta*> abertas, novas;
+            for (const Conta& k : plano) {
+                if (k.tipo != 'A' || k.primeiroMes > mes) continue;
+                abertas.push_back(&k);
+                if (k.primeiroMes == mes) novas.push_back(&k);
+            }
+            for (int i = 0; i < porMes || i < static_cast<int>(novas.size()); ++i) {
+                const Ent& e = entidades()[static_cast<std::size_t>(rnd.entre(0, 2))];
+                const Conta& k = i < static_cast<int>(novas.size())
+                                     ? *novas[static_cast<std::size_t>(i)]
+                                     : *abertas[static_cast<std::size_t>(rnd.entre(0, static_cast<long>(abertas.size()) - 1))];
+                int dia = static_cast<int>(rnd.entre(1, 28));
+                Decimal v = rnd.valor(50, 90000);
+                bool debito = k.dc == 'D';
+                exec(c, {e.codaudesp, k.balco, Data(ano, mes, dia), static_cast<int>(rnd.entre(1, 2)),
+                         debito ? Valor(v) : Valor(Decimal{0, 2}), debito ? Valor(Decimal{0, 2}) : Valor(v),
+                         "MOVIMENTO DE " + std::string(k.titulo)});
             }
         }
     }
 
-    // The year's daily ledger: movements on analytic accounts, every month.
+    // Payment orders: those that pay commitments are split among them; the others (transfers
+    // between accounts) need no split.
     {
-        Comando c(t,
-                  "INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, HISTORICO) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        std::vector<const Conta*> analiticas;
-        for (const Conta& k : plano)
-            if (k.tipo == 'A') analiticas.push_back(&k);
-        const int porMes = 20 * op.escala;
+        Comando co(t, "INSERT INTO ORDPAG (ORDPG, DTPAG, COMP, VALOR, CONTA, CHEQN) VALUES (?, ?, ?, ?, ?, ?)");
+        Comando cr(t,
+                   "INSERT INTO RATEIO_PAGAMENTO (ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, CONTA, CHEQN) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        int ordem = 0, empenho = 0;
         for (int mes = 1; mes <= 12; ++mes) {
-            for (int i = 0; i < porMes; ++i) {
-                const Ent& e = entidades()[static_cast<std::size_t>(rnd.entre(0, 2))];
-                // In January every analytic account moves, so the month's new accounts exist.
-                const Conta& k = (mes == 1 && i < static_cast<int>(analiticas.size()))
-                                     ? *analiticas[static_cast<std::size_t>(i)]
-                                     : *analiticas[static_cast<std::size_t>(rnd.entre(0, static_cast<long>(analiticas.size()) - 1))];
-                int dia = static_cast<int>(rnd.entre(1, 28));
-                Decimal v = rnd.valor(50, 90000);
-                bool debito = k.dc == 'D';
-                exec(c, {e.codaudesp, k.balco, Data(op.ano, mes, dia), static_cast<int>(rnd.entre(1, 2)),
-                         debito ? Valor(v) : Valor(Decimal{0, 2}), debito ? Valor(Decimal{0, 2}) : Valor(v),
-                         "MOVIMENTO DE " + std::string(k.titulo)});
+            for (int i = 0; i < 3 * op.escala; ++i) {
+                ++ordem;
+                const bool comEmpenho = i % 3 != 2;
+                const Data dia(ano, mes, static_cast<int>(rnd.entre(2, 28)));
+                const long total = rnd.entre(10000, 5000000);
+                const std::string& conta = contasPrefeitura[static_cast<std::size_t>(ordem) % contasPrefeitura.size()];
+                const std::string cheque = std::to_string(850000 + ordem);
+                exec(co, {ordem, dia, comEmpenho ? "S" : "N", centavos(total), conta, cheque});
+                if (!comEmpenho) continue;
+                // Every other order pays two commitments.
+                const long primeiro = i % 3 == 1 ? total / 3 : total;
+                std::vector<long> partes = {primeiro};
+                if (primeiro != total) partes.push_back(total - primeiro);
+                for (long parte : partes) {
+                    ++empenho;
+                    exec(cr, {ordem, ordem, empenho, empenho, Valor(), dia, centavos(parte), conta, cheque});
+                }
             }
         }
     }
@@ -351,41 +604,134 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
         }
     }
 
-    // Organs, budget units and the budget lines (appropriations) of each entity.
+    // Organs and budget units.
     {
         Comando co(t, "INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES (?, ?, ?)");
         exec(co, {"01", "01", "CÂMARA MUNICIPAL"});
         exec(co, {"02", "02", "SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO"});
         exec(co, {"02", "03", "SECRETARIA MUNICIPAL DE EDUCAÇÃO"});
         exec(co, {"02", "04", "SECRETARIA MUNICIPAL DE SAÚDE"});
-        struct U {
-            int empresa;
-            const char *poder, *orgao, *unidade, *nome, *funcao, *subfuncao, *programa, *projativ;
-        };
-        static const U unidades[] = {
-            {2, "01", "01", "0101", "CÂMARA MUNICIPAL", "01", "031", "0001", "2001"},
-            {1, "02", "02", "0201", "GABINETE DO PREFEITO", "04", "122", "0002", "2002"},
-            {1, "02", "03", "0301", "SECRETARIA DE EDUCAÇÃO", "12", "361", "0003", "2003"},
-            {3, "02", "04", "0401", "FUNDO MUNICIPAL DE SAÚDE", "10", "301", "0004", "2004"},
-        };
+        exec(co, {"02", "05", "SECRETARIA MUNICIPAL DE OBRAS E SERVIÇOS PÚBLICOS"});
+        exec(co, {"02", "06", "ENCARGOS GERAIS DO MUNICÍPIO"});
         Comando cu(t, "INSERT INTO TABUNIDADE (CODLO, PODER, ORGAO, UNIDADE, NOME) VALUES (?, ?, ?, ?, ?)");
+        for (const UnidadeOrc& u : unidadesOrcamentarias()) exec(cu, {codloDe(u), u.poder, u.orgao, u.unidade, u.nome});
+    }
+
+    // The multi-year plan: its law and two amendment laws, one in force since June of last
+    // year, the other only from July of the exercise.
+    {
+        Comando c(t,
+                  "INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, ANOINI, ANOFIM, DTENVIO, DTAPROV, "
+                  "DTPUBL, DTINIALT) VALUES (?, 'PPA', ?, ?, ?, ?, ?, ?, ?, ?)");
+        exec(c, {1, "NV", "1.102/" + std::to_string(ano - 3), ano - 2, ano + 1, Data(ano - 3, 8, 31),
+                 Data(ano - 3, 11, 20), Data(ano - 3, 11, 25), Data(ano - 2, 1, 1)});
+        exec(c, {2, "IN", "1.187/" + std::to_string(ano - 1), ano - 2, ano + 1, Data(ano - 1, 3, 15),
+                 Data(ano - 1, 5, 10), Data(ano - 1, 5, 20), Data(ano - 1, 6, 1)});
+        exec(c, {3, "IN", "1.240/" + std::to_string(ano), ano - 2, ano + 1, Data(ano, 4, 2), Data(ano, 6, 5),
+                 Data(ano, 6, 12), Data(ano, 7, 1)});
+    }
+
+    // Programmes, their actions and indicators; repeated per district as the scale grows.
+    const int repeticoesPlano = std::min(op.escala, kRepeticoesPlano);
+    {
+        Comando cProg(t, "INSERT INTO TABPROGRAMA (PROGRAMA, NOME, OBJETIVO) VALUES (?, ?, ?)");
+        Comando cAtiv(t, "INSERT INTO TABPROJATIV (PROJATIV, NOME, TIPO, INDICADOR, UNIDADE) VALUES (?, ?, ?, ?, ?)");
+        Comando cPpa(t,
+                     "INSERT INTO PPA_PROGRAMA (CODPROG, PROGRAMA, TIPO_LANC, CODLEI, PPA, LDO, LOA, JUSTIF) VALUES "
+                     "(?, ?, ?, ?, ?, ?, ?, ?)");
+        Comando cAlt(t, "INSERT INTO PPA_PROGALT (CODPROG, CODLEI, SITUACAO) VALUES (?, ?, ?)");
+        Comando cAcao(t,
+                      "INSERT INTO PPA_ACOES (CODACAO, CODPROG, PROJATIV, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, "
+                      "CODLEI, ANO1, ANO2, ANO3, ANO4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Comando cAcaoAlt(t,
+                         "INSERT INTO PPA_ACAOALT (CODACAO, CODLEI, SITUACAO, ANO1, ANO2, ANO3, ANO4) VALUES "
+                         "(?, ?, ?, ?, ?, ?, ?)");
+        Comando cMeta(t,
+                      "INSERT INTO PPA_METAS (CODMETA, CODPROG, DESCRICAO, UNIDADE, TIPO_LANC, CODLEI, INDICER, "
+                      "INDICEF, ANO1, ANO2, ANO3, ANO4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Comando cMetaAlt(t,
+                         "INSERT INTO PPA_METAALT (CODMETA, CODLEI, SITUACAO, INDICER, INDICEF, ANO1, ANO2, ANO3, "
+                         "ANO4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (int rep = 0; rep < repeticoesPlano; ++rep) {
+            int acao = 0, meta = 0;
+            for (const ProgramaPlano& p : programasPlano()) {
+                if (rep > 0 && !p.repete) continue;
+                const UnidadeOrc& u = unidadesOrcamentarias()[p.unidade];
+                const int codprog = (rep + 1) * 100 + p.numero;  // the plan's key, unlike the programme code
+                const int lei = static_cast<int>(p.lei);
+                const std::string lanc = p.lei == Lei::Plano ? "NV" : "IN";
+                exec(cProg, {codigoPrograma(p.numero, rep), nomeRepetido(p.nome, rep), p.objetivo});
+                exec(cPpa, {codprog, codigoPrograma(p.numero, rep), lanc, lei, p.ppa ? "S" : "N", p.ldo ? "S" : "N",
+                            p.orcamento == Orcamento::Nenhum ? "N" : "S", p.justificativa});
+                if (p.excluido) exec(cAlt, {codprog, 2, "EX"});
+                for (const AcaoPlano& a : p.acoes) {
+                    const int codacao = (rep + 1) * 100 + ++acao;
+                    exec(cAtiv, {codigoProjativ(a.projativ, rep), nomeRepetido(a.nome, rep), std::string(1, a.tipo),
+                                 a.indicador, a.unidade});
+                    exec(cAcao, {codacao, codprog, codigoProjativ(a.projativ, rep), u.empresa, u.poder, u.orgao,
+                                 u.unidade, lanc, lei, rnd.valor(20000, 1500000), rnd.valor(20000, 1500000),
+                                 rnd.valor(20000, 1500000), rnd.valor(20000, 1500000)});
+                    if (a.emenda == 'A')
+                        exec(cAcaoAlt, {codacao, 2, "AL", centavos(0), centavos(0), rnd.valor(10000, 200000),
+                                        rnd.valor(10000, 200000)});
+                    if (a.emenda == 'X')
+                        exec(cAcaoAlt, {codacao, 3, "EX", centavos(0), centavos(0), centavos(0), centavos(0)});
+                }
+                for (const MetaPlano& m : p.metas) {
+                    const int codmeta = (rep + 1) * 100 + ++meta;
+                    // Reference index, then a steady rise to the final one over the four years.
+                    const long ref = rnd.entre(m.de * 100, m.ate * 100);
+                    const long passo = rnd.entre(0, 250);
+                    exec(cMeta, {codmeta, codprog, nomeRepetido(m.descricao, rep), m.unidade, lanc, lei,
+                                 centavos(ref), centavos(ref + 4 * passo), centavos(ref + passo),
+                                 centavos(ref + 2 * passo), centavos(ref + 3 * passo), centavos(ref + 4 * passo)});
+                    if (m.emendada) {
+                        exec(cMetaAlt, {codmeta, 2, "AL", centavos(0), centavos(500), centavos(0), centavos(0),
+                                        centavos(200), centavos(300)});
+                        exec(cMetaAlt, {codmeta, 3, "AL", centavos(0), centavos(150), centavos(0), centavos(0),
+                                        centavos(0), centavos(150)});
+                    }
+                }
+            }
+        }
+    }
+
+    // The budget law (DESORC) and its distribution in budget lines (DESDIS), one line per
+    // action and expense element. The budget keeps growing with the scale after the plan
+    // stops: the later repetitions open more lines on the same actions.
+    {
+        Comando co(t,
+                   "INSERT INTO DESORC (EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, "
+                   "PROJATIV, CATEC, FONCODIGO, DOTAC) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         Comando cd(t,
                    "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, "
                    "PROJATIV, ACAO, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, DOTAC, EXTRA, "
                    "BALCO, BALCO_TCE, COD_TCE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '00', ?, ?, 'N', "
                    "?, ?, ?)");
         int ficha = 0;
-        for (const U& u : unidades) {
-            std::string codlo = std::string(u.orgao) + u.unidade;
-            exec(cu, {codlo, u.poder, u.orgao, u.unidade, u.nome});
-            for (int rep = 0; rep < op.escala; ++rep) {
-                for (const ElementoDespesa& d : despesas()) {
-                    std::string catec = std::string(1, d.categoria) + d.grupo + d.modalidade + d.elemento + "00";
-                    const char* fonte = u.empresa == 3 ? "0014" : (std::string(u.orgao) == "03" ? "0001" : "0000");
-                    exec(cd, {++ficha, u.empresa, u.poder, u.orgao, u.unidade, codlo, u.funcao, u.subfuncao,
-                              u.programa, u.projativ, u.projativ, catec, std::string(1, d.categoria),
-                              std::string(1, d.grupo), d.modalidade, d.elemento, fonte, rnd.valor(5000, 900000),
-                              "332110", d.codigo, d.codigo});
+        for (int r = 0; r < op.escala; ++r) {
+            const int rep = r % repeticoesPlano;
+            for (const ProgramaPlano& p : programasPlano()) {
+                if ((r > 0 && !p.repete) || p.orcamento == Orcamento::Nenhum) continue;
+                const UnidadeOrc& u = unidadesOrcamentarias()[p.unidade];
+                const std::string programa = codigoPrograma(p.numero, rep);
+                for (const AcaoPlano& a : p.acoes) {
+                    const std::string projativ = codigoProjativ(a.projativ, rep);
+                    for (const char* codigo : *a.elementos) {
+                        const ElementoDespesa& d = elementoDe(codigo);
+                        const std::string catec = std::string(1, d.categoria) + d.grupo + d.modalidade + d.elemento + "00";
+                        const char* fonte = fonteDaLinha(u, a, d);
+                        const Decimal dotac =
+                            p.orcamento == Orcamento::SoFicha ? centavos(0) : rnd.valor(5000, 900000);
+                        if (p.orcamento == Orcamento::Dotado)
+                            exec(co, {u.empresa, u.poder, u.orgao, u.unidade, codloDe(u), p.funcao, p.subfuncao,
+                                      programa, projativ, catec, fonte, dotac});
+                        const bool pessoal = d.categoria == '3' && d.grupo == '1';
+                        exec(cd, {++ficha, u.empresa, u.poder, u.orgao, u.unidade, codloDe(u), p.funcao, p.subfuncao,
+                                  programa, projativ, projativ, catec, std::string(1, d.categoria),
+                                  std::string(1, d.grupo), d.modalidade, d.elemento, fonte, dotac,
+                                  pessoal ? "311110" : "332110", d.codigo, d.codigo});
+                    }
                 }
             }
         }
@@ -411,7 +757,8 @@ void tabelasTce(const fs::path& td, int ano) {
     PacoteDados plano = pacote({campoTexto("ANO", 4), campoTexto("CODIGO", 30), campoTexto("DESCRICAO", 255),
                                 campoInteiro("SEQ"), campoTexto("TIPO", 1)});
     for (const Conta& k : planoDeContas())
-        plano.linhas.push_back({a, k.codigoTce, std::string(k.titulo), std::to_string(k.seq),
+        if (k.naTabelaTce)
+            plano.linhas.push_back({a, k.codigoTce, std::string(k.titulo), std::to_string(k.seq),
                                 std::string(k.tipo == 'A' ? "S" : "N")});
     courttables::gravarPacoteDados(plano, td / "PLANO_CONTAS_2012_BA.XML");
 
