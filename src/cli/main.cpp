@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // --help and --versao end well; a wrong command line is refused like a bad input.
+        return app.exit(e) == 0 ? 0 : 2;
     }
 
     try {

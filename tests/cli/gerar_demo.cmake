@@ -21,11 +21,11 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "siga demo falhou (${rc}):\n${out}")
 endif()
 
-set(comum --instalacao "${PASTA}/demo" --unidade 1234 --nome "SECRETARIO DE TESTE" --cpf 52998224725
+set(comum --instalacao "${PASTA}/demo" --nome "SECRETARIO DE TESTE" --cpf 52998224725
           --data-mandato 01/01/2009 --tipo-ato 1 --mostrar-todos)
 
 # January: the initial files with records, Cargos.txt listed as not generated.
-executar(out rc "${SIGA}" gerar ${comum} --mes 01 --saida "${PASTA}/jan" --json)
+executar(out rc "${SIGA}" gerar ${comum} --unidade 1234 --mes 01 --saida "${PASTA}/jan" --json)
 if(NOT (rc EQUAL 0 OR rc EQUAL 1))
   message(FATAL_ERROR "siga gerar janeiro falhou (${rc}):\n${out}")
 endif()
@@ -80,7 +80,7 @@ if(EXISTS "${PASTA}/recusa")
 endif()
 
 # A month outside 01..12 is refused.
-executar(out rc "${SIGA}" gerar ${comum} --mes 13 --saida "${PASTA}/recusa")
+executar(out rc "${SIGA}" gerar ${comum} --unidade 1234 --mes 13 --saida "${PASTA}/recusa")
 if(NOT rc EQUAL 2)
   message(FATAL_ERROR "mês 13 deveria sair com 2 (${rc}):\n${out}")
 endif()
