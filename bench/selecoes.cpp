@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
         for (const layouts::Selecao& s : layouts::todasSelecoes()) {
             const Passo* passo = passoDoArquivo(s.numero);
             if (passo && passo->inicial && p.naoExportarIniciais) continue;
+            if (s.vale && !s.vale(ctx)) continue;
             database::Comando q(t, s.sql);
             q.abrir(s.parametros(ctx));
             while (q.proxima()) {

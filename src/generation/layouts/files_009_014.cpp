@@ -349,7 +349,8 @@ const char* const SQL_013_JANEIRO =
     "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N1)) "
     "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = Y.EMPRESA WHERE (Z.CODAUDESP = ?) AND (X.TIPO <> 'S') ORDER BY 1";
 std::vector<Valor> unidadeDuasVezes(const ContextoGeracao& ctx) { return {Valor(ctx.unidade), Valor(ctx.unidade)}; }
-const Selecao SELECAO_013_JANEIRO{13, SQL_013_JANEIRO, unidadeDuasVezes};
+const Selecao SELECAO_013_JANEIRO{13, SQL_013_JANEIRO, unidadeDuasVezes,
+                                   [](const ContextoGeracao& ctx) { return ctx.periodo.mes == "01"; }};
 
 // Other months: the lines added during the month.
 const char* const SQL_013_MENSAL =
@@ -361,7 +362,8 @@ const char* const SQL_013_MENSAL =
 std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
     return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
 }
-const Selecao SELECAO_013_MENSAL{13, SQL_013_MENSAL, unidadeEPeriodo};
+const Selecao SELECAO_013_MENSAL{13, SQL_013_MENSAL, unidadeEPeriodo,
+                                  [](const ContextoGeracao& ctx) { return ctx.periodo.mes != "01"; }};
 
 const Selecao& selecao013(const ContextoGeracao& ctx) {
     return ctx.periodo.mes == "01" ? SELECAO_013_JANEIRO : SELECAO_013_MENSAL;

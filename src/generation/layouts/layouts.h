@@ -16,6 +16,8 @@ struct Selecao {
     int numero = 0;
     std::string_view sql;
     std::function<std::vector<database::Valor>(const ContextoGeracao&)> parametros;
+    // When a file has one selection per kind of month: whether this one serves the run.
+    std::function<bool(const ContextoGeracao&)> vale = {};
 };
 
 std::vector<std::pair<int, GeradorArquivo>> geradores_001_008();
