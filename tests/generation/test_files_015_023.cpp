@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "apoio_geracao.h"
+#include "registros_esperados.h"
 #include "courttables/datapacket.h"
 
 using namespace siga;
@@ -21,43 +22,6 @@ using namespace siga::teste;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A text field: the text, then spaces up to the width.
-std::string esq(std::string_view texto, std::size_t largura) {
-    EXPECT_LE(texto.size(), largura) << texto;
-    std::string s(texto);
-    s.resize(largura, ' ');
-    return s;
-}
-
-// A numeric field: spaces, then the number.
-std::string dir(std::string_view texto, std::size_t largura) {
-    EXPECT_LE(texto.size(), largura) << texto;
-    return std::string(largura - texto.size(), ' ') + std::string(texto);
-}
-
-std::string brancos(std::size_t n) { return std::string(n, ' '); }
-
-// The record sequence number that ends every record but the trailer.
-std::string seq(int n) { return dir(std::to_string(n), 10); }
-
-const std::string ZERO_16 = "0000000000000000";
-
-// The header of every file of these runs: unit 1234, entity PREFEITURA MUNICIPAL, the
-// run made on 12/12/2026 at 10:20:30.
-std::string header(std::string_view tag) {
-    return "0"                                 // record type
-           + esq(tag, 15)                      // file tag
-           + "12/12/2026"                      // generation date
-           + "10:20:30"                        // generation time
-           + "   1"                            // constant 1
-           + "SIGA      "                      // system
-           + "1234"                            // managing unit
-           + esq("PREFEITURA MUNICIPAL", 100)  // entity name
-           + seq(1);                           // sequence number
-}
-
-std::string trailer(int linhas) { return "9" + seq(linhas); }
 
 // Every record of these files begins with the record type, the managing unit and the
 // exercise year.
@@ -92,11 +56,6 @@ std::vector<std::string> corposOrdenados(const std::vector<std::string>& linhas)
     }
     std::sort(corpos.begin(), corpos.end());
     return corpos;
-}
-
-std::vector<std::string> ordenados(std::vector<std::string> v) {
-    std::sort(v.begin(), v.end());
-    return v;
 }
 
 using Celula = courttables::Valor;  // std::nullopt: the attribute is absent (null)

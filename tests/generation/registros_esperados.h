@@ -1,0 +1,79 @@
+#pragma once
+// Building blocks of the records a test expects, each field written out by hand: text
+// fields padded on the right, numbers on the left, the header and trailer of the runs of
+// `CenarioGeracao` (unit 1234, PREFEITURA MUNICIPAL, 12/12/2026 at 10:20:30).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace siga::teste {
+
+// A text field: the text, then spaces up to the width.
+inline std::string esq(std::string_view texto, std::size_t largura) {
+    EXPECT_LE(texto.size(), largura) << texto;
+    std::string s(texto);
+    s.resize(largura, ' ');
+    return s;
+}
+
+// A numeric field: spaces, then the number.
+inline std::string dir(std::string_view texto, std::size_t largura) {
+    EXPECT_LE(texto.size(), largura) << texto;
+    if (texto.size() > largura) return std::string(texto);
+    return std::string(largura - texto.size(), ' ') + std::string(texto);
+}
+
+inline std::string brancos(std::size_t n) { return std::string(n, ' '); }
+
+// The record sequence number that ends every record but the trailer.
+inline std::string seq(int n) { return dir(std::to_string(n), 10); }
+
+// An amount field of 16 digits from a number of centavos.
+inline std::string centavos(long long n) {
+    const std::string d = std::to_string(n);
+    return std::string(16 - d.size(), '0') + d;
+}
+
+inline const std::string ZERO_16 = "0000000000000000";
+
+// The header of every file of these runs.
+inline std::string header(std::string_view tag) {
+    return "0"                                 // record type
+           + esq(tag, 15)                      // file tag
+           + "12/12/2026"                      // generation date
+           + "10:20:30"                        // generation time
+           + "   1"                            // constant 1
+           + "SIGA      "                      // system
+           + "1234"                            // managing unit
+           + esq("PREFEITURA MUNICIPAL", 100)  // entity name
+           + seq(1);                           // sequence number
+}
+
+inline std::string trailer(int linhas) { return "9" + seq(linhas); }
+
+// The detail records of a file whose selection has no fixed order: each record must
+// carry its line number; the records without it, sorted.
+inline std::vector<std::string> corposOrdenados(const std::vector<std::string>& linhas) {
+    std::vector<std::string> corpos;
+    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) {
+        const auto& l = linhas[i];
+        if (l.size() < 10) {
+            ADD_FAILURE() << "registro curto: " << l;
+            continue;
+        }
+        EXPECT_EQ(l.substr(l.size() - 10), seq(static_cast<int>(i) + 1)) << l;
+        corpos.push_back(l.substr(0, l.size() - 10));
+    }
+    std::sort(corpos.begin(), corpos.end());
+    return corpos;
+}
+
+inline std::vector<std::string> ordenados(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+}  // namespace siga::teste
