@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "apoio_geracao.h"
+
 namespace siga::teste {
 
 // A text field: the text, then spaces up to the width.
@@ -69,6 +71,12 @@ inline std::vector<std::string> corposOrdenados(const std::vector<std::string>& 
     }
     std::sort(corpos.begin(), corpos.end());
     return corpos;
+}
+
+// The status code of a file's row after a run, or "(sem linha)".
+inline std::string statusDe(const CenarioGeracao& c, const std::string& nome) {
+    const auto* s = c.status(nome);
+    return s ? s->status : std::string("(sem linha)");
 }
 
 inline std::vector<std::string> ordenados(std::vector<std::string> v) {

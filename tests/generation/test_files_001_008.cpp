@@ -39,11 +39,6 @@ generation::LinhaErro linhaErro(int arquivo, std::string tipo, std::string id, s
     return l;
 }
 
-std::string statusDe(const CenarioGeracao& c, const std::string& nome) {
-    const auto* s = c.status(nome);
-    return s ? s->status : std::string("(sem linha)");
-}
-
 const std::string SOLUCAO_RELACIONAMENTO =
     "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - \"RELACIONAMENTO DO PLANO DE CONTAS\"";
 const std::string SOLUCAO_CONTA_CORRENTE =

@@ -20,23 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The detail records of a file written in the order its selection returns them: each
-// record must carry its line number; the records without it, sorted.
-std::vector<std::string> corposOrdenados(const std::vector<std::string>& linhas) {
-    std::vector<std::string> corpos;
-    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) {
-        const auto& l = linhas[i];
-        if (l.size() < 10) {
-            ADD_FAILURE() << "registro curto: " << l;
-            continue;
-        }
-        EXPECT_EQ(l.substr(l.size() - 10), seq(static_cast<int>(i) + 1)) << l;
-        corpos.push_back(l.substr(0, l.size() - 10));
-    }
-    std::sort(corpos.begin(), corpos.end());
-    return corpos;
-}
-
 // A whole file: header with its tag, the records in any order, trailer with the line count.
 void confereArquivo(const CenarioGeracao& c, const std::string& nome, const std::string& tag,
                     const std::vector<std::string>& corpos) {
@@ -66,11 +49,6 @@ std::vector<generation::LinhaErro> errosDoArquivo(const CenarioGeracao& c, int a
         if (l.SEQ == arquivo) v.push_back(l);
     std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.ID < b.ID; });
     return v;
-}
-
-std::string statusDe(const CenarioGeracao& c, const std::string& nome) {
-    const auto* s = c.status(nome);
-    return s ? s->status : std::string("(sem linha)");
 }
 
 const std::string SOLUCAO_RECEITA =

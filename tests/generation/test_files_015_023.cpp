@@ -36,28 +36,6 @@ std::vector<generation::LinhaErro> errosDoArquivo(const CenarioGeracao& c, int a
     return v;
 }
 
-std::string statusDe(const CenarioGeracao& c, const std::string& nome) {
-    const auto* s = c.status(nome);
-    return s ? s->status : std::string("(sem linha)");
-}
-
-// The detail records of a file whose selection has no fixed order: each must carry its
-// line number; the records without it, sorted.
-std::vector<std::string> corposOrdenados(const std::vector<std::string>& linhas) {
-    std::vector<std::string> corpos;
-    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) {
-        const auto& l = linhas[i];
-        if (l.size() < 10) {
-            ADD_FAILURE() << "registro curto: " << l;
-            continue;
-        }
-        EXPECT_EQ(l.substr(l.size() - 10), seq(static_cast<int>(i) + 1)) << l;
-        corpos.push_back(l.substr(0, l.size() - 10));
-    }
-    std::sort(corpos.begin(), corpos.end());
-    return corpos;
-}
-
 using Celula = courttables::Valor;  // std::nullopt: the attribute is absent (null)
 
 // Writes an annex packet into the data folder.
