@@ -73,6 +73,27 @@ inline std::vector<std::string> corposOrdenados(const std::vector<std::string>& 
     return corpos;
 }
 
+// The error-log rows of one court file after a run, in the order they were added.
+inline std::vector<generation::LinhaErro> errosDoArquivo(const CenarioGeracao& c, int arquivo) {
+    std::vector<generation::LinhaErro> v;
+    for (const auto& l : c.ultimoLog)
+        if (l.SEQ == arquivo) v.push_back(l);
+    return v;
+}
+
+// An error-log row as a check writes it, with a solution short enough to show whole.
+inline generation::LinhaErro linhaErro(int arquivo, std::string tipo, std::string id, std::string erro,
+                                       std::string solucao) {
+    generation::LinhaErro l;
+    l.SEQ = arquivo;
+    l.TIPO = std::move(tipo);
+    l.ID = std::move(id);
+    l.ERRO = std::move(erro);
+    l.SOLUCAO = solucao;
+    l.CORRIGIR = solucao;
+    return l;
+}
+
 // The status code of a file's row after a run, or "(sem linha)".
 inline std::string statusDe(const CenarioGeracao& c, const std::string& nome) {
     const auto* s = c.status(nome);

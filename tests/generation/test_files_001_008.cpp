@@ -20,25 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<generation::LinhaErro> errosDoArquivo(const CenarioGeracao& c, int arquivo) {
-    std::vector<generation::LinhaErro> v;
-    for (const auto& l : c.ultimoLog)
-        if (l.SEQ == arquivo) v.push_back(l);
-    return v;
-}
-
-generation::LinhaErro linhaErro(int arquivo, std::string tipo, std::string id, std::string erro,
-                                std::string solucao) {
-    generation::LinhaErro l;
-    l.SEQ = arquivo;
-    l.TIPO = std::move(tipo);
-    l.ID = std::move(id);
-    l.ERRO = std::move(erro);
-    l.SOLUCAO = solucao;
-    l.CORRIGIR = solucao;  // shorter than 250 characters: whole
-    return l;
-}
-
 const std::string SOLUCAO_RELACIONAMENTO =
     "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - \"RELACIONAMENTO DO PLANO DE CONTAS\"";
 const std::string SOLUCAO_CONTA_CORRENTE =

@@ -30,27 +30,7 @@ void confereArquivo(const CenarioGeracao& c, const std::string& nome, const std:
     EXPECT_EQ(corposOrdenados(linhas), ordenados(corpos)) << nome;
 }
 
-generation::LinhaErro linhaErro(int arquivo, std::string tipo, std::string id, std::string erro,
-                                std::string solucao) {
-    generation::LinhaErro l;
-    l.SEQ = arquivo;
-    l.TIPO = std::move(tipo);
-    l.ID = std::move(id);
-    l.ERRO = std::move(erro);
-    l.SOLUCAO = solucao;
-    l.CORRIGIR = solucao;  // shorter than 250 characters: whole
-    return l;
-}
-
 // The log rows of one file, by key (the order of the rows follows the selection's).
-std::vector<generation::LinhaErro> errosDoArquivo(const CenarioGeracao& c, int arquivo) {
-    std::vector<generation::LinhaErro> v;
-    for (const auto& l : c.ultimoLog)
-        if (l.SEQ == arquivo) v.push_back(l);
-    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.ID < b.ID; });
-    return v;
-}
-
 const std::string SOLUCAO_RECEITA =
     "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", \"RELACIONAMENTO DA RECEITA ORÇAMENTÁRIA\"";
 const std::string SOLUCAO_DESPESA =

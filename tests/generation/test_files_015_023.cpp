@@ -29,13 +29,6 @@ const std::string INICIO = std::string("1")  // record type
                            + "1234"          // managing unit
                            + "2012";         // exercise year
 
-std::vector<generation::LinhaErro> errosDoArquivo(const CenarioGeracao& c, int arquivo) {
-    std::vector<generation::LinhaErro> v;
-    for (const auto& l : c.ultimoLog)
-        if (l.SEQ == arquivo) v.push_back(l);
-    return v;
-}
-
 using Celula = courttables::Valor;  // std::nullopt: the attribute is absent (null)
 
 // Writes an annex packet into the data folder.
