@@ -30,7 +30,13 @@ void confereArquivo(const CenarioGeracao& c, const std::string& nome, const std:
     EXPECT_EQ(corposOrdenados(linhas), ordenados(corpos)) << nome;
 }
 
-// The log rows of one file, by key (the order of the rows follows the selection's).
+// The log rows of one file, by key: the order of the rows follows the selection's.
+std::vector<generation::LinhaErro> errosPorChave(const CenarioGeracao& c, int arquivo) {
+    auto v = errosDoArquivo(c, arquivo);
+    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.ID < b.ID; });
+    return v;
+}
+
 const std::string SOLUCAO_RECEITA =
     "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", \"RELACIONAMENTO DA RECEITA ORÇAMENTÁRIA\"";
 const std::string SOLUCAO_DESPESA =
@@ -106,7 +112,7 @@ TEST(Arquivo009, ItensDaReceitaComOTipoDoTceEAsDuasVerificacoes) {
                    });
 
     // "11120000-1" fails both checks under one key: the log keeps the first.
-    EXPECT_EQ(errosDoArquivo(c, 9),
+    EXPECT_EQ(errosPorChave(c, 9),
               (std::vector<generation::LinhaErro>{
                   linhaErro(9, "ESPECIFICACAO DA RECEITA", "1112.02.00", "CODIGO INVALIDO", SOLUCAO_RECEITA),
                   linhaErro(9, "ESPECIFICACAO DA RECEITA", "11120000", "CODIGO NÃO RECEBE LANÇAMENTO",
@@ -129,7 +135,7 @@ TEST(Arquivo009, CodigosValidosGeramSemErroESemDadosNaoHaArquivo) {
     c.gerar(c.parametros());
     confereArquivo(c, "EspRec.txt", "EspRec",
                    {"1" + std::string("1234") + "11120200" + esq("IPTU", 50) + "11120200" + "2012" + "1"});
-    EXPECT_TRUE(errosDoArquivo(c, 9).empty());
+    EXPECT_TRUE(errosPorChave(c, 9).empty());
     EXPECT_EQ(statusDe(c, "EspRec.txt"), "1");
 }
 
@@ -182,7 +188,7 @@ TEST(Arquivo010, ItensDaDespesaPeloCodigoDoTce) {
                    });
     // No parent of 32902100 is known down to 30000000: no record (the others keep
     // consecutive numbers) and one log row with the last code tried.
-    EXPECT_EQ(errosDoArquivo(c, 10), (std::vector<generation::LinhaErro>{linhaErro(
+    EXPECT_EQ(errosPorChave(c, 10), (std::vector<generation::LinhaErro>{linhaErro(
                                          10, "ESPECIFICACAO DA DESPESA", "30000000 - (329021000000)",
                                          "CODIGO INVALIDO", SOLUCAO_DESPESA)}));
     EXPECT_EQ(statusDe(c, "EspDesp.txt"), "0");
@@ -212,7 +218,7 @@ TEST(Arquivo011, FontesDeRecursoESemRelacionamento) {
                        "1" + std::string("1234") + "    " + "  98" + esq("CONVENIO SAUDE", 80) + "2012",
                    });
     const std::string erro = "NÃO EXISTE RELACIONAMENTO ENTRE OS COGIDOS DO \"ORLA\" COM O \"SIGFIS\"";
-    EXPECT_EQ(errosDoArquivo(c, 11), (std::vector<generation::LinhaErro>{
+    EXPECT_EQ(errosPorChave(c, 11), (std::vector<generation::LinhaErro>{
                                          linhaErro(11, "FONTE DE RECURSO", "98", erro, SOLUCAO_FONTE),
                                          linhaErro(11, "FONTE DE RECURSO", "99", erro, SOLUCAO_FONTE),
                                      }));
@@ -246,7 +252,7 @@ TEST(Arquivo012, PrevisaoPorItemEmValorAbsoluto) {
                        // No forecast at all: zero, and the log says so.
                        "1" + std::string("2012") + "1234" + "19109900" + ZERO_16,
                    });
-    EXPECT_EQ(errosDoArquivo(c, 12),
+    EXPECT_EQ(errosPorChave(c, 12),
               (std::vector<generation::LinhaErro>{linhaErro(
                   12, generation::TIPO_VALOR_NULO, "PrevRec.txt RECEITA 1.9.1.0.99.00",
                   "VALOR NÃO INFORMADO NO CAMPO \"PREVISÃO DA RECEITA\" - GRAVADO COMO ZERO", SOLUCAO_VALOR)}));
@@ -363,7 +369,7 @@ TEST(Arquivo013, JaneiroLevaTodasAsLinhasEOsItensAnaliticosComZero) {
                        registro013("33903001", "301", "2", "2005", "102", "12", "361", "15", ZERO_16, "203"),
                        registro013("33903002", "301", "2", "2005", "102", "12", "361", "15", ZERO_16, "203"),
                    });
-    EXPECT_EQ(errosDoArquivo(c, 13),
+    EXPECT_EQ(errosPorChave(c, 13),
               (std::vector<generation::LinhaErro>{linhaErro(
                   13, generation::TIPO_VALOR_NULO, "Dotacao.txt 319011000000 UO 0201 PA 0012 FT 77",
                   "VALOR NÃO INFORMADO NO CAMPO \"DOTAÇÃO\" - GRAVADO COMO ZERO", SOLUCAO_VALOR)}));
