@@ -37,7 +37,14 @@ namespace {
 
 std::atomic<bool> g_cancelar{false};
 
-extern "C" void aoInterromper(int) { g_cancelar = true; }
+// The first Ctrl-C asks the run to stop after the current file, as "Cancelar" does; a
+// second one ends the program at once.
+extern "C" void aoInterromper(int sinal) {
+    if (g_cancelar.exchange(true)) {
+        std::signal(sinal, SIG_DFL);
+        std::raise(sinal);
+    }
+}
 
 // The message boxes' line breaks ("\r") on a terminal.
 std::string linhas(std::string texto) {
@@ -105,6 +112,7 @@ private:
         if (!vivo_ || rotulo_.empty()) return;
         std::ostringstream o;
         o << "\r\033[K[" << std::setw(2) << geralPos_ << "/" << geralMax_ << "] " << rotulo_;
+        if (g_cancelar) o << "  (cancelando após este arquivo; Ctrl-C de novo interrompe já)";
         if (arqMax_ > 0)
             o << "  " << arqPos_ << "/" << arqMax_;
         else if (arqPos_ > 0)
