@@ -1,7 +1,10 @@
 #include "demo.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -160,12 +163,18 @@ std::vector<Conta> planoDeContas() {
     return r;
 }
 
-// Ancestors of a local code, level 1 upwards (the synthetic accounts it belongs to).
+// Ancestors of a local code, level 1 upwards (the synthetic accounts it belongs to). A
+// synthetic account heads the codes that begin with its own code without the "00" levels
+// that close it: the expense element 333903000 heads its unfolding 333903001, not the
+// element 333903600.
 std::vector<std::string> ancestrais(const std::string& balco, const std::vector<Conta>& plano) {
     std::vector<std::string> r;
-    for (const Conta& c : plano)
-        if (c.tipo == 'S' && c.balco.size() < balco.size() && balco.compare(0, c.balco.size(), c.balco) == 0)
-            r.push_back(c.balco);
+    for (const Conta& c : plano) {
+        if (c.tipo != 'S' || c.balco == balco) continue;
+        std::string raiz = c.balco;
+        while (raiz.size() > 2 && raiz.compare(raiz.size() - 2, 2, "00") == 0) raiz.resize(raiz.size() - 2);
+        if (raiz.size() < balco.size() && balco.compare(0, raiz.size(), raiz) == 0) r.push_back(c.balco);
+    }
     return r;
 }
 
@@ -210,10 +219,18 @@ const std::vector<FonteTce>& fontesTce() {
     return f;
 }
 
+// The digits of a code: the court's item tables write their codes without separators.
+std::string digitos(const std::string& codigo) {
+    std::string r;
+    for (char ch : codigo)
+        if (ch >= '0' && ch <= '9') r += ch;
+    return r;
+}
+
 struct ItemReceita {
     const char* codre;  // local code
     const char* nome;
-    const char* tce;    // court code
+    const char* tce;    // court code as the older relationship wrote it (with separators)
     const char* fonte;
     const char* balco;  // local account (6)
 };
@@ -226,6 +243,26 @@ const std::vector<ItemReceita>& receitas() {
         {"1721330000", "TRANSFERÊNCIAS DO SUS - ATENÇÃO BÁSICA", "1721.33.00", "0014", "452110"},
         {"1724010000", "TRANSFERÊNCIAS DO FUNDEB", "1724.01.00", "0019", "452110"},
         {"1325010000", "REMUNERAÇÃO DE DEPÓSITOS BANCÁRIOS", "1325.01.00", "0000", "411130"},
+    };
+    return r;
+}
+
+// Revenue items of the Prefeitura whose relationship with the court's table is still to be
+// corrected: the revenue-item file sends them and the error log points to them.
+struct ItemPendente {
+    const char* codre;
+    const char* nome;
+    const char* codTce;  // court code as related, digits
+    const char* fonte;
+};
+const std::vector<ItemPendente>& receitasPendentes() {
+    static const std::vector<ItemPendente> r = {
+        // Related to a code of an older court table, which this year's table no longer has;
+        // it collects into the source not yet related to a court source.
+        {"1990990000", "OUTRAS RECEITAS A CLASSIFICAR", "19909900", "0099"},
+        // Related to the heading of the court's group instead of one of its items: the
+        // heading takes no entries.
+        {"1325020000", "REMUNERAÇÃO DE APLICAÇÕES FINANCEIRAS", "13250000", "0000"},
     };
     return r;
 }
@@ -253,6 +290,35 @@ const std::vector<ElementoDespesa>& despesas() {
     return d;
 }
 
+// Unfoldings of an expense element: local items below the element, each with its own
+// account in the court-related chart under the element's account.
+struct Desdobro {
+    const char* elemento;  // element code
+    const char* desdobro;
+    const char* nome;
+    bool naTabelaTce;  // false: the court's table knows the item only by its element
+};
+const std::vector<Desdobro>& desdobros() {
+    static const std::vector<Desdobro> d = {
+        {"3.3.90.30.00", "01", "COMBUSTÍVEIS E LUBRIFICANTES AUTOMOTIVOS", true},
+        // The court's table stops at the element for this one: the item goes as 33903000.
+        {"3.3.90.30.00", "07", "GÊNEROS DE ALIMENTAÇÃO", false},
+        {"3.3.90.30.00", "16", "MATERIAL DE EXPEDIENTE", true},
+    };
+    return d;
+}
+
+// Local expense item code: category, group, modality, element and unfolding.
+std::string catecDe(const ElementoDespesa& d, const std::string& desdobro) {
+    return std::string(1, d.categoria) + d.grupo + d.modalidade + d.elemento + desdobro;
+}
+
+// The account of an expense item in the court-related chart: "3" and the item code, the
+// account the budget lines and their unfoldings are related to.
+std::string contaDespesaDe(const ElementoDespesa& d, const std::string& desdobro) {
+    return "3" + catecDe(d, desdobro);
+}
+
 struct Ent {
     int empresa;
     const char* nome;
@@ -267,6 +333,22 @@ const std::vector<Ent>& entidades() {
         {4, "INSTITUTO DE PREVIDÊNCIA DOS SERVIDORES DE SANTA LUZIA DO SUL", 0, "15.226.417/0001-90"},
     };
     return e;
+}
+
+// The expense accounts of the court-related chart: one per expense element, synthetic when
+// the element has unfoldings, which then have analytic accounts of their own. They take no
+// ledger movement and the court's chart does not list them.
+std::vector<Conta> contasDespesa() {
+    std::vector<Conta> r;
+    for (const ElementoDespesa& d : despesas()) {
+        bool temDesdobros = false;
+        for (const Desdobro& x : desdobros()) temDesdobros = temDesdobros || std::string(x.elemento) == d.codigo;
+        r.push_back({contaDespesaDe(d, "00"), d.nome, temDesdobros ? 'S' : 'A', 'O', 'D', "", 0, 0, false});
+        for (const Desdobro& x : desdobros())
+            if (std::string(x.elemento) == d.codigo)
+                r.push_back({contaDespesaDe(d, x.desdobro), x.nome, 'A', 'O', 'D', "", 0, 0, false});
+    }
+    return r;
 }
 
 // ----------------------------------------------------------------- budget structure and plan
@@ -452,6 +534,161 @@ const char* fonteDaLinha(const UnidadeOrc& u, const AcaoPlano& a, const Elemento
 
 Decimal centavos(long c) { return Decimal{c, 2}; }
 
+// ----------------------------------------------------------------- budget guidelines and schedules
+
+// The forecast of one revenue record, which the monthly collection targets spread.
+struct Previsao {
+    int ficha;
+    std::string codre;
+    Decimal total;
+};
+
+// One line of the monthly disbursement schedule: the budget lines of an entity summed per
+// budget unit, action, category, group and source.
+struct LinhaCronograma {
+    int empresa;
+    std::string poder, orgao, unidade, codlo, projativ;
+    char categoria, grupo;
+    std::string fonte;
+    std::int64_t centavos = 0;
+};
+
+class Cronograma {
+public:
+    void somar(LinhaCronograma chave, std::int64_t centavos) {
+        const std::string k = std::to_string(chave.empresa) + "|" + chave.codlo + "|" + chave.projativ + "|" +
+                              chave.categoria + chave.grupo + "|" + chave.fonte;
+        const auto [it, nova] = indice_.emplace(k, linhas_.size());
+        if (nova) linhas_.push_back(std::move(chave));
+        linhas_[it->second].centavos += centavos;
+    }
+    const std::vector<LinhaCronograma>& linhas() const { return linhas_; }
+
+private:
+    std::map<std::string, std::size_t> indice_;
+    std::vector<LinhaCronograma> linhas_;
+};
+
+// Amounts in cents of the twelve months: the total in equal parts over the months from `de`
+// to `ate`, the cents left by the division in the last of them, so the months add up to
+// the total exactly.
+std::array<std::int64_t, 12> repartir(std::int64_t total, int de, int ate) {
+    std::array<std::int64_t, 12> m{};
+    const int n = ate - de + 1;
+    for (int i = de; i <= ate; ++i) m[static_cast<std::size_t>(i - 1)] = total / n;
+    m[static_cast<std::size_t>(ate - 1)] += total - (total / n) * n;
+    return m;
+}
+
+// Share of each month in the year's collection, in ten-thousandths of a percent. Property
+// tax is paid mostly in the first instalments; the other revenue comes in evenly.
+std::array<std::int64_t, 12> perfilArrecadacao(const std::string& codre) {
+    if (codre.compare(0, 4, "1112") == 0)
+        return {50000, 300000, 200000, 50000, 50000, 50000, 50000, 50000, 50000, 50000, 50000, 50000};
+    return {83333, 83333, 83333, 83333, 83333, 83333, 83333, 83333, 83333, 83333, 83333, 83337};
+}
+
+const char* const kMeses[] = {"JANEIRO", "FEVEREIRO", "MARCO",    "ABRIL",    "MAIO",     "JUNHO",
+                              "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO",  "NOVEMBRO", "DEZEMBRO"};
+
+// The local expense items, the revenue items still to be related, the budget guidelines law,
+// the monthly collection targets of every revenue record and the monthly disbursement
+// schedule of the budget.
+template <class Exec>
+void inserirOrcamentoLdo(Transacao& t, Exec& exec, const OpcoesDemo& op, Sorteio& rnd, std::vector<Previsao> previsoes,
+                         const Cronograma& cronograma) {
+    const int ano = op.ano;
+
+    // Local expense items: every element the budget lines use, and the unfoldings of
+    // material de consumo that the commitments will use.
+    {
+        Comando c(t,
+                  "INSERT INTO TABCATEC (CATEC, NOME, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO) VALUES (?, ?, "
+                  "?, ?, ?, ?, ?)");
+        for (const ElementoDespesa& d : despesas()) {
+            exec(c, {catecDe(d, "00"), d.nome, std::string(1, d.categoria), std::string(1, d.grupo), d.modalidade,
+                     d.elemento, "00"});
+            for (const Desdobro& x : desdobros())
+                if (std::string(x.elemento) == d.codigo)
+                    exec(c, {catecDe(d, x.desdobro), x.nome, std::string(1, d.categoria), std::string(1, d.grupo),
+                             d.modalidade, d.elemento, x.desdobro});
+        }
+    }
+
+    // The Prefeitura's revenue items whose court relationship is wrong.
+    {
+        Comando ct(t, "INSERT INTO RECTAB (CODRE, NOMRE) VALUES (?, ?)");
+        Comando c(t,
+                  "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO, BALCO_TCE, COD_TCE, EXP_TCE, EXTRA, FONCODIGO, "
+                  "TOTOR) VALUES (?, 1, ?, '411130', ?, ?, 'S', 'N', ?, ?)");
+        for (const ItemPendente& r : receitasPendentes()) {
+            const Decimal totor = rnd.valor(1000, 200000);
+            const int ficha = static_cast<int>(previsoes.size()) + 1;
+            exec(ct, {r.codre, r.nome});
+            exec(c, {ficha, r.codre, r.codTce, r.codTce, r.fonte, totor});
+            previsoes.push_back({ficha, r.codre, totor});
+        }
+    }
+
+    // The budget guidelines law of the exercise, and an amendment to it, which the file of
+    // the law does not send.
+    {
+        Comando c(t,
+                  "INSERT INTO PPA_CADASTRO (CODLEI, MODULO, TIPO_LANC, LEI, ANOINI, ANOFIM, DTENVIO, DTAPROV, "
+                  "DTPUBL, DTINIALT) VALUES (?, 'LDO', ?, ?, ?, ?, ?, ?, ?, ?)");
+        exec(c, {4, "NV", "1.215/" + std::to_string(ano - 1), ano, ano, Data(ano - 1, 4, 14), Data(ano - 1, 6, 28),
+                 Data(ano - 1, 7, 4), Data(ano, 1, 1)});
+        exec(c, {5, "IN", "1.262/" + std::to_string(ano), ano, ano, Data(ano, 8, 10), Data(ano, 9, 18),
+                 Data(ano, 9, 21), Data(ano, 10, 1)});
+    }
+
+    // Monthly collection targets of every revenue record.
+    {
+        std::string sql = "INSERT INTO PREREC (FICHA, CODRE, ANO, TOTAL, TOTALCALC";
+        for (const char* m : kMeses) sql += std::string(", P") + m + ", V" + m;
+        sql += ") VALUES (?, ?, ?, ?, ?";
+        for (int i = 0; i < 12; ++i) sql += ", ?, ?";
+        sql += ")";
+        Comando c(t, sql);
+        for (const Previsao& p : previsoes) {
+            const std::array<std::int64_t, 12> perfil = perfilArrecadacao(p.codre);
+            std::vector<Valor> v = {p.ficha, p.codre, ano, p.total, p.total};
+            std::int64_t resto = p.total.valor;
+            for (std::size_t i = 0; i < 12; ++i) {
+                const std::int64_t mes = i < 11 ? p.total.valor * perfil[i] / 1000000 : resto;
+                resto -= mes;
+                v.push_back(Decimal{perfil[i], 4});
+                v.push_back(centavos(mes));
+            }
+            exec(c, v);
+        }
+    }
+
+    // Monthly disbursement schedule: current expenses evenly over the year, capital
+    // expenses from March, after the bidding; the contingency reserve is released only in
+    // December. Lines without appropriation are kept with zeros, as the budget has them.
+    {
+        std::string sql =
+            "INSERT INTO CRODES (EMPRESA, ANO, TAG, PODER, ORGAO, UNIDADE, CODLO, PROJATIV, CATEGORIA, GRUPO, "
+            "FONCODIGO, VDOTACAO, TOTAL_MES";
+        for (const char* m : kMeses) sql += std::string(", V") + m;
+        sql += ") VALUES (?, ?, 'CRONOGRAMA', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
+        for (int i = 0; i < 12; ++i) sql += ", ?";
+        sql += ")";
+        Comando c(t, sql);
+        for (const LinhaCronograma& l : cronograma.linhas()) {
+            const auto meses = l.categoria == '9' ? repartir(l.centavos, 12, 12)
+                               : l.categoria == '4' ? repartir(l.centavos, 3, 12)
+                                                    : repartir(l.centavos, 1, 12);
+            std::vector<Valor> v = {l.empresa, ano, l.poder, l.orgao, l.unidade, l.codlo, l.projativ,
+                                    std::string(1, l.categoria), std::string(1, l.grupo), l.fonte,
+                                    centavos(l.centavos), centavos(l.centavos)};
+            for (std::int64_t m : meses) v.push_back(centavos(m));
+            exec(c, v);
+        }
+    }
+}
+
 // ----------------------------------------------------------------- database
 
 long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
@@ -480,16 +717,21 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
             exec(c, {f.local, f.descricao, f.tipo, f.tce >= 0 ? Valor(std::to_string(f.tce)) : Valor()});
     }
 
-    // Chart of accounts of the court-related plan.
+    // Chart of accounts of the court-related plan, with the expense accounts the budget lines
+    // are related to.
     const std::vector<Conta> plano = planoDeContas();
     {
+        std::vector<Conta> todas = plano;
+        for (const Conta& k : contasDespesa()) todas.push_back(k);
         Comando c(t,
                   "INSERT INTO CONPLA_TCE (BALCO, TITCO, CODIGO_TCE, SEQ_TCE, TIPO, GRUPO, D_C, N1, N2, N3, N4, N5, "
                   "N6, N7) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (const Conta& k : plano) {
-            std::vector<Valor> v = {k.balco, k.titulo, k.codigoTce, std::to_string(k.seq), std::string(1, k.tipo),
+        for (const Conta& k : todas) {
+            const bool relacionada = k.seq > 0;
+            std::vector<Valor> v = {k.balco, k.titulo, relacionada ? Valor(k.codigoTce) : Valor(),
+                                    relacionada ? Valor(std::to_string(k.seq)) : Valor(), std::string(1, k.tipo),
                                     std::string(1, k.grupo), std::string(1, k.dc)};
-            std::vector<std::string> anc = ancestrais(k.balco, plano);
+            std::vector<std::string> anc = ancestrais(k.balco, todas);
             for (std::size_t n = 0; n < 7; ++n) v.push_back(n < anc.size() ? Valor(anc[n]) : Valor());
             exec(c, v);
         }
@@ -589,18 +831,24 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
         }
     }
 
-    // Revenue items of each entity that collects revenue.
+    // Revenue items of each entity that collects revenue; the forecast of each goes on to the
+    // monthly collection targets.
+    std::vector<Previsao> previsoes;
     {
         Comando ct(t, "INSERT INTO RECTAB (CODRE, NOMRE) VALUES (?, ?)");
         for (const ItemReceita& r : receitas()) exec(ct, {r.codre, r.nome});
         Comando c(t,
                   "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO, BALCO_TCE, COD_TCE, EXP_TCE, EXTRA, FONCODIGO, "
                   "TOTOR) VALUES (?, ?, ?, ?, ?, ?, 'S', 'N', ?, ?)");
-        int ficha = 0;
         for (const Ent& e : entidades()) {
             if (e.empresa == 2 || e.codaudesp == 0) continue;  // the chamber collects no revenue
-            for (const ItemReceita& r : receitas())
-                exec(c, {++ficha, e.empresa, r.codre, r.balco, r.tce, r.tce, r.fonte, rnd.valor(10000, 5000000)});
+            for (const ItemReceita& r : receitas()) {
+                const Decimal totor = rnd.valor(10000, 5000000);
+                const int ficha = static_cast<int>(previsoes.size()) + 1;
+                // The court code as the court's table writes it; the older form stays beside it.
+                exec(c, {ficha, e.empresa, r.codre, r.balco, r.tce, digitos(r.tce), r.fonte, totor});
+                previsoes.push_back({ficha, r.codre, totor});
+            }
         }
     }
 
@@ -699,6 +947,7 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
     // The budget law (DESORC) and its distribution in budget lines (DESDIS), one line per
     // action and expense element. The budget keeps growing with the scale after the plan
     // stops: the later repetitions open more lines on the same actions.
+    Cronograma cronograma;
     {
         Comando co(t,
                    "INSERT INTO DESORC (EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, "
@@ -719,7 +968,7 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
                     const std::string projativ = codigoProjativ(a.projativ, rep);
                     for (const char* codigo : *a.elementos) {
                         const ElementoDespesa& d = elementoDe(codigo);
-                        const std::string catec = std::string(1, d.categoria) + d.grupo + d.modalidade + d.elemento + "00";
+                        const std::string catec = catecDe(d, "00");
                         const char* fonte = fonteDaLinha(u, a, d);
                         const Decimal dotac =
                             p.orcamento == Orcamento::SoFicha ? centavos(0) : rnd.valor(5000, 900000);
@@ -731,11 +980,15 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
                                   programa, projativ, projativ, catec, std::string(1, d.categoria),
                                   std::string(1, d.grupo), d.modalidade, d.elemento, fonte, dotac,
                                   pessoal ? "311110" : "332110", d.codigo, d.codigo});
+                        cronograma.somar({u.empresa, u.poder, u.orgao, u.unidade, codloDe(u), projativ, d.categoria,
+                                          d.grupo, fonte},
+                                         dotac.valor);
                     }
                 }
             }
         }
     }
+    inserirOrcamentoLdo(t, exec, op, rnd, previsoes, cronograma);
     t.commit();
     return linhas;
 }
@@ -765,9 +1018,9 @@ void tabelasTce(const fs::path& td, int ano) {
     PacoteDados rec = pacote({campoTexto("ANO", 4), campoTexto("CODIGO", 30), campoTexto("DESCRICAO", 255),
                               campoTexto("TIPO", 1)});
     for (const ItemReceita& r : receitas()) {
-        std::string c = r.tce;
-        // The synthetic parent of each item (the first four digits), which takes no postings.
-        std::string pai = c.substr(0, 4) + ".00.00";
+        const std::string c = digitos(r.tce);
+        // The heading of each item (its first four digits), which takes no postings.
+        const std::string pai = c.substr(0, 4) + "0000";
         bool existe = false;
         for (const auto& l : rec.linhas) existe = existe || (l[1] && *l[1] == pai);
         if (!existe) rec.linhas.push_back({a, pai, std::string("RECEITAS ") + r.nome, std::string("N")});
@@ -777,7 +1030,12 @@ void tabelasTce(const fs::path& td, int ano) {
 
     PacoteDados desp = pacote({campoTexto("ANO", 4), campoTexto("CODIGO", 30), campoTexto("DESCRICAO", 255),
                                campoTexto("TIPO", 1)});
-    for (const ElementoDespesa& d : despesas()) desp.linhas.push_back({a, std::string(d.codigo), std::string(d.nome), std::string("S")});
+    for (const ElementoDespesa& d : despesas()) {
+        desp.linhas.push_back({a, digitos(d.codigo), std::string(d.nome), std::string("S")});
+        for (const Desdobro& x : desdobros())
+            if (x.naTabelaTce && std::string(x.elemento) == d.codigo)
+                desp.linhas.push_back({a, catecDe(d, x.desdobro), std::string(x.nome), std::string("S")});
+    }
     courttables::gravarPacoteDados(desp, td / "ESP_DESPESA_2012_BA.XML");
 
     PacoteDados fon = pacote({campoTexto("ANO", 4), campoInteiro("CODIGO"), campoTexto("DESCRICAO", 80)});
@@ -788,11 +1046,14 @@ void tabelasTce(const fs::path& td, int ano) {
 
 std::string real(const Decimal& d) { return d.texto(); }
 
+// The budget guidelines law's annexes keep the rows of earlier laws beside those of the
+// exercise; the files send only the exercise's.
 void anexosLdo(const fs::path& dados, int ano, Sorteio& rnd) {
     using courttables::campoInteiro;
     using courttables::campoReal;
     using courttables::campoTexto;
     const std::string a = std::to_string(ano);
+    const std::string anterior = std::to_string(ano - 1);
 
     PacoteDados riscos = pacote({campoInteiro("COD"), campoTexto("DESC1", 50), campoReal("VANO1"),
                                  campoTexto("DESC2", 50), campoReal("VANO2"), campoInteiro("ANO"),
@@ -803,6 +1064,9 @@ void anexosLdo(const fs::path& dados, int ano, Sorteio& rnd) {
     for (int i = 0; i < 3; ++i)
         riscos.linhas.push_back({std::to_string(i + 1), std::string(r1[i]), real(rnd.valor(10000, 200000)),
                                  std::string(r2[i]), real(rnd.valor(10000, 200000)), a, std::string(), std::string()});
+    riscos.linhas.push_back({std::string("1"), std::string("DEMANDAS JUDICIAIS"), real(rnd.valor(10000, 200000)),
+                             std::string("ABERTURA DE CRÉDITOS ADICIONAIS"), real(rnd.valor(10000, 200000)), anterior,
+                             std::string(), std::string()});
     courttables::gravarPacoteDados(riscos, dados / "LDORISCO.XML");
 
     PacoteDados ren = pacote({campoInteiro("ANO"), campoTexto("SQL", 256), campoTexto("TOT", 256), campoInteiro("COD"),
@@ -814,6 +1078,13 @@ void anexosLdo(const fs::path& dados, int ano, Sorteio& rnd) {
         ren.linhas.push_back({a, std::string(), std::string(), std::to_string(i + 1), std::string(setores[i]),
                               std::string(tributos[i]), real(rnd.valor(5000, 80000)), real(rnd.valor(5000, 80000)),
                               real(rnd.valor(5000, 80000)), std::string("AUMENTO DE BASE")});
+    // A waiver that starts only next year: nothing is waived in the exercise.
+    ren.linhas.push_back({a, std::string(), std::string(), std::string("4"), std::string("AGRICULTURA FAMILIAR"),
+                          std::string("ITBI"), real(Decimal{0, 2}), real(rnd.valor(5000, 80000)),
+                          real(rnd.valor(5000, 80000)), std::string("AUMENTO DE BASE")});
+    ren.linhas.push_back({anterior, std::string(), std::string(), std::string("1"), std::string("INDÚSTRIA"),
+                          std::string("ISS"), real(rnd.valor(5000, 80000)), real(rnd.valor(5000, 80000)),
+                          real(rnd.valor(5000, 80000)), std::string("AUMENTO DE BASE")});
     courttables::gravarPacoteDados(ren, dados / "LDORENUNCIA.XML");
 
     PacoteDados metas = pacote({campoInteiro("ANO"), campoTexto("SQL", 256), campoTexto("TOT", 256),
@@ -823,11 +1094,16 @@ void anexosLdo(const fs::path& dados, int ano, Sorteio& rnd) {
     static const char* esp[] = {"RECEITA TOTAL", "RECEITAS PRIMÁRIAS", "DESPESA TOTAL", "DESPESAS PRIMÁRIAS",
                                 "RESULTADO PRIMÁRIO", "RESULTADO NOMINAL", "DÍVIDA PÚBLICA CONSOLIDADA",
                                 "DÍVIDA CONSOLIDADA LÍQUIDA"};
-    for (int i = 0; i < 8; ++i) {
-        std::vector<courttables::Valor> l = {a, std::string(), std::string(), std::to_string(i + 1), std::string(esp[i])};
+    auto meta = [&](const std::string& anoMeta, int cod) {
+        std::vector<courttables::Valor> l = {anoMeta, std::string(), std::string(), std::to_string(cod),
+                                             std::string(esp[cod - 1])};
         for (int k = 0; k < 9; ++k) l.push_back(real(rnd.valor(100000, 90000000)));
         metas.linhas.push_back(l);
-    }
+    };
+    // The exercise's law sets no nominal result target (code 6): the file sends 0 for it.
+    for (int cod = 1; cod <= 8; ++cod)
+        if (cod != 6) meta(a, cod);
+    for (int cod = 1; cod <= 8; ++cod) meta(anterior, cod);
     courttables::gravarPacoteDados(metas, dados / "LDOMETAS.XML");
 }
 
