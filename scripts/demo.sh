@@ -13,5 +13,5 @@ siga="$raiz/build/src/cli/siga"
 rc=0
 "$siga" gerar --instalacao "$raiz/demo-instalacao" --mes 01 --unidade 1234 \
     --nome "SECRETARIO DE DEMONSTRACAO" --cpf 52998224725 --data-mandato 01/01/2009 --tipo-ato 1 \
-    --saida "$raiz/demo-instalacao/saida" || rc=$?
+    --saida "$raiz/demo-instalacao/saida" --mostrar-todos || rc=$?
 [ "$rc" -le 1 ] || exit "$rc"
