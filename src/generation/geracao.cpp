@@ -203,10 +203,13 @@ const char* const SQL_PAGAMENTOS_SEM_RATEIO =
     "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG "
     "WHERE ID IS NULL AND ORDPAG.COMP='S' AND ORDPAG.DTPAG>=? AND ORDPAG.DTPAG<=?";
 
+// An analytic account with ledger movement and no court sequence stops the run. Asked
+// as an existence test: joining every movement to every bank account of the account and
+// sorting them, to look for the first empty sequence, grows with movements times bank
+// accounts and took seconds on a large ledger; the answer is the same.
 const char* const SQL_CONTAS_NAO_RELACIONADAS =
-    "SELECT DISTINCT  A.BALCO, A.CODIGO_TCE, A.SEQ_TCE, A.TITCO, A.D_C,  C.BANCO, C.AGENCIA, "
-    "C.CONTA FROM CONPLA_TCE A  INNER JOIN CONDIA_TCE E ON E.BALCO     = A.BALCO  LEFT  JOIN "
-    "DESCON C     ON C.BALCO_TCE = A.BALCO WHERE A.TIPO = 'A' ";
+    "SELECT FIRST 1 A.BALCO FROM CONPLA_TCE A WHERE A.TIPO = 'A' AND COALESCE(TRIM(A.SEQ_TCE), '') = '' "
+    "AND EXISTS (SELECT 1 FROM CONDIA_TCE E WHERE E.BALCO = A.BALCO)";
 
 std::string descricaoErro(const std::exception& e) {
     std::string s = e.what();
@@ -263,12 +266,9 @@ std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optiona
     {
         Comando c(t, SQL_CONTAS_NAO_RELACIONADAS);
         c.abrir();
-        while (c.proxima()) {
-            if (format::EM_BRANCO(c["SEQ_TCE"].texto())) {
-                c.fechar();
-                return msg(CONTAS_NAO_RELACIONADAS);
-            }
-        }
+        const bool algum = c.proxima();
+        c.fechar();
+        if (algum) return msg(CONTAS_NAO_RELACIONADAS);
     }
     return std::nullopt;
 }

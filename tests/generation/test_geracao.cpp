@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "apoio_geracao.h"
@@ -170,19 +171,38 @@ TEST(VerificacaoAntesDaGeracao, PagamentosSemRateioNoPeriodo) {
 }
 
 TEST(VerificacaoAntesDaGeracao, ContaComMovimentoSemRelacionamento) {
-    CenarioGeracao c;
-    c.sql("INSERT INTO CONPLA_TCE (BALCO, TITCO, SEQ_TCE, TIPO, D_C) VALUES ('111110100', 'CAIXA', NULL, 'A', 'D')");
-    c.sql("INSERT INTO CONPLA_TCE (BALCO, TITCO, SEQ_TCE, TIPO, D_C) VALUES ('211110100', 'SEM MOVIMENTO', '', 'A', 'C')");
-    // Without movement the account is not looked at.
-    EXPECT_EQ(c.gerar(c.parametros()).desfecho, DesfechoGeracao::Sucesso);
-    c.sql("INSERT INTO CONDIA_TCE (BALCO, DATAE, DEBIT) VALUES ('111110100', '10.06.2012', 5)");
-    fs::remove_all(c.saida);
-    fs::remove(c.tcmbaParam);
-    fs::remove(c.programa / "LOG_ERROS.XML");
-    const auto r = c.gerar(c.parametros());
-    EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado);
-    EXPECT_EQ(r.mensagem.texto, mensagens::CONTAS_NAO_RELACIONADAS);
-    esperaNadaGravado(c);
+    struct Caso {
+        const char* nome;
+        std::optional<std::string> seq;
+        const char* tipo;
+        bool movimento;
+        bool recusa;
+    } casos[] = {
+        {"sem sequência", std::nullopt, "A", true, true},
+        {"sequência vazia", std::string(""), "A", true, true},
+        {"sequência em branco", std::string("   "), "A", true, true},
+        {"relacionada", std::string("12"), "A", true, false},
+        // Without movement the account is not looked at, nor is a synthetic one.
+        {"sem movimento", std::string(""), "A", false, false},
+        {"sintética", std::nullopt, "S", true, false},
+    };
+    for (const Caso& caso : casos) {
+        CenarioGeracao c;
+        c.sql("INSERT INTO CONPLA_TCE (BALCO, TITCO, SEQ_TCE, TIPO, D_C) VALUES ('111110100', 'CAIXA', ?, ?, 'D')",
+              {caso.seq ? siga::database::Valor(*caso.seq) : siga::database::Valor(), std::string(caso.tipo)});
+        // A bank account of the chart account: the check looks at the chart account.
+        c.sql("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, BALCO_TCE) VALUES ('1', 1, '001', '1', '111110100')");
+        if (caso.movimento)
+            c.sql("INSERT INTO CONDIA_TCE (BALCO, DATAE, DEBIT) VALUES ('111110100', '10.06.2012', 5)");
+        const auto r = c.gerar(c.parametros("03 - Março"));
+        if (caso.recusa) {
+            EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado) << caso.nome;
+            EXPECT_EQ(r.mensagem.texto, mensagens::CONTAS_NAO_RELACIONADAS) << caso.nome;
+            esperaNadaGravado(c);
+        } else {
+            EXPECT_NE(r.desfecho, DesfechoGeracao::Recusado) << caso.nome << ": " << r.mensagem.texto;
+        }
+    }
 }
 
 std::set<std::string> datasDesdis(CenarioGeracao& c) {
