@@ -43,6 +43,15 @@ int main(int argc, char** argv) {
 
         long linhas = 0, valores = 0;
         std::size_t bytes = 0;
+        // The checks before the run.
+        for (const char* sql : {SQL_PAGAMENTOS_SEM_RATEIO, SQL_CONTAS_NAO_RELACIONADAS}) {
+            database::Comando q(t, sql);
+            if (sql == SQL_PAGAMENTOS_SEM_RATEIO)
+                q.abrir({database::Valor(periodo->inicio), database::Valor(periodo->fim)});
+            else
+                q.abrir();
+            while (q.proxima()) ++linhas;
+        }
         if (!p.naoExportarIniciais) {
             ListasPpa listas(t);
             listas.CARREGA_PROGRAMAS_PPA("PPA", periodo->fim);

@@ -199,6 +199,8 @@ Mensagem msg(std::string texto, std::string foco = {}, Icone icone = Icone::Info
     return Mensagem{mensagens::TITULO, std::move(texto), icone, std::move(foco)};
 }
 
+}  // namespace
+
 const char* const SQL_PAGAMENTOS_SEM_RATEIO =
     "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG "
     "WHERE ID IS NULL AND ORDPAG.COMP='S' AND ORDPAG.DTPAG>=? AND ORDPAG.DTPAG<=?";
@@ -210,6 +212,8 @@ const char* const SQL_PAGAMENTOS_SEM_RATEIO =
 const char* const SQL_CONTAS_NAO_RELACIONADAS =
     "SELECT FIRST 1 A.BALCO FROM CONPLA_TCE A WHERE A.TIPO = 'A' AND COALESCE(TRIM(A.SEQ_TCE), '') = '' "
     "AND EXISTS (SELECT 1 FROM CONDIA_TCE E WHERE E.BALCO = A.BALCO)";
+
+namespace {
 
 std::string descricaoErro(const std::exception& e) {
     std::string s = e.what();

@@ -287,6 +287,12 @@ private:
     LogErros log_;
 };
 
+// The statements of the checks before the run: payments of the period (start and end
+// bound) without their commitment split, and related accounts with movement but no court
+// sequence.
+extern const char* const SQL_PAGAMENTOS_SEM_RATEIO;
+extern const char* const SQL_CONTAS_NAO_RELACIONADAS;
+
 // The message texts of the checks and the end of the run, as the screen shows them.
 namespace mensagens {
 inline constexpr const char* TITULO = "Atenção";
