@@ -283,6 +283,7 @@ int comandoGerar(const OpcoesGerar& op) {
         for (const auto& l : status) {
             std::string situacao = legendaStatus(l.status);
             if (!l.falha.empty()) situacao = "Falhou";
+            else if (!l.observacao.empty()) situacao = "Ainda não disponível";
             std::cout << preencher(l.nomeArquivo, largura) << "  " << preencher(situacao, 29) << "  "
                       << preencher(l.linhas, 7) << "  " << preencher(l.tamanho, 10) << "  " << l.caminho;
             if (!l.falha.empty()) std::cout << l.falha;
