@@ -77,8 +77,8 @@ std::string mensagens::tabelaNaoLocalizada(std::string_view nome) {
 // The file being written
 
 ArquivoEmGeracao::ArquivoEmGeracao(const Passo& passo, ContextoGeracao& ctx, FrenteGeracao& frente,
-                                   ListaStatus& status, fs::path pasta, const Relogio& agora)
-    : passo_(passo), ctx_(ctx), frente_(frente), status_(status), pasta_(std::move(pasta)), agora_(agora) {
+                                   ListaStatus& status, fs::path pasta, FonteRelogio relogio)
+    : passo_(passo), ctx_(ctx), frente_(frente), status_(status), pasta_(std::move(pasta)), relogio_(std::move(relogio)) {
     abrir(std::string(passo.nomeArquivo));
 }
 
@@ -96,7 +96,8 @@ void ArquivoEmGeracao::iniciar(int maximo) {
     maximo_ = maximo < 0 ? 0 : maximo;
     posicao_ = 0;
     frente_.progressoArquivo(posicao_, maximo_);
-    escritor_->escreveHeader(passo_.tag, agora_, ctx_.parametros.unidade, ctx_.parametros.nomeEntidade);
+    const Relogio agora = relogio_ ? relogio_() : relogioDoSistema();
+    escritor_->escreveHeader(passo_.tag, agora, ctx_.parametros.unidade, ctx_.parametros.nomeEntidade);
     iniciado_ = true;
 }
 
@@ -233,8 +234,9 @@ std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optiona
                                               std::int64_t& unidade, Transacao& t) {
     using namespace mensagens;
     if (format::EM_BRANCO(p.mes)) return msg(ESCOLHA_MES, "cboMes");
+    if (!calcularPeriodo(p.mes, "2000")) return msg(ESCOLHA_MES, "cboMes");
     periodo = calcularPeriodo(p.mes, amb_.exercicio);
-    if (!periodo) return msg(ESCOLHA_MES, "cboMes");
+    if (!periodo) return msg(EXERCICIO_INVALIDO, "", Icone::Aviso);
     p.naoExportarIniciais = naoExportarIniciaisDoMes(periodo->mes);
 
     if (format::EM_BRANCO(p.nome)) return msg(NOME_VAZIO, "edNome");
@@ -314,9 +316,11 @@ ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p) {
 ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& periodo,
                                       std::int64_t unidade) {
     using namespace mensagens;
+    std::string aviso;  // told at the end of the run
     auto terminar = [&](DesfechoGeracao d, Mensagem m) {
         frente_.progressoArquivo(0, 0);
         frente_.progressoGeral(0, 0);
+        if (!aviso.empty()) m.texto += "\r\r" + aviso;
         try {
             if (!log_.arquivo().empty()) log_.salvar();
         } catch (const std::exception& e) {
@@ -353,7 +357,8 @@ ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& perio
     log_.limparErro();
 
     // The inputs are remembered for the next run; a settings file that cannot be
-    // written does not keep the month's files from being generated.
+    // written does not keep the month's files from being generated: the end of the run
+    // says so.
     try {
         settings::TcmbaParam param(amb_.arquivoTcmbaParam);
         settings::EntradasGeracao e;
@@ -367,7 +372,8 @@ ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& perio
         e.nomeEnt = p.nomeEntidade;
         e.periodo = p.mes;
         param.gravarEntradas(e);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        aviso = std::string(ENTRADAS_NAO_GUARDADAS) + descricaoErro(e);
     }
 
     const fs::path pasta(p.pastaSaida);
@@ -392,7 +398,7 @@ ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& perio
     }
 
     ContextoGeracao ctx{p, periodo, *t, log_, espDesp, fontes, amb_.pastaTabelas, unidade, amb_.pastaDados, {}};
-    const Relogio agora = amb_.relogio ? amb_.relogio() : relogioDoSistema();
+    const FonteRelogio relogio = amb_.relogio ? amb_.relogio : FonteRelogio(relogioDoSistema);
 
     int geral = 0;
     for (const Passo& passo : PASSOS()) {
@@ -419,7 +425,7 @@ ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& perio
 
         frente_.rotuloStatus(std::string(passo.rotulo));
         try {
-            ArquivoEmGeracao arquivo(passo, ctx, frente_, status_, pasta, agora);
+            ArquivoEmGeracao arquivo(passo, ctx, frente_, status_, pasta, relogio);
             (*gerador)(ctx, arquivo);
             arquivo.concluir();
         } catch (const std::exception& e) {

@@ -151,7 +151,7 @@ T& ContextoGeracao::compartilhado(const std::string& nome,
 class ArquivoEmGeracao {
 public:
     ArquivoEmGeracao(const Passo& passo, ContextoGeracao& ctx, FrenteGeracao& frente,
-                     ListaStatus& status, std::filesystem::path pasta, const Relogio& agora);
+                     ListaStatus& status, std::filesystem::path pasta, FonteRelogio relogio);
     ~ArquivoEmGeracao();
     ArquivoEmGeracao(const ArquivoEmGeracao&) = delete;
     ArquivoEmGeracao& operator=(const ArquivoEmGeracao&) = delete;
@@ -216,7 +216,7 @@ private:
     FrenteGeracao& frente_;
     ListaStatus& status_;
     std::filesystem::path pasta_;
-    Relogio agora_;
+    FonteRelogio relogio_;  // the header carries the moment the file is written
     std::unique_ptr<EscritorArquivoTce> escritor_;
     std::string nomeAtual_;
     bool iniciado_ = false;
@@ -323,6 +323,11 @@ inline constexpr const char* COM_ERROS = "Arquivos Gerados Com Erro, Clique em V
 inline constexpr const char* CANCELADA = "Operação Cancelada!!";
 inline constexpr const char* CANCELADA_COM_ERROS =
     "Ocorreram Erros na Geração dos Arquivos, Clique em Visualizar Erros para Conferir!";
+inline constexpr const char* EXERCICIO_INVALIDO =
+    "O exercício do cadastro do cliente (CADCLI, campo MEXER) não é um ano válido. Corrija-o no "
+    "sistema contábil antes de gerar os arquivos.";
+inline constexpr const char* ENTRADAS_NAO_GUARDADAS =
+    "As entradas desta geração não puderam ser guardadas em TCMBAPARAM.ini: ";
 inline constexpr const char* JA_EM_ANDAMENTO =
     "Já existe uma geração de arquivos em andamento. Aguarde o seu término.";
 // The court table missing from the TD folder: its name as the message gives it.

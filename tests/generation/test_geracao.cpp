@@ -440,3 +440,53 @@ TEST(FalhaNaGeracao, ComandoQueFalhaNaoDeixaArquivoPelaMetade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VerificacaoAntesDaGeracao, ExercicioInvalidoNoCadastroDoCliente) {
+    CenarioGeracao c;
+    FrenteTeste f;
+    auto amb = c.ambiente();
+    amb.exercicio = "";
+    GeracaoTxt g(amb, f);
+    auto r = g.gerar(c.parametros());
+    EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado);
+    EXPECT_EQ(r.mensagem.texto, mensagens::EXERCICIO_INVALIDO);
+    // An empty month is still the month's message.
+    auto p = c.parametros();
+    p.mes = "";
+    EXPECT_EQ(g.gerar(p).mensagem.texto, mensagens::ESCOLHA_MES);
+    esperaNadaGravado(c);
+}
+
+TEST(EsqueletoDaGeracao, EntradasQueNaoPodemSerGuardadasNaoImpedemAGeracao) {
+    CenarioGeracao c;
+    // A folder where the settings file should be: it cannot be written.
+    fs::create_directories(c.tcmbaParam);
+    const auto r = c.gerar(c.parametros("03 - Março"));
+    EXPECT_EQ(r.desfecho, DesfechoGeracao::Sucesso);
+    EXPECT_EQ(r.mensagem.texto.rfind(std::string(mensagens::SUCESSO) + c.saida.string(), 0), 0u) << r.mensagem.texto;
+    EXPECT_NE(r.mensagem.texto.find(mensagens::ENTRADAS_NAO_GUARDADAS), std::string::npos) << r.mensagem.texto;
+}
+
+TEST(EsqueletoDaGeracao, HeaderComOMomentoEmQueOArquivoEGravado) {
+    CenarioGeracao c;
+    c.sql("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('02', '01', 'GABINETE DO PREFEITO')");
+    c.sql("INSERT INTO TABUNIDADE (CODLO, PODER, ORGAO, UNIDADE, NOME) VALUES ('0201001', '02', '01', '001', 'GABINETE')");
+    c.sql("INSERT INTO DESORC (EMPRESA, PODER, ORGAO, UNIDADE, CODLO, DOTAC) VALUES (1, '02', '01', '001', '0201001', 10)");
+    auto amb = c.ambiente();
+    int segundos = 0;
+    amb.relogio = [&segundos] { return Relogio{siga::format::Data(2026, 12, 12), 23, 59, segundos++ % 60}; };
+    FrenteTeste f;
+    GeracaoTxt g(amb, f);
+    ASSERT_EQ(g.gerar(c.parametros()).desfecho, DesfechoGeracao::Sucesso);
+    const auto orgao = c.linhas("Orgao.txt");
+    const auto unidade = c.linhas("UnidOrca.txt");
+    ASSERT_FALSE(orgao.empty());
+    ASSERT_FALSE(unidade.empty());
+    // Date at 17, time at 27 (1-based): each file reads the clock when it is written.
+    EXPECT_EQ(orgao[0].substr(26, 6), "23:59:");
+    EXPECT_NE(orgao[0].substr(26, 8), unidade[0].substr(26, 8));
+}
+
+}  // namespace
