@@ -396,7 +396,9 @@ void apagaPartesAntigas(const std::filesystem::path& pasta) {
     for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
         std::error_code ecTipo;
         if (it->is_directory(ecTipo)) continue;
-        if (ehNomeDeParte(it->path().filename().string())) antigas.push_back(it->path());
+        // The name as UTF-8: a name the ANSI code page cannot hold must not stop the run.
+        const auto nome = it->path().filename().u8string();
+        if (ehNomeDeParte(std::string(nome.begin(), nome.end()))) antigas.push_back(it->path());
     }
     if (ec)
         throw ErroArquivoTce(pasta, "Não foi possível ler a pasta de saída \"" + pasta.string() +

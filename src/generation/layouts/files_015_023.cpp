@@ -93,8 +93,14 @@ struct Anexo {
 std::optional<Anexo> carregarAnexo(const ContextoGeracao& ctx, const char* nome) {
     if (ctx.pastaDados.empty()) return std::nullopt;
     const auto arquivo = ctx.pastaDados / nome;
+    // Only an annex that is not there counts as no data; one that cannot be looked at
+    // (no permission, a disk error) must not be skipped without a word.
     std::error_code ec;
-    if (!std::filesystem::exists(arquivo, ec)) return std::nullopt;
+    const auto estado = std::filesystem::status(arquivo, ec);
+    if (estado.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (ec)
+        throw ErroArquivoTce(arquivo, "Não foi possível ler o anexo da LDO \"" + std::string(nome) + "\": " +
+                                          causaDoErro(ec.value()) + ".");
     try {
         return Anexo{arquivo, courttables::Tabela::carregar(arquivo)};
     } catch (const std::exception& e) {
