@@ -118,11 +118,8 @@ void gerar002(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
         return p;
     });
 
-    Comando q(ctx.transacao, SELECAO_002.sql);
-    q.abrir(SELECAO_002.parametros(ctx));
     const auto& d = descricao002();
-    while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
+    percorrerSelecao(ctx, arq, SELECAO_002, [&](const Comando& q) {
         Linha002 l;
         l.c = &comum;
         l.BALCO = q["BALCO"].texto();
@@ -143,11 +140,11 @@ void gerar002(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
                          "SEQUÊNCIA DO TCE " + l.SEQ_TCE + " NÃO ENCONTRADA NO ELENCO DE CONTAS DO TCE",
                          SOLUCAO_RELACIONAMENTO_CONTAS);
                 arq.avancar();
-                continue;
+                return;
             }
             if (plano.tabela.tipo(*linhaTce) != "S") {
                 arq.avancar();
-                continue;
+                return;
             }
         }
 
@@ -165,7 +162,7 @@ void gerar002(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
                 arq.erro("CONTA CONTABIL", l.BALCO + "-" + l.CONTA, "INFORMAÇÃO DE CONTA INVÁLIDO",
                          SOLUCAO_CONTA_CORRENTE);
         }
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -332,13 +329,10 @@ const Selecao SELECAO_005{5, SQL_005, unidade};
 
 void gerar005(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
-    Comando q(ctx.transacao, SELECAO_005.sql);
-    q.abrir(SELECAO_005.parametros(ctx));
-    while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
+    percorrerSelecao(ctx, arq, SELECAO_005, [&](const Comando& q) {
         Linha005 l{&comum, q["ORGAO"].texto(), q["NOME"].texto(), std::string(format::apara(q["TIPO"].texto()))};
         arq.detalhe(descricao005(), l);
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -374,12 +368,9 @@ const Selecao SELECAO_006{6, SQL_006, unidade};
 
 void gerar006(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
-    Comando q(ctx.transacao, SELECAO_006.sql);
-    q.abrir(SELECAO_006.parametros(ctx));
-    while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
+    percorrerSelecao(ctx, arq, SELECAO_006, [&](const Comando& q) {
         arq.detalhe(descricao006(), Linha006{&comum, q["ORGAO"].texto(), q["NOME"].texto(), q["UNIDADE"].texto()});
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -424,14 +415,11 @@ void gerar007(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
     // A programme in both the budget and the distribution with different sums gives two
     // records: UNION removes identical rows only.
-    Comando q(ctx.transacao, SELECAO_007.sql);
-    q.abrir(SELECAO_007.parametros(ctx));
-    while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
+    percorrerSelecao(ctx, arq, SELECAO_007, [&](const Comando& q) {
         Linha007 l{&comum, q["PROGRAMA"].texto(), q["NOME"].texto(), {}};
         l.valor = arq.valor(q["VALOR"], 16, "VALOR DO PROGRAMA", "PROGRAMA " + l.PROGRAMA);
         arq.detalhe(descricao007(), l);
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -482,10 +470,7 @@ void gerar008(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
     // The second half adds projects/activities found only in zero-appropriation,
     // budgetary distribution lines.
-    Comando q(ctx.transacao, SELECAO_008.sql);
-    q.abrir(SELECAO_008.parametros(ctx));
-    while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
+    percorrerSelecao(ctx, arq, SELECAO_008, [&](const Comando& q) {
         Linha008 l{&comum,
                    q["TIPOATIV"].texto(),
                    q["PROJATIV"].texto(),
@@ -494,7 +479,7 @@ void gerar008(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
                    q["SUBFUNCAO"].texto(),
                    q["PROGRAMA"].texto()};
         arq.detalhe(descricao008(), l);
-    }
+    });
 }
 
 }  // namespace

@@ -167,10 +167,7 @@ const char* const SOLUCAO_FICHA_DESPESA =
 
 void gerar010(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
-    Comando q(ctx.transacao, SELECAO_010.sql);
-    q.abrir(SELECAO_010.parametros(ctx));
-    while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
+    percorrerSelecao(ctx, arq, SELECAO_010, [&](const Comando& q) {
         Linha010 l{&comum, q["CATEC"].texto(), q["NOME"].texto(), q["TIPO"].texto(), {}, {}};
         l.itemTce = DEVOLVE_DESDIS(l.CATEC, ctx.CdsEspDesp);
         // An item the court does not know, even by a parent code, cannot be sent.
@@ -178,11 +175,11 @@ void gerar010(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
             arq.erro("ESPECIFICACAO DA DESPESA", l.itemTce + " - (" + l.CATEC + ")", "CODIGO INVALIDO",
                      SOLUCAO_FICHA_DESPESA);
             arq.avancar();
-            continue;
+            return;
         }
         l.tipoItem = tipoItemDespesa(l.TIPO, l.CATEC);
         arq.detalhe(descricao010(), l);
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -216,10 +213,7 @@ const Selecao SELECAO_011{11, SQL_011, semParametros};
 
 void gerar011(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
-    Comando q(ctx.transacao, SELECAO_011.sql);
-    q.abrir(SELECAO_011.parametros(ctx));
-    while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
+    percorrerSelecao(ctx, arq, SELECAO_011, [&](const Comando& q) {
         Linha011 l{&comum, q["FONCODIGO"].texto(), q["FONCODIGODESC"].texto(), q["FONCODIGOTCE"].texto()};
         arq.detalhe(descricao011(), l);
         if (fonteSemRelacionamento(l))
@@ -227,7 +221,7 @@ void gerar011(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
                      "NÃO EXISTE RELACIONAMENTO ENTRE OS COGIDOS DO \"ORLA\" COM O \"SIGFIS\"",
                      "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", "
                      "\"RELACIONAMENTO DAS FONTES DE RECURSO\"");
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -273,14 +267,11 @@ const Selecao SELECAO_012{12, SQL_012, unidade};
 
 void gerar012(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
-    Comando q(ctx.transacao, SELECAO_012.sql);
-    q.abrir(SELECAO_012.parametros(ctx));
-    while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
+    percorrerSelecao(ctx, arq, SELECAO_012, [&](const Comando& q) {
         Linha012 l{&comum, q["CODRE"].texto(), {}};
         l.previsao = arq.valor(valorAbsoluto(q["TOTOR"]), 16, "PREVISÃO DA RECEITA", "RECEITA " + l.CODRE);
         arq.detalhe(descricao012(), l);
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------

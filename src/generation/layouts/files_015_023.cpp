@@ -192,14 +192,11 @@ void verificarLei015(ArquivoEmGeracao& arq, const Comando& q) {
 void gerar015(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
     const int ano = anoDoExercicio(ctx);
-    Comando q(ctx.transacao, SELECAO_015.sql);
-    q.abrir(SELECAO_015.parametros(ctx));
-    while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
+    percorrerSelecao(ctx, arq, SELECAO_015, [&](const Comando& q) {
         Linha015 l{&comum, ano, q["LEI"].texto(), q["DTENVIO"].data(), q["DTAPROV"].data(), q["DTPUBL"].data()};
         arq.detalhe(descricao015(), l);
         verificarLei015(arq, q);
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -464,14 +461,11 @@ const Selecao SELECAO_022{22, SQL_022, semParametros};
 
 void gerar022(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
-    Comando q(ctx.transacao, SELECAO_022.sql);
-    q.abrir(SELECAO_022.parametros(ctx));
-    while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
+    percorrerSelecao(ctx, arq, SELECAO_022, [&](const Comando& q) {
         Linha022 l{&comum, q["CODRE"].texto(), {}};
         l.valores = valoresMensais(arq, q, "RECEITA " + l.CODRE);
         arq.detalhe(descricao022(), l);
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -515,14 +509,11 @@ const Selecao SELECAO_023{23, SQL_023, semParametros};
 
 void gerar023(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     const Comum comum = Comum::de(ctx);
-    Comando q(ctx.transacao, SELECAO_023.sql);
-    q.abrir(SELECAO_023.parametros(ctx));
-    while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
+    percorrerSelecao(ctx, arq, SELECAO_023, [&](const Comando& q) {
         Linha023 l{&comum, q["ORGAO"].texto(), {}};
         l.valores = valoresMensais(arq, q, "ORGAO " + l.ORGAO + " PROJATIV " + q["PROJATIV"].texto());
         arq.detalhe(descricao023(), l);
-    }
+    });
 }
 
 }  // namespace

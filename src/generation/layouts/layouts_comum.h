@@ -10,6 +10,7 @@
 #include "database/valor.h"
 #include "format/funcoes.h"
 #include "generation/geracao.h"
+#include "generation/layouts/layouts.h"
 
 namespace siga::generation::layouts {
 
@@ -39,5 +40,17 @@ inline std::optional<std::int64_t> inteiroDoTexto(std::string_view texto) {
 
 // Null, empty or only spaces.
 inline bool EM_BRANCO_OU_NULO(const database::Valor& v) { return v.nulo() || format::EM_BRANCO(v.texto()); }
+
+// Walks a file's selection: the file is started (its header written) at the first row, so
+// a selection without rows leaves no file, and `porLinha` runs for every row.
+template <class F>
+void percorrerSelecao(ContextoGeracao& ctx, ArquivoEmGeracao& arq, const Selecao& s, F&& porLinha) {
+    database::Comando q(ctx.transacao, s.sql);
+    q.abrir(s.parametros(ctx));
+    while (q.proxima()) {
+        if (!arq.iniciado()) arq.iniciar();
+        porLinha(static_cast<const database::Comando&>(q));
+    }
+}
 
 }  // namespace siga::generation::layouts
