@@ -1,6 +1,6 @@
 #include "generation/entidades.h"
 
-#include <charconv>
+#include "courttables/tabela.h"
 
 #include "format/funcoes.h"
 #include "generation/geracao.h"
@@ -16,14 +16,11 @@ EntidadeContabil daLinha(const database::Comando& c) {
 }  // namespace
 
 std::optional<EntidadeContabil> entidadeDaUnidade(database::Transacao& t, std::string_view unidade) {
-    unidade = format::apara(unidade);
-    if (unidade.empty()) return std::nullopt;
-    std::int64_t codigo = 0;
-    auto [fim, ec] = std::from_chars(unidade.data(), unidade.data() + unidade.size(), codigo);
     // CODAUDESP is a number: any other text matches no entity.
-    if (ec != std::errc() || fim != unidade.data() + unidade.size()) return std::nullopt;
+    const auto codigo = courttables::inteiroDeTexto(unidade);
+    if (!codigo) return std::nullopt;
     database::Comando c(t, "select empresa, nome, codaudesp from TABEMPRESA where codaudesp = ? order by empresa");
-    c.abrir({database::Valor(codigo)});
+    c.abrir({database::Valor(*codigo)});
     std::optional<EntidadeContabil> r;
     if (c.proxima()) r = daLinha(c);
     c.fechar();

@@ -1,11 +1,11 @@
 #include "generation/geracao.h"
 
 #include <cctype>
-#include <charconv>
 #include <exception>
 #include <system_error>
 
 #include "courttables/datapacket.h"
+#include "courttables/tabela.h"
 #include "database/erro.h"
 #include "format/funcoes.h"
 #include "settings/instalacao.h"
@@ -34,15 +34,6 @@ std::string doisDigitos(int n) {
     return s.size() < 2 ? "0" + s : s;
 }
 
-std::optional<std::int64_t> numeroInteiro(std::string_view texto) {
-    texto = format::apara(texto);
-    if (texto.empty()) return std::nullopt;
-    std::int64_t n = 0;
-    auto [fim, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-    if (ec != std::errc() || fim != texto.data() + texto.size()) return std::nullopt;
-    return n;
-}
-
 }  // namespace
 
 std::string Periodo::inicioSql() const { return "'01." + mes + "." + ano + "'"; }
@@ -55,7 +46,7 @@ std::optional<Periodo> calcularPeriodo(std::string_view textoMes, std::string_vi
         !std::isdigit(static_cast<unsigned char>(textoMes[1])))
         return std::nullopt;
     const int mes = (textoMes[0] - '0') * 10 + (textoMes[1] - '0');
-    const auto ano = numeroInteiro(exercicio);
+    const auto ano = courttables::inteiroDeTexto(exercicio);
     if (mes < 1 || mes > 12 || !ano || *ano < 1 || *ano > 9999) return std::nullopt;
     Periodo p;
     p.mes = doisDigitos(mes);
@@ -252,7 +243,7 @@ std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optiona
 
     if (format::EM_BRANCO(p.entidade)) return msg(ESCOLHA_ENTIDADE, "edEmpresa");
     if (format::EM_BRANCO(p.unidade)) return msg(UNIDADE_VAZIA, "edUnidade", Icone::Aviso);
-    const auto u = numeroInteiro(p.unidade);
+    const auto u = courttables::inteiroDeTexto(p.unidade);
     if (!u || *u < 0) return msg(UNIDADE_NAO_NUMERICA, "edUnidade", Icone::Aviso);
     unidade = *u;
 

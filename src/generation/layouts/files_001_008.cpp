@@ -134,7 +134,7 @@ void gerar002(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
         if (!l.SEQ_TCE.empty() && plano.presente) {
             // Only the court's analytic accounts (TIPO "S") are sent.
             std::optional<std::size_t> linhaTce;
-            if (auto seq = inteiroDoTexto(l.SEQ_TCE)) linhaTce = plano.tabela.localizarPorSeq(*seq);
+            if (auto seq = inteiroDeTexto(l.SEQ_TCE)) linhaTce = plano.tabela.localizarPorSeq(*seq);
             if (!linhaTce) {
                 arq.erro("CONTA CONTÁBIL", l.BALCO,
                          "SEQUÊNCIA DO TCE " + l.SEQ_TCE + " NÃO ENCONTRADA NO ELENCO DE CONTAS DO TCE",

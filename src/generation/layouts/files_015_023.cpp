@@ -38,7 +38,7 @@ std::string dataTce(const format::Data& d) { return format::FORMATA_DATA(d); }
 bool semTexto(const Valor& v) { return format::apara(v.texto()).empty(); }
 
 int anoDoExercicio(const ContextoGeracao& ctx) {
-    return static_cast<int>(inteiroDoTexto(ctx.periodo.ano).value_or(0));
+    return static_cast<int>(inteiroDeTexto(ctx.periodo.ano).value_or(0));
 }
 
 // The month pairs of files 022 and 023: the month number, then the month's amount.

@@ -1,12 +1,12 @@
 #pragma once
 // What the court files' code shares: the run's values every record repeats, and small
 // conversions of row values.
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "courttables/tabela.h"
 #include "database/valor.h"
 #include "format/funcoes.h"
 #include "generation/geracao.h"
@@ -28,15 +28,8 @@ struct Comum {
     }
 };
 
-// A whole number written in a text column (a court sequence), or nullopt.
-inline std::optional<std::int64_t> inteiroDoTexto(std::string_view texto) {
-    texto = format::apara(texto);
-    if (texto.empty()) return std::nullopt;
-    std::int64_t n = 0;
-    auto [fim, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-    if (ec != std::errc() || fim != texto.data() + texto.size()) return std::nullopt;
-    return n;
-}
+// A whole number written in a text column (a court sequence, a year), or nullopt.
+using courttables::inteiroDeTexto;
 
 // Null, empty or only spaces.
 inline bool EM_BRANCO_OU_NULO(const database::Valor& v) { return v.nulo() || format::EM_BRANCO(v.texto()); }
