@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "comum.h"
 #include "database/tdm.h"
 #include "format/funcoes.h"
 #include "format/utf8.h"
@@ -171,19 +172,9 @@ const char* nomeDesfecho(DesfechoGeracao d) {
 }  // namespace
 
 int comandoGerar(const OpcoesGerar& op) {
-    settings::Instalacao inst = settings::Instalacao::localizar(
-        op.instalacao.empty() ? std::nullopt : std::optional<std::string>(op.instalacao));
-    if (!fs::exists(inst.arquivoOrlaIni()))
-        throw settings::ErroConfiguracao("Arquivo de configuração não encontrado: " + inst.arquivoOrlaIni().string() +
-                                         " (indique a instalação com --instalacao PASTA ou ORLA_INSTALACAO).");
+    settings::Instalacao inst = abrirInstalacao(op.instalacao);
     database::Tdm dm(inst.orlaIni());
-    try {
-        dm.conexao();
-    } catch (const database::ErroBaseNaoEncontrada& e) {
-        std::cerr << database::kTituloErroBase << ": " << e.what() << "\n";
-        if (!e.causa().empty()) std::cerr << "Causa: " << e.causa() << "\n";
-        return 2;
-    }
+    if (!conectar(dm)) return 2;
 
     // What is not given comes from the screen's remembered inputs.
     const settings::TcmbaParam param(inst.arquivoTcmbaParam());

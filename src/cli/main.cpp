@@ -8,6 +8,7 @@
 #include <string>
 
 #include "database/tdm.h"
+#include "comum.h"
 #include "demo.h"
 #include "gerar.h"
 #include "settings/caminho.h"
@@ -24,21 +25,6 @@ using namespace siga;
 
 namespace {
 
-std::optional<std::string> opcional(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    return s;
-}
-
-settings::Instalacao abrirInstalacao(const std::string& pasta) {
-    settings::Instalacao inst = settings::Instalacao::localizar(opcional(pasta));
-    if (!fs::exists(inst.arquivoOrlaIni())) {
-        throw settings::ErroConfiguracao("Arquivo de configuração não encontrado: " +
-                                         inst.arquivoOrlaIni().string() +
-                                         " (indique a instalação com --instalacao PASTA ou ORLA_INSTALACAO).");
-    }
-    return inst;
-}
-
 int comandoDemo(const std::string& pasta, int escala, std::uint64_t semente) {
     demo::OpcoesDemo op;
     op.escala = escala;
@@ -52,16 +38,9 @@ int comandoDemo(const std::string& pasta, int escala, std::uint64_t semente) {
 }
 
 int comandoConexao(const std::string& pasta) {
-    settings::Instalacao inst = abrirInstalacao(pasta);
+    settings::Instalacao inst = cli::abrirInstalacao(pasta);
     database::Tdm dm(inst.orlaIni());
-    try {
-        dm.conexao();
-    } catch (const database::ErroBaseNaoEncontrada& e) {
-        std::cerr << database::kTituloErroBase << ": " << e.what() << "\n";
-        if (!e.banco().empty()) std::cerr << "Base: " << e.banco() << "\n";
-        if (!e.causa().empty()) std::cerr << "Causa: " << e.causa() << "\n";
-        return 3;
-    }
+    if (!cli::conectar(dm)) return 3;
     database::Cliente cli = dm.qrCliente();
     std::cout << "Base: " << dm.caminhoBanco() << "\n"
               << "Exercício: " << cli.mexer << "  Cliente: " << cli.clnt1 << "\n"
@@ -72,7 +51,7 @@ int comandoConexao(const std::string& pasta) {
 }
 
 int comandoCaminhos(const std::string& pasta) {
-    settings::Instalacao inst = abrirInstalacao(pasta);
+    settings::Instalacao inst = cli::abrirInstalacao(pasta);
     std::cout << "Instalação: " << inst.pasta().string() << "\n";
     for (const settings::TipoCaminho& t : settings::tiposCaminho()) {
         std::string resultado;

@@ -2,12 +2,7 @@
 # Called with -DSIGA=<siga executable> -DPASTA=<work folder>
 file(REMOVE_RECURSE "${PASTA}")
 file(MAKE_DIRECTORY "${PASTA}")
-
-function(executar saida_var rc_var)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  set(${saida_var} "${out}${err}" PARENT_SCOPE)
-  set(${rc_var} "${rc}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/apoio.cmake")
 
 executar(out rc "${SIGA}" demo "${PASTA}/demo")
 if(NOT rc EQUAL 0)

@@ -2,19 +2,7 @@
 # Called with -DSIGA=<siga executable> -DPASTA=<work folder>
 file(REMOVE_RECURSE "${PASTA}")
 file(MAKE_DIRECTORY "${PASTA}")
-
-function(executar saida_var rc_var)
-  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  set(${saida_var} "${out}${err}" PARENT_SCOPE)
-  set(${rc_var} "${rc}" PARENT_SCOPE)
-endfunction()
-
-function(exige texto esperado contexto)
-  string(FIND "${texto}" "${esperado}" pos)
-  if(pos EQUAL -1)
-    message(FATAL_ERROR "${contexto}: falta \"${esperado}\" em:\n${texto}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/apoio.cmake")
 
 executar(out rc "${SIGA}" demo "${PASTA}/demo")
 if(NOT rc EQUAL 0)

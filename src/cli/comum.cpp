@@ -1,0 +1,36 @@
+#include "comum.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "settings/erros.h"
+
+namespace fs = std::filesystem;
+
+namespace siga::cli {
+
+settings::Instalacao abrirInstalacao(const std::string& pasta) {
+    settings::Instalacao inst =
+        settings::Instalacao::localizar(pasta.empty() ? std::nullopt : std::optional<std::string>(pasta));
+    if (!fs::exists(inst.arquivoOrlaIni())) {
+        throw settings::ErroConfiguracao("Arquivo de configuração não encontrado: " +
+                                         inst.arquivoOrlaIni().string() +
+                                         " (indique a instalação com --instalacao PASTA ou ORLA_INSTALACAO).");
+    }
+    return inst;
+}
+
+bool conectar(database::Tdm& dm) {
+    try {
+        dm.conexao();
+        return true;
+    } catch (const database::ErroBaseNaoEncontrada& e) {
+        std::cerr << database::kTituloErroBase << ": " << e.what() << "\n";
+        if (!e.banco().empty()) std::cerr << "Base: " << e.banco() << "\n";
+        if (!e.causa().empty()) std::cerr << "Causa: " << e.causa() << "\n";
+        return false;
+    }
+}
+
+}  // namespace siga::cli
