@@ -357,7 +357,7 @@ const Selecao SELECAO_013_MENSAL{13, SQL_013_MENSAL, unidadeEPeriodo,
                                   [](const ContextoGeracao& ctx) { return ctx.periodo.mes != "01"; }};
 
 const Selecao& selecao013(const ContextoGeracao& ctx) {
-    return ctx.periodo.mes == "01" ? SELECAO_013_JANEIRO : SELECAO_013_MENSAL;
+    return SELECAO_013_JANEIRO.vale(ctx) ? SELECAO_013_JANEIRO : SELECAO_013_MENSAL;
 }
 
 // The court takes at most this many appropriation records per file; a longer file goes
