@@ -81,7 +81,17 @@ std::string ClienteFirebird::mensagem(Firebird::IStatus* status) const {
 void ClienteFirebird::falhar(const Firebird::FbException& e, const std::string& contexto) const {
     const intptr_t* v = e.getStatus()->getErrors();
     long gds = (v && v[0] == isc_arg_gds) ? static_cast<long>(v[1]) : 0;
-    throw ErroBanco(contexto + ": " + mensagem(e.getStatus()), 0, gds);
+    bool bloqueio = false;
+    // Every code of the vector: a lock time-out comes behind a generic first code.
+    for (const intptr_t* p = v; p && *p != isc_arg_end;) {
+        const intptr_t tipo = *p++;
+        const intptr_t valor = *p++;
+        if (tipo == isc_arg_gds && (valor == isc_lock_conflict || valor == isc_deadlock || valor == isc_lock_timeout ||
+                                    valor == isc_update_conflict))
+            bloqueio = true;
+        if (tipo == isc_arg_cstring) ++p;  // length, then the text
+    }
+    throw ErroBanco(contexto + ": " + mensagem(e.getStatus()), 0, gds, bloqueio);
 }
 
 }  // namespace siga::database

@@ -112,10 +112,20 @@ void Conexao::desconectar() {
     }
 }
 
+void Conexao::cancelarOperacao() {
+    if (!att_) return;
+    Status st(*cli_);
+    try {
+        att_->cancelOperation(&st, fb_cancel_raise);
+    } catch (const FbException&) {
+        // Nothing running, or the attachment is going away: nothing to interrupt.
+    }
+}
+
 // ---------------------------------------------------------------- Transacao
 
 namespace {
-Firebird::ITransaction* iniciarTransacao(Conexao& c, bool instantaneo) {
+Firebird::ITransaction* iniciarTransacao(Conexao& c, bool instantaneo, int esperaBloqueio = -1) {
     if (!c.conectada()) throw ErroBanco("A base de dados não está conectada.");
     ClienteFirebird& cli = c.cliente();
     Status st(cli);
@@ -131,6 +141,7 @@ Firebird::ITransaction* iniciarTransacao(Conexao& c, bool instantaneo) {
             tpb->insertTag(&st, isc_tpb_rec_version);
             tpb->insertTag(&st, isc_tpb_wait);
             tpb->insertTag(&st, isc_tpb_write);
+            if (esperaBloqueio >= 0) tpb->insertInt(&st, isc_tpb_lock_timeout, esperaBloqueio);
         }
         Firebird::ITransaction* tra =
             c.att()->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
@@ -147,6 +158,10 @@ Firebird::ITransaction* iniciarTransacao(Conexao& c, bool instantaneo) {
 Transacao::Transacao(Conexao& c) : con_(&c) { tra_ = iniciarTransacao(c, false); }
 
 Transacao::Transacao(Conexao& c, Instantaneo) : con_(&c) { tra_ = iniciarTransacao(c, true); }
+
+Transacao::Transacao(Conexao& c, EsperaBloqueio espera) : con_(&c) {
+    tra_ = iniciarTransacao(c, false, espera.segundos < 0 ? 0 : espera.segundos);
+}
 
 Transacao::Transacao(Transacao&& o) noexcept : con_(o.con_), tra_(o.tra_) { o.tra_ = nullptr; }
 
@@ -201,6 +216,17 @@ int Linha::indice(std::string_view nome) const {
 }
 
 // ---------------------------------------------------------------- Comando
+
+Coluna Comando::coluna(std::string_view nome) const {
+    if (auto c = colunaOpcional(nome)) return *c;
+    throw ErroBanco("A coluna \"" + std::string(nome) + "\" não existe na seleção [" + resumoSql(sql_) + "]");
+}
+
+std::optional<Coluna> Comando::colunaOpcional(std::string_view nome) const {
+    const int i = linha_.indice(nome);
+    if (i < 0) return std::nullopt;
+    return Coluna(static_cast<std::size_t>(i));
+}
 
 Comando::Comando(Transacao& t, std::string_view sql) : tra_(&t), sql_(sql) {
     if (!t.ativa()) throw ErroBanco("A transação já foi encerrada.");

@@ -3,6 +3,7 @@
 // prepared statement with bound parameters, rows read as a stream.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     ~Conexao();
 
     void desconectar();
+    // Interrupts the statement running on this attachment from another thread; that
+    // statement then fails with ErroBanco. Does nothing when none is running.
+    void cancelarOperacao();
     bool conectada() const { return att_ != nullptr; }
     const std::string& banco() const { return banco_; }
 
@@ -72,6 +76,12 @@ public:
     // others post entries.
     struct Instantaneo {};
     Transacao(Conexao& c, Instantaneo);
+    // Read committed, read/write, waiting at most this long for a row another transaction
+    // holds; then the statement fails with ErroBanco::bloqueio().
+    struct EsperaBloqueio {
+        int segundos = 10;
+    };
+    Transacao(Conexao& c, EsperaBloqueio espera);
     Transacao(Transacao&&) noexcept;
     Transacao(const Transacao&) = delete;
     Transacao& operator=(const Transacao&) = delete;
@@ -93,6 +103,19 @@ private:
 };
 
 class Comando;
+
+// A column of a prepared selection, resolved once by its name: reading it on every row
+// costs no search.
+class Coluna {
+public:
+    Coluna() = default;
+    std::size_t indice() const { return i_; }
+
+private:
+    friend class Comando;
+    explicit Coluna(std::size_t i) : i_(i) {}
+    std::size_t i_ = 0;
+};
 
 // The current row of an open selection. Values are decoded when the row is fetched.
 class Linha {
@@ -128,7 +151,18 @@ public:
     const Linha& linha() const { return linha_; }
     const Valor& operator[](std::string_view nome) const { return linha_[nome]; }
     const Valor& operator[](std::size_t i) const { return linha_[i]; }
+    const Valor& operator[](Coluna c) const { return linha_[c.indice()]; }
     void fechar();
+
+    // The column of that name or alias (compared without regard to case), resolved once
+    // after the prepare. Throws ErroBanco naming the column when the statement does not
+    // return it, so a misspelt column fails before the first row is read.
+    Coluna coluna(std::string_view nome) const;
+    // The same, or nullopt when the statement does not return it.
+    std::optional<Coluna> colunaOpcional(std::string_view nome) const;
+    // Columns the statement returns, and their names.
+    std::size_t colunas() const { return linha_.colunas(); }
+    const std::string& nomeColuna(std::size_t i) const { return linha_.nome(i); }
 
     // Runs a statement without a result set; returns the rows affected.
     std::uint64_t executar(const std::vector<Valor>& parametros = {});
