@@ -43,52 +43,6 @@ std::string causaDoErro(int codigoErro) {
     }
 }
 
-std::vector<std::string> problemasDescricao(const FormaDescricao& f) {
-    std::vector<std::string> p;
-    const std::string nome = "Arquivo " + std::to_string(f.numero) + " (" + f.nomeArquivo + "): ";
-    if (f.numero <= 0) p.push_back(nome + "número do arquivo inválido.");
-    if (f.nomeArquivo.empty()) p.push_back(nome + "nome do arquivo vazio.");
-    const auto tamanhoTag = format::comprimento(f.tag);
-    if (tamanhoTag == 0 || tamanhoTag > static_cast<std::size_t>(LARGURA_TAG))
-        p.push_back(nome + "tag do header deve ter de 1 a 15 caracteres.");
-    if (f.campos.empty()) p.push_back(nome + "nenhum campo descrito.");
-    long long soma = 0;
-    int sequencias = 0;
-    for (std::size_t i = 0; i < f.campos.size(); ++i) {
-        const auto& c = f.campos[i];
-        const std::string campo = "campo " + std::to_string(i + 1) + " \"" + c.nome + "\" ";
-        soma += c.largura;
-        if (c.largura <= 0) p.push_back(nome + campo + "com largura " + std::to_string(c.largura) + ".");
-        if (c.ehSequencia) {
-            ++sequencias;
-            if (i + 1 != f.campos.size()) p.push_back(nome + campo + "(sequência) não é o último campo.");
-            if (c.largura != LARGURA_SEQUENCIA)
-                p.push_back(nome + campo + "(sequência) deve ter largura 10.");
-        } else if (!c.temValor) {
-            p.push_back(nome + campo + "sem conteúdo definido.");
-        }
-    }
-    if (sequencias != 1)
-        p.push_back(nome + "o número de sequência deve aparecer uma vez, como último campo.");
-    if (soma != f.comprimentoRegistro)
-        p.push_back(nome + "a soma das larguras (" + std::to_string(soma) +
-                    ") difere do comprimento do registro (" +
-                    std::to_string(f.comprimentoRegistro) + ").");
-    return p;
-}
-
-void validarDescricao(const FormaDescricao& forma) {
-    const auto problemas = problemasDescricao(forma);
-    if (problemas.empty()) return;
-    std::string mensagem = "Descrição de arquivo inválida:";
-    for (const auto& p : problemas) mensagem += "\n" + p;
-    throw ErroDescricaoTce(mensagem);
-}
-
-std::string textoDoCampo(int largura, std::string_view texto) {
-    return format::FORMATA_TEXTO(largura, format::TIRA_ENTER(texto));
-}
-
 void confereComprimento(const std::string& registro, int esperado,
                         const std::string& nomeArquivo, int sequencia) {
     const auto n = format::comprimento(registro);

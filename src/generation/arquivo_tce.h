@@ -1,11 +1,5 @@
 #pragma once
-// A court file described as data, and the writer that puts one court file on disk.
-//
-// A description follows the file's layout table: number, status label, file name,
-// header tag, record length and the ordered fields of the detail record, each with its
-// width and how its text is built from the row being written. The record type is the
-// first field and the sequence number (made with `CampoTce<C>::sequencia()`) the last;
-// the writer fills the sequence number in.
+// The writer that puts one court file on disk, and its errors.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "generation/descricao.h"
 #include "generation/registro.h"
 
 namespace siga::generation {
@@ -43,112 +38,8 @@ private:
     int sequencia_;
 };
 
-// A description that cannot produce its records (widths that do not add up ...).
-class ErroDescricaoTce : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
-
 // Portuguese words for an errno value, for the messages above.
 std::string causaDoErro(int codigoErro);
-
-// One field of a detail record.
-template <class Contexto>
-struct CampoTce {
-    std::string nome;
-    int largura = 0;
-    // The field's text for a row; the framing removes CR and LF and applies
-    // FORMATA_TEXTO of the width afterwards. Empty only for the sequence number.
-    std::function<std::string(const Contexto&)> valor;
-    bool ehSequencia = false;
-
-    static CampoTce sequencia() {
-        return CampoTce{"Sequence number", LARGURA_SEQUENCIA, {}, true};
-    }
-    static CampoTce tipoRegistro() {
-        return CampoTce{"Record type", 1, [](const Contexto&) { return std::string(TIPO_DETALHE); }};
-    }
-    static CampoTce brancos(std::string nome, int largura) {
-        return CampoTce{std::move(nome), largura, [](const Contexto&) { return std::string(); }};
-    }
-};
-
-template <class Contexto>
-struct DescricaoArquivo {
-    int numero = 0;
-    std::string rotulo;       // "002. CONTA CONTÁBIL"
-    std::string nomeArquivo;  // "ContaCont.txt"
-    std::string tag;          // "ContaCont"
-    int comprimentoRegistro = 0;
-    std::vector<CampoTce<Contexto>> campos;
-};
-
-// What the checks of a description look at, without the builders' row type.
-struct FormaCampo {
-    std::string nome;
-    int largura = 0;
-    bool temValor = false;
-    bool ehSequencia = false;
-};
-struct FormaDescricao {
-    int numero = 0;
-    std::string nomeArquivo;
-    std::string tag;
-    int comprimentoRegistro = 0;
-    std::vector<FormaCampo> campos;
-};
-
-// Every fault of a description, in Portuguese; empty when it is sound: the widths add
-// up to the record length, every width is positive, every field but the sequence
-// number has a builder, the sequence number (width 10) is the last field and occurs
-// once, the file has a number, a name and a tag of 1 to 15 characters.
-std::vector<std::string> problemasDescricao(const FormaDescricao& forma);
-
-template <class Contexto>
-FormaDescricao formaDe(const DescricaoArquivo<Contexto>& d) {
-    FormaDescricao f{d.numero, d.nomeArquivo, d.tag, d.comprimentoRegistro, {}};
-    for (const auto& c : d.campos)
-        f.campos.push_back(FormaCampo{c.nome, c.largura, static_cast<bool>(c.valor), c.ehSequencia});
-    return f;
-}
-
-template <class Contexto>
-std::vector<std::string> problemasDescricao(const DescricaoArquivo<Contexto>& d) {
-    return problemasDescricao(formaDe(d));
-}
-
-// Throws ErroDescricaoTce listing every fault of the description.
-void validarDescricao(const FormaDescricao& forma);
-template <class Contexto>
-void validarDescricao(const DescricaoArquivo<Contexto>& d) {
-    validarDescricao(formaDe(d));
-}
-
-// One field's text as it goes into a record: CR and LF removed, then FORMATA_TEXTO.
-std::string textoDoCampo(int largura, std::string_view texto);
-
-// Throws ErroRegistroTce when the record (in characters) is not `esperado` long.
-void confereComprimento(const std::string& registro, int esperado,
-                        const std::string& nomeArquivo, int sequencia);
-
-// The detail record of a row, with its sequence number; refused (ErroRegistroTce) when
-// its length differs from the declared one.
-template <class Contexto>
-std::string montaRegistro(const DescricaoArquivo<Contexto>& d, const Contexto& linha,
-                          int sequencia) {
-    std::string registro;
-    registro.reserve(static_cast<std::size_t>(d.comprimentoRegistro > 0 ? d.comprimentoRegistro : 0));
-    for (const auto& campo : d.campos) {
-        if (campo.ehSequencia)
-            registro += textoDoCampo(campo.largura, campoSequencia(sequencia));
-        else if (campo.valor)
-            registro += textoDoCampo(campo.largura, campo.valor(linha));
-        else
-            registro += textoDoCampo(campo.largura, "");
-    }
-    confereComprimento(registro, d.comprimentoRegistro, d.nomeArquivo, sequencia);
-    return registro;
-}
 
 // Writes one court file in the output folder. The records go to "<name>.tmp" in that
 // folder; `concluir()` adds the trailer and renames the finished file to its real name,
@@ -161,9 +52,6 @@ class EscritorArquivoTce {
 public:
     EscritorArquivoTce(const std::filesystem::path& pasta, std::string nomeArquivo,
                        int comprimentoRegistro);
-    template <class Contexto>
-    EscritorArquivoTce(const std::filesystem::path& pasta, const DescricaoArquivo<Contexto>& d)
-        : EscritorArquivoTce(pasta, (validarDescricao(d), d.nomeArquivo), d.comprimentoRegistro) {}
 
     // Removes the temporary file unless the file was concluded.
     ~EscritorArquivoTce();
@@ -174,11 +62,6 @@ public:
     void escreveHeader(std::string_view tag, const Relogio& agora,
                        std::string_view codigoUnidade, std::string_view nomeEntidade);
 
-    // A detail record built from a row with the next sequence number.
-    template <class Contexto>
-    void escreveDetalhe(const DescricaoArquivo<Contexto>& d, const Contexto& linha) {
-        escreveDetalhe(montaRegistro(d, linha, proximaSequencia()), d.comprimentoRegistro);
-    }
     // A complete detail record (its sequence number included, which must be
     // `proximaSequencia()`), checked against the record length.
     void escreveDetalhe(const std::string& registro) { escreveDetalhe(registro, comprimentoRegistro_); }

@@ -8,6 +8,8 @@
 #include "courttables/tabela.h"
 #include "database/erro.h"
 #include "format/funcoes.h"
+#include "database/tdm.h"
+#include "settings/caminhos_utf8.h"
 #include "settings/instalacao.h"
 #include "settings/tcmbaparam.h"
 
@@ -67,10 +69,24 @@ std::string mensagens::tabelaNaoLocalizada(std::string_view nome) {
 // ---------------------------------------------------------------------------------------
 // The file being written
 
+namespace {
+
+// Rows between two looks at "Cancelar" inside a file.
+constexpr unsigned LINHAS_ENTRE_OLHADAS = 256;
+// The bars move at most this often (25 times a second).
+constexpr auto INTERVALO_PROGRESSO = std::chrono::milliseconds(40);
+
+}  // namespace
+
 ArquivoEmGeracao::ArquivoEmGeracao(const Passo& passo, ContextoGeracao& ctx, FrenteGeracao& frente,
-                                   ListaStatus& status, fs::path pasta, FonteRelogio relogio)
-    : passo_(passo), ctx_(ctx), frente_(frente), status_(status), pasta_(std::move(pasta)), relogio_(std::move(relogio)) {
-    abrir(std::string(passo.nomeArquivo));
+                                   ListaStatus& status, Progresso& progresso, FonteRelogio relogio)
+    : passo_(passo),
+      ctx_(ctx),
+      frente_(frente),
+      status_(status),
+      progresso_(progresso),
+      relogio_(std::move(relogio)) {
+    abrir(passo.nomeArquivo);
 }
 
 ArquivoEmGeracao::~ArquivoEmGeracao() = default;
@@ -79,14 +95,14 @@ void ArquivoEmGeracao::abrir(const std::string& nome) {
     nomeAtual_ = nome;
     iniciado_ = false;
     parteComErros_ = false;
-    escritor_ = std::make_unique<EscritorArquivoTce>(pasta_, nome, 0);
+    escritor_ = std::make_unique<EscritorArquivoTce>(ctx_.pastaSaida, nome, 0);
 }
 
 void ArquivoEmGeracao::iniciar(int maximo) {
     if (iniciado_) throw std::logic_error("arquivo " + nomeAtual_ + " já iniciado");
-    maximo_ = maximo < 0 ? 0 : maximo;
-    posicao_ = 0;
-    frente_.progressoArquivo(posicao_, maximo_);
+    progresso_.maximoArquivo = maximo < 0 ? 0 : maximo;
+    progresso_.posicaoArquivo = 0;
+    informarProgresso(true);
     const Relogio agora = relogio_ ? relogio_() : relogioDoSistema();
     escritor_->escreveHeader(passo_.tag, agora, ctx_.parametros.unidade, ctx_.parametros.nomeEntidade);
     iniciado_ = true;
@@ -95,10 +111,10 @@ void ArquivoEmGeracao::iniciar(int maximo) {
 void ArquivoEmGeracao::fecharAtual() {
     if (!iniciado_) {
         escritor_->removerAntigo();
-        status_.ESCREVE_ESTATUS(nomeAtual_, STATUS_SEM_INFORMACAO);
+        status_.ESCREVE_ESTATUS(nomeAtual_, Situacao::SemInformacao);
     } else {
         escritor_->concluir();
-        status_.ESCREVE_ESTATUS(nomeAtual_, parteComErros_ ? STATUS_DADOS_INCORRETOS : STATUS_GERADO);
+        status_.ESCREVE_ESTATUS(nomeAtual_, parteComErros_ ? Situacao::DadosIncorretos : Situacao::Gerado);
     }
 }
 
@@ -109,60 +125,99 @@ void ArquivoEmGeracao::novaParte(const std::string& nomeArquivo) {
         status_.renomearAtual(nomeAtual_, nomeArquivo);
     } else {
         fecharAtual();
-        status_.ESCREVE_ESTATUS(nomeArquivo, STATUS_SENDO_PREENCHIDO, passo_.numero, std::string(passo_.rotulo));
+        status_.ESCREVE_ESTATUS(nomeArquivo, Situacao::SendoPreenchido, passo_.numero, passo_.rotulo);
     }
     abrir(nomeArquivo);
 }
 
-void ArquivoEmGeracao::concluir() { fecharAtual(); }
+void ArquivoEmGeracao::concluir() {
+    fecharAtual();
+    progresso_.posicaoArquivo = progresso_.maximoArquivo > 0 ? progresso_.maximoArquivo : progresso_.posicaoArquivo;
+    informarProgresso(true);
+}
 
 void ArquivoEmGeracao::exigeIniciado() const {
-    if (!iniciado_)
-        throw std::logic_error("registro antes do header no arquivo " + std::string(passo_.nomeArquivo));
+    if (!iniciado_) throw std::logic_error("registro antes do header no arquivo " + passo_.nomeArquivo);
+}
+
+void ArquivoEmGeracao::olharCancelamento() {
+    linhasDesdeOlhar_ = 0;
+    if (ctx_.parada.stop_requested()) throw GeracaoCancelada();
+}
+
+void ArquivoEmGeracao::linhaLida() {
+    if (++linhasDesdeOlhar_ >= LINHAS_ENTRE_OLHADAS) olharCancelamento();
+}
+
+void ArquivoEmGeracao::informarProgresso(bool sempre) {
+    const auto agora = std::chrono::steady_clock::now();
+    if (!sempre && agora - ultimoProgresso_ < INTERVALO_PROGRESSO) return;
+    ultimoProgresso_ = agora;
+    frente_.progresso(progresso_);
 }
 
 void ArquivoEmGeracao::avancar() {
-    ++posicao_;
-    frente_.progressoArquivo(posicao_, maximo_);
+    ++progresso_.posicaoArquivo;
+    informarProgresso(false);
+    linhaLida();
 }
 
 void ArquivoEmGeracao::erro(std::string_view tipo, std::string_view id, std::string_view erro,
                             std::string_view solucao) {
     comErros_ = true;
     parteComErros_ = true;
-    if (ctx_.log.ESCREVE_ERRO(passo_.numero, tipo, id, erro, solucao))
-        frente_.erroRegistrado(ctx_.log.linhas().back());
+    if (ctx_.log.ESCREVE_ERRO(passo_.numero, tipo, id, erro, solucao)) frente_.erroRegistrado(ctx_.log.linhas().back());
+}
+
+namespace {
+
+const char* const SOLUCAO_VALOR =
+    "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE";
+const char* const SOLUCAO_CAMPO_EXCEDIDO =
+    "CORRIJA O VALOR NO SISTEMA CONTÁBIL: O LEIAUTE DO TCM NÃO COMPORTA MAIS DÍGITOS NESTE CAMPO";
+
+std::string erroCampoExcedido(std::string_view campo, int largura, const std::string& digitos) {
+    return "O CAMPO \"" + std::string(campo) + "\" COMPORTA " + std::to_string(largura) + " DÍGITOS E O VALOR " +
+           digitos + " TEM " + std::to_string(digitos.size()) + " - GRAVADO CORTADO, COMO O LEIAUTE MANDA";
+}
+
+}  // namespace
+
+void ArquivoEmGeracao::registraEstouros(const std::string& chave) {
+    for (const Estouro& e : estouros_)
+        erro(TIPO_CAMPO_EXCEDIDO, nomeAtual_ + " " + chave + " " + e.campo,
+             erroCampoExcedido(e.campo, e.largura, e.digitos), SOLUCAO_CAMPO_EXCEDIDO);
 }
 
 std::string ArquivoEmGeracao::valor(const Valor& v, int largura, std::string_view campo,
                                     std::string_view chave) {
     if (v.nulo()) {
-        erro(TIPO_VALOR_NULO, std::string(passo_.nomeArquivo) + " " + std::string(chave),
-             "VALOR NÃO INFORMADO NO CAMPO \"" + std::string(campo) + "\" - GRAVADO COMO ZERO",
-             "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE");
+        erro(TIPO_VALOR_NULO, passo_.nomeArquivo + " " + std::string(chave),
+             "VALOR NÃO INFORMADO NO CAMPO \"" + std::string(campo) + "\" - GRAVADO COMO ZERO", SOLUCAO_VALOR);
         return format::FORMATA_VALOR(format::VALOR_TEXTO(2, 0.0), largura);
     }
-    if (v.tipo() == Valor::Tipo::Decimal || v.tipo() == Valor::Tipo::Inteiro)
-        return format::FORMATA_VALOR(format::VALOR_TEXTO(2, v.decimal()), largura);
-    return format::FORMATA_VALOR(format::VALOR_TEXTO(2, v.real()), largura);
+    const std::string texto = (v.tipo() == Valor::Tipo::Decimal || v.tipo() == Valor::Tipo::Inteiro)
+                                  ? format::VALOR_TEXTO(2, v.decimal())
+                                  : format::VALOR_TEXTO(2, v.real());
+    const std::string digitos = digitosDoValorAlemDaLargura(texto, largura);
+    if (!digitos.empty())
+        erro(TIPO_CAMPO_EXCEDIDO, passo_.nomeArquivo + " " + std::string(chave) + " " + std::string(campo),
+             erroCampoExcedido(campo, largura, digitos), SOLUCAO_CAMPO_EXCEDIDO);
+    return format::FORMATA_VALOR(texto, largura);
 }
 
 // ---------------------------------------------------------------------------------------
 // The environment
 
-AmbienteGeracao ambienteDaInstalacao(const settings::Instalacao& inst, database::Conexao& conexao) {
+AmbienteGeracao ambienteDaInstalacao(const settings::Instalacao& inst, database::Tdm& dm) {
     AmbienteGeracao a;
-    a.conexao = &conexao;
+    a.conexao = database::parametrosInstalacao(inst.orlaIni(), dm.caminhoBanco());
     a.pastaPrograma = inst.pasta();
     a.arquivoTcmbaParam = inst.arquivoTcmbaParam();
-    a.pastaTabelas = fs::path(inst.CAMINHO("TD"));
-    a.pastaDados = fs::path(inst.CAMINHO("D"));
-    Transacao t(conexao);
-    Comando c(t, "SELECT FIRST 1 MEXER FROM CADCLI");
-    c.abrir();
-    if (c.proxima()) a.exercicio = std::string(format::apara(c[0].texto()));
-    c.fechar();
-    t.commit();
+    a.pastaTabelas = settings::caminhoDeUtf8(inst.CAMINHO("TD"));
+    a.pastaDados = settings::caminhoDeUtf8(inst.CAMINHO("D"));
+    a.exercicio = dm.qrCliente().mexer;
+    a.exercicio = std::string(format::apara(a.exercicio));
     a.relogio = relogioDoSistema;
     return a;
 }
@@ -187,8 +242,13 @@ private:
     bool ok_ = false;
 };
 
-Mensagem msg(std::string texto, std::string foco = {}, Icone icone = Icone::Informacao) {
-    return Mensagem{mensagens::TITULO, std::move(texto), icone, std::move(foco)};
+Mensagem msg(std::string texto, Entrada foco = Entrada::Nenhuma, Icone icone = Icone::Informacao) {
+    return Mensagem{mensagens::TITULO, std::move(texto), icone, foco};
+}
+
+std::string descricaoErro(const std::exception& e) {
+    std::string s = e.what();
+    return s.empty() ? "erro desconhecido" : s;
 }
 
 }  // namespace
@@ -205,46 +265,45 @@ const char* const SQL_CONTAS_NAO_RELACIONADAS =
     "SELECT FIRST 1 A.BALCO FROM CONPLA_TCE A WHERE A.TIPO = 'A' AND COALESCE(TRIM(A.SEQ_TCE), '') = '' "
     "AND EXISTS (SELECT 1 FROM CONDIA_TCE E WHERE E.BALCO = A.BALCO)";
 
-namespace {
-
-std::string descricaoErro(const std::exception& e) {
-    std::string s = e.what();
-    return s.empty() ? "erro desconhecido" : s;
-}
-
-}  // namespace
-
 GeracaoTxt::GeracaoTxt(AmbienteGeracao ambiente, FrenteGeracao& frente)
     : amb_(std::move(ambiente)),
       frente_(frente),
       status_(fs::path(), [this] { return amb_.relogio ? amb_.relogio().data : relogioDoSistema().data; }) {
-    status_.setObservador([this](std::optional<std::size_t> linha) { frente_.statusAlterado(status_, linha); });
+    // The front end gets copies: the run goes on changing its own list.
+    status_.setObservador([this](std::optional<std::size_t> linha) {
+        if (linha && *linha < status_.linhas().size())
+            frente_.statusAlterado(linha, status_.linhas()[*linha]);
+        else
+            frente_.statusAlterado(linha, std::nullopt);
+    });
 }
+
+void GeracaoTxt::informarProgresso() { frente_.progresso(progresso_); }
 
 std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optional<Periodo>& periodo,
                                               std::int64_t& unidade, Transacao& t) {
     using namespace mensagens;
-    if (format::EM_BRANCO(p.mes)) return msg(ESCOLHA_MES, "cboMes");
-    if (!calcularPeriodo(p.mes, "2000")) return msg(ESCOLHA_MES, "cboMes");
+    if (format::EM_BRANCO(p.mes)) return msg(ESCOLHA_MES, Entrada::Mes);
+    if (!calcularPeriodo(p.mes, "2000")) return msg(ESCOLHA_MES, Entrada::Mes);
     periodo = calcularPeriodo(p.mes, amb_.exercicio);
-    if (!periodo) return msg(EXERCICIO_INVALIDO, "", Icone::Aviso);
+    if (!periodo) return msg(EXERCICIO_INVALIDO, Entrada::Nenhuma, Icone::Aviso);
     p.naoExportarIniciais = naoExportarIniciaisDoMes(periodo->mes);
 
-    if (format::EM_BRANCO(p.nome)) return msg(NOME_VAZIO, "edNome");
-    if (format::EM_BRANCO(p.cpf)) return msg(CPF_VAZIO, "edCPF");
+    if (format::EM_BRANCO(p.nome)) return msg(NOME_VAZIO, Entrada::Nome);
+    if (format::EM_BRANCO(p.cpf)) return msg(CPF_VAZIO, Entrada::Cpf);
 
-    if (format::EM_BRANCO(p.pastaSaida)) return msg(CAMINHO_INVALIDO, "edCaminho");
+    if (format::EM_BRANCO(p.pastaSaida)) return msg(CAMINHO_INVALIDO, Entrada::Caminho);
     {
-        const fs::path pasta(p.pastaSaida);
+        const fs::path pasta = settings::caminhoDeUtf8(p.pastaSaida);
         std::error_code ec;
         if (!fs::is_directory(pasta, ec)) fs::create_directory(pasta, ec);  // one level only
-        if (!fs::is_directory(pasta, ec)) return msg(CAMINHO_INVALIDO, "edCaminho");
+        if (!fs::is_directory(pasta, ec)) return msg(CAMINHO_INVALIDO, Entrada::Caminho);
     }
 
-    if (format::EM_BRANCO(p.entidade)) return msg(ESCOLHA_ENTIDADE, "edEmpresa");
-    if (format::EM_BRANCO(p.unidade)) return msg(UNIDADE_VAZIA, "edUnidade", Icone::Aviso);
+    if (format::EM_BRANCO(p.entidade)) return msg(ESCOLHA_ENTIDADE, Entrada::Entidade);
+    if (format::EM_BRANCO(p.unidade)) return msg(UNIDADE_VAZIA, Entrada::Unidade, Icone::Aviso);
     const auto u = courttables::inteiroDeTexto(p.unidade);
-    if (!u || *u < 0) return msg(UNIDADE_NAO_NUMERICA, "edUnidade", Icone::Aviso);
+    if (!u || *u < 0) return msg(UNIDADE_NAO_NUMERICA, Entrada::Unidade, Icone::Aviso);
     unidade = *u;
 
     for (const auto& tabela : courttables::ARQUIVOS_TCE) {
@@ -258,7 +317,7 @@ std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optiona
         c.abrir({Valor(periodo->inicio), Valor(periodo->fim)});
         const bool algum = c.proxima();
         c.fechar();
-        if (algum) return Mensagem{"", PAGAMENTOS_SEM_RATEIO, Icone::Nenhum, ""};
+        if (algum) return Mensagem{"", PAGAMENTOS_SEM_RATEIO, Icone::Nenhum, Entrada::Nenhuma};
     }
     {
         Comando c(t, SQL_CONTAS_NAO_RELACIONADAS);
@@ -270,7 +329,7 @@ std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optiona
     return std::nullopt;
 }
 
-ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p) {
+ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p, std::stop_token parada) {
     GuardaExecucao guarda;
     if (!guarda.ok()) {
         ResultadoGeracao r{DesfechoGeracao::Recusado, msg(mensagens::JA_EM_ANDAMENTO), {}};
@@ -279,19 +338,26 @@ ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p) {
     }
 
     auto falhou = [&](const std::string& texto) {
-        ResultadoGeracao r{DesfechoGeracao::Falhou, msg(texto, "", Icone::Erro), log_.arquivo()};
-        frente_.progressoArquivo(0, 0);
+        ResultadoGeracao r{DesfechoGeracao::Falhou, msg(texto, Entrada::Nenhuma, Icone::Erro), log_.arquivo()};
+        progresso_ = Progresso{};
+        informarProgresso();
         frente_.mensagem(r.mensagem);
         return r;
     };
 
-    if (!amb_.conexao || !amb_.conexao->conectada())
-        return falhou("A base de dados não está conectada.");
+    // The run's own attachment: the screen's session stays free for the screen, and a
+    // cancel can interrupt a statement of the run without touching anyone else's.
+    std::unique_ptr<database::Conexao> con;
+    try {
+        con = std::make_unique<database::Conexao>(amb_.conexao);
+    } catch (const std::exception& e) {
+        return falhou("Não foi possível conectar à base de dados para a geração: " + descricaoErro(e));
+    }
 
     std::optional<Periodo> periodo;
     std::int64_t unidade = 0;
     try {
-        Transacao t(*amb_.conexao);
+        Transacao t(*con);
         if (auto m = verificar(p, periodo, unidade, t)) {
             ResultadoGeracao r{DesfechoGeracao::Recusado, *m, {}};
             frente_.mensagem(r.mensagem);
@@ -301,16 +367,37 @@ ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p) {
     } catch (const std::exception& e) {
         return falhou("Não foi possível verificar os dados antes da geração: " + descricaoErro(e));
     }
-    return executar(p, *periodo, unidade);
+    return executar(*con, p, *periodo, unidade, std::move(parada));
 }
 
-ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& periodo,
-                                      std::int64_t unidade) {
+// January: every budget line is sent again with the initial files. Another user editing
+// a budget line holds it; the run waits a while, then asks whether to try again instead
+// of waiting for ever. Returns the failure's text, if any.
+std::optional<std::string> GeracaoTxt::marcarDotacoes(database::Conexao& con, const Periodo& periodo) {
+    for (;;) {
+        try {
+            Transacao t(con, Transacao::EsperaBloqueio{ESPERA_BLOQUEIO_SEGUNDOS});
+            t.executar("UPDATE DESDIS SET DT_INSERIR = ?", {Valor(format::Data(periodo.inicio.ano(), 1, 1))});
+            t.commit();
+            return std::nullopt;
+        } catch (const database::ErroBanco& e) {
+            if (!e.bloqueio())
+                return "Não foi possível marcar as dotações para envio (DESDIS): " + descricaoErro(e);
+            Pergunta q{mensagens::TITULO, mensagens::DOTACOES_BLOQUEADAS, {"Tentar de Novo", "Cancelar"}, 1};
+            if (frente_.perguntar(std::move(q)) != 0) return std::string(mensagens::DOTACOES_BLOQUEADAS_DESISTIU);
+        } catch (const std::exception& e) {
+            return "Não foi possível marcar as dotações para envio (DESDIS): " + descricaoErro(e);
+        }
+    }
+}
+
+ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao& p, const Periodo& periodo,
+                                      std::int64_t unidade, std::stop_token parada) {
     using namespace mensagens;
     std::string aviso;  // told at the end of the run
     auto terminar = [&](DesfechoGeracao d, Mensagem m) {
-        frente_.progressoArquivo(0, 0);
-        frente_.progressoGeral(0, 0);
+        progresso_ = Progresso{};
+        informarProgresso();
         if (!aviso.empty()) m.texto += "\r\r" + aviso;
         try {
             if (!log_.arquivo().empty()) log_.salvar();
@@ -321,23 +408,15 @@ ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& perio
         return ResultadoGeracao{d, std::move(m), log_.arquivo()};
     };
     auto falhou = [&](const std::string& texto) {
-        return terminar(DesfechoGeracao::Falhou, msg(texto, "", Icone::Erro));
+        return terminar(DesfechoGeracao::Falhou, msg(texto, Entrada::Nenhuma, Icone::Erro));
     };
 
-    // January: every budget line is sent again with the initial files.
     if (periodo.mes == "01") {
-        try {
-            Transacao t(*amb_.conexao);
-            t.executar("UPDATE DESDIS SET DT_INSERIR = ?", {Valor(format::Data(periodo.inicio.ano(), 1, 1))});
-            t.commit();
-        } catch (const std::exception& e) {
-            return falhou("Não foi possível marcar as dotações para envio (DESDIS): " + descricaoErro(e));
-        }
+        if (auto falha = marcarDotacoes(con, periodo)) return falhou(*falha);
     }
 
-    frente_.progressoArquivo(0, 0);
-    const int maximoGeral = maximoProgressoGeral(p.naoExportarIniciais);
-    frente_.progressoGeral(0, maximoGeral);
+    progresso_ = Progresso{0, 0, 0, maximoProgressoGeral(p.naoExportarIniciais)};
+    informarProgresso();
 
     try {
         log_.reiniciar(amb_.pastaPrograma);
@@ -367,7 +446,7 @@ ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& perio
         aviso = std::string(ENTRADAS_NAO_GUARDADAS) + descricaoErro(e);
     }
 
-    const fs::path pasta(p.pastaSaida);
+    const fs::path pasta = settings::caminhoDeUtf8(p.pastaSaida);
     status_.limpar();
     status_.setPastaSaida(pasta);
     status_.setMostrarSomentePreenchidos(p.somentePreenchidos);
@@ -382,61 +461,60 @@ ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& perio
     std::unique_ptr<Transacao> t;
     FontesTce fontes;
     try {
-        t = std::make_unique<Transacao>(*amb_.conexao, Transacao::Instantaneo{});
+        t = std::make_unique<Transacao>(con, Transacao::Instantaneo{});
         fontes = FontesTce::carregar(*t);
     } catch (const std::exception& e) {
         return falhou("Erro ao ler a base de dados: " + descricaoErro(e));
     }
 
-    ContextoGeracao ctx{p, periodo, *t, log_, espDesp, fontes, amb_.pastaTabelas, unidade, amb_.pastaDados, {}};
+    ContextoGeracao ctx{p, periodo, *t, log_, espDesp, fontes, amb_.pastaTabelas, unidade, amb_.pastaDados, pasta,
+                        parada};
     const FonteRelogio relogio = amb_.relogio ? amb_.relogio : FonteRelogio(relogioDoSistema);
+    // "Cancelar" also interrupts the statement the run is waiting on.
+    std::stop_callback interromper(parada, [&con] { con.cancelarOperacao(); });
 
-    int geral = 0;
+    auto cancelada = [&] {
+        if (log_.houveErro()) frente_.mensagem(msg(CANCELADA_COM_ERROS, Entrada::Nenhuma, Icone::Aviso));
+        return terminar(DesfechoGeracao::Cancelado, msg(CANCELADA));
+    };
+
     for (const Passo& passo : PASSOS()) {
         if (p.naoExportarIniciais && passo.inicial) continue;
-        const std::string nome(passo.nomeArquivo);
-        status_.ESCREVE_ESTATUS(nome, STATUS_SENDO_PREENCHIDO, passo.numero, std::string(passo.rotulo));
+        status_.ESCREVE_ESTATUS(passo.nomeArquivo, Situacao::SendoPreenchido, passo.numero, passo.rotulo);
 
-        if (passo.tipo == TipoPasso::NaoProduzido) {
-            status_.ESCREVE_ESTATUS(nome, STATUS_NAO_GERADO);
-            geral += passo.avancoGeral;
-            frente_.progressoGeral(geral, maximoGeral);
+        if (passo.tipo != TipoPasso::Produzido) {
+            if (passo.tipo == TipoPasso::NaoDisponivel)
+                status_.registraNaoDisponivel(passo.nomeArquivo, NAO_DISPONIVEL);
+            else
+                status_.ESCREVE_ESTATUS(passo.nomeArquivo, Situacao::NaoGerado);
+            progresso_.posicaoGeral += passo.avancoGeral;
+            informarProgresso();
             continue;
         }
 
-        const GeradorArquivo* gerador = nullptr;
-        for (const auto& [numero, g] : geradoresArquivos())
-            if (numero == passo.numero) gerador = &g;
-        if (!gerador) {
-            status_.registraNaoDisponivel(nome, "Este arquivo ainda não é gerado por esta versão do programa.");
-            geral += passo.avancoGeral;
-            frente_.progressoGeral(geral, maximoGeral);
-            continue;
-        }
-
-        frente_.rotuloStatus(std::string(passo.rotulo));
+        frente_.rotuloStatus(passo.rotulo);
         try {
-            ArquivoEmGeracao arquivo(passo, ctx, frente_, status_, pasta, relogio);
-            (*gerador)(ctx, arquivo);
+            ArquivoEmGeracao arquivo(passo, ctx, frente_, status_, progresso_, relogio);
+            passo.gerar(ctx, arquivo);
             arquivo.concluir();
         } catch (const std::exception& e) {
-            // The file being written is gone (its writer removes the temporary file);
-            // the files finished before it stay.
-            std::string atual = nome;
+            // The file being written is gone (its writer removes the temporary file and
+            // any old file of its name); the files finished before it stay.
+            std::string atual = passo.nomeArquivo;
             if (auto i = status_.atual()) atual = status_.linhas()[*i].nomeArquivo;
+            if (parada.stop_requested()) {
+                status_.registraFalha(atual, ARQUIVO_CANCELADO);
+                return cancelada();
+            }
             const std::string texto =
-                "Erro ao gerar o arquivo " + atual + " (" + std::string(passo.rotulo) + "): " + descricaoErro(e);
+                "Erro ao gerar o arquivo " + atual + " (" + passo.rotulo + "): " + descricaoErro(e);
             status_.registraFalha(atual, texto);
             return falhou(texto);
         }
-        geral += passo.avancoGeral;
-        frente_.progressoGeral(geral, maximoGeral);
+        progresso_.posicaoGeral += passo.avancoGeral;
+        informarProgresso();
 
-        if (frente_.cancelamentoPedido()) {
-            if (log_.houveErro())
-                frente_.mensagem(msg(CANCELADA_COM_ERROS, "", Icone::Aviso));
-            return terminar(DesfechoGeracao::Cancelado, msg(CANCELADA));
-        }
+        if (parada.stop_requested()) return cancelada();
     }
     try {
         t->commit();
@@ -444,7 +522,7 @@ ResultadoGeracao GeracaoTxt::executar(ParametrosGeracao& p, const Periodo& perio
     }
     frente_.rotuloStatus("");
 
-    if (log_.houveErro()) return terminar(DesfechoGeracao::ComErros, msg(COM_ERROS, "", Icone::Aviso));
+    if (log_.houveErro()) return terminar(DesfechoGeracao::ComErros, msg(COM_ERROS, Entrada::Nenhuma, Icone::Aviso));
     return terminar(DesfechoGeracao::Sucesso, msg(std::string(SUCESSO) + p.pastaSaida));
 }
 

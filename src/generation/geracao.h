@@ -2,13 +2,17 @@
 // The monthly generation run: its parameters, the checks before it, the skeleton every
 // court file follows, cancelling and the end of the run. The run never calls a screen:
 // it tells its front end (the desktop screen, the command line) what to show through
-// `FrenteGeracao`, and reads the cancel request through it.
+// `FrenteGeracao`, and is cancelled through a stop token.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
+#include <typeindex>
+#include <unordered_map>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +29,9 @@
 
 namespace siga::settings {
 class Instalacao;
+}
+namespace siga::database {
+class Tdm;
 }
 
 namespace siga::generation {
@@ -68,35 +75,77 @@ bool naoExportarIniciaisDoMes(std::string_view mes);
 
 enum class Icone { Informacao, Aviso, Erro, Nenhum };
 
+// The input of the generation screen a message puts the focus on.
+enum class Entrada { Nenhuma, Mes, Nome, Cpf, Caminho, Entidade, Unidade };
+
 // A message box of the run: title, text (line breaks as "\r"), icon, and the input the
-// screen puts the focus on ("" for none).
+// screen puts the focus on.
 struct Mensagem {
     std::string titulo;
     std::string texto;
     Icone icone = Icone::Informacao;
-    std::string foco;
+    Entrada foco = Entrada::Nenhuma;
 };
 
-// The front end of a run. Every method has a default that does nothing, so a front end
-// implements only what it shows.
+// A question the run asks before it goes on; the answer is one of `opcoes` (by index).
+struct Pergunta {
+    std::string titulo;
+    std::string texto;
+    std::vector<std::string> opcoes;  // "Sim", "Não" ...
+    std::size_t padrao = 0;           // the answer of a front end that cannot ask
+};
+
+// Where the run stands, as numbers the front end reads when it repaints.
+struct Progresso {
+    int posicaoArquivo = 0;
+    int maximoArquivo = 0;  // 0: the number of rows is not known; the position counts them
+    int posicaoGeral = 0;
+    int maximoGeral = 0;
+};
+
+// The front end of a run (the desktop screen, the command line). The run calls it from
+// its own thread: every argument is a copy the front end may keep or queue to its own
+// thread, never a reference into the run's state. Every method has a default, so a
+// front end implements only what it shows.
 class FrenteGeracao {
 public:
     virtual ~FrenteGeracao() = default;
     // A message box (a check that failed, the end of the run, a cancel, a failure).
-    virtual void mensagem(const Mensagem&) {}
+    virtual void mensagem(Mensagem) {}
+    // Asks and waits for the answer (the screen posts the question to its thread and
+    // blocks the run until the user answers). Default: the question's default answer.
+    virtual std::size_t perguntar(Pergunta p) { return p.padrao; }
     // The status line (`lblStatus`): the label of the file being written; "" clears it.
-    virtual void rotuloStatus(const std::string&) {}
-    // Per-file bar (`GParte`). A maximum of 0 means the number of rows is not known in
-    // advance: the position then counts the rows done.
-    virtual void progressoArquivo(int /*posicao*/, int /*maximo*/) {}
-    // Overall bar (`GTodos`), maximum 90, or 68 without the initial files.
-    virtual void progressoGeral(int /*posicao*/, int /*maximo*/) {}
-    // A row of the status list changed (nullopt: the current row was removed).
-    virtual void statusAlterado(const ListaStatus&, std::optional<std::size_t>) {}
+    virtual void rotuloStatus(std::string) {}
+    // The bars moved (`GParte`, `GTodos`); called at most a few dozen times a second and
+    // at every file's start and end.
+    virtual void progresso(Progresso) {}
+    // A row of the status list was added or changed (its index and a copy), removed
+    // (the index and nullopt), or the list was cleared (nullopt, nullopt).
+    virtual void statusAlterado(std::optional<std::size_t>, std::optional<LinhaStatus>) {}
     // A row was added to the error log: the screen brings the error grid into view.
-    virtual void erroRegistrado(const LinhaErro&) {}
-    // Lets pending input through and answers whether "Cancelar" was pressed.
-    virtual bool cancelamentoPedido() { return false; }
+    virtual void erroRegistrado(LinhaErro) {}
+};
+
+// The run was cancelled ("Cancelar", Ctrl-C): thrown inside a file, caught by the run.
+class GeracaoCancelada : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operação Cancelada!!"; }
+};
+
+// Data loaded once per run and shared by several files (the plan lists, a court table):
+// one object per type, built by the first file that asks for it.
+class CacheExecucao {
+public:
+    template <class T, class F>
+    T& obter(F&& criar) {
+        auto& slot = itens_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<void>(std::shared_ptr<T>(criar()));
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    std::unordered_map<std::type_index, std::shared_ptr<void>> itens_;
 };
 
 // Everything a court file's step reads: the run's parameters and the shared objects.
@@ -109,49 +158,33 @@ struct ContextoGeracao {
     const courttables::TabelaTce& CdsEspDesp;
     // Court codes of the local sources, read once.
     const FontesTce& fontes;
-    // The court tables folder (TD), ending with its separator.
+    // The court tables folder (TD).
     std::filesystem::path pastaTabelas;
     // The managing unit code as a number, for binding.
     std::int64_t unidade = 0;
     // The exercise's data folder (kind "D"), where the budget-law annexes are kept.
     std::filesystem::path pastaDados;
+    // The output folder.
+    std::filesystem::path pastaSaida;
+    // Set by "Cancelar": looked at between files and every few hundred rows.
+    std::stop_token parada = {};
 
-    // Data loaded once per run and shared by several files (the plan lists, a court
-    // table): a file asks for it by name and builds it on first use.
-    template <class T>
-    T& compartilhado(const std::string& nome, const std::function<std::unique_ptr<T>()>& criar);
+    CacheExecucao cache = {};
 
-    struct Guardado {
-        virtual ~Guardado() = default;
-    };
-    std::vector<std::pair<std::string, std::unique_ptr<Guardado>>> guardados;
+    // Data shared by several files, one object per type (see CacheExecucao).
+    template <class T, class F>
+    T& compartilhado(F&& criar) {
+        return cache.obter<T>(std::forward<F>(criar));
+    }
 };
 
-template <class T>
-struct GuardadoDe : ContextoGeracao::Guardado {
-    std::unique_ptr<T> valor;
-};
-
-template <class T>
-T& ContextoGeracao::compartilhado(const std::string& nome,
-                                  const std::function<std::unique_ptr<T>()>& criar) {
-    for (auto& [n, g] : guardados)
-        if (n == nome) return *static_cast<GuardadoDe<T>&>(*g).valor;
-    auto g = std::make_unique<GuardadoDe<T>>();
-    g->valor = criar();
-    T& ref = *g->valor;
-    guardados.emplace_back(nome, std::move(g));
-    return ref;
-}
-
-// The file being written by a step: the skeleton's side a file's code sees. It opens the
-// step's file when created (deleting an old file of that name), writes to a temporary
-// name, and on `concluir` renames the finished file, or removes it when the selection had
-// no rows, and sets its status row.
+// The file being written by a step: the skeleton's side a file's code sees. It writes to
+// a temporary name, and on `concluir` replaces the file of that name by the finished one,
+// or removes an old one when the selection had no rows, and sets its status row.
 class ArquivoEmGeracao {
 public:
     ArquivoEmGeracao(const Passo& passo, ContextoGeracao& ctx, FrenteGeracao& frente,
-                     ListaStatus& status, std::filesystem::path pasta, FonteRelogio relogio);
+                     ListaStatus& status, Progresso& progresso, FonteRelogio relogio);
     ~ArquivoEmGeracao();
     ArquivoEmGeracao(const ArquivoEmGeracao&) = delete;
     ArquivoEmGeracao& operator=(const ArquivoEmGeracao&) = delete;
@@ -164,21 +197,27 @@ public:
 
     // Writes a detail record built from `linha` by the description, with the next
     // sequence number, and advances the per-file bar.
-    template <class C>
-    void detalhe(const DescricaoArquivo<C>& d, const C& linha) {
-        exigeIniciado();
-        escritor_->escreveDetalhe(d, linha);
+    template <class L>
+    void detalhe(const DescricaoArquivo<L>& d, const L& linha) {
+        escreve(d, linha);
         avancar();
     }
     // Writes a detail record without advancing the bar (a file whose bar counts
     // something other than its records).
-    template <class C>
-    void escreve(const DescricaoArquivo<C>& d, const C& linha) {
+    template <class L>
+    void escreve(const DescricaoArquivo<L>& d, const L& linha) {
         exigeIniciado();
-        escritor_->escreveDetalhe(d, linha);
+        estouros_.clear();
+        const int sequencia = escritor_->proximaSequencia();
+        escritor_->escreveDetalhe(montaRegistro(d, linha, sequencia, nomeAtual_, estouros_), d.comprimentoRegistro);
+        if (!estouros_.empty())
+            registraEstouros(d.chave ? d.chave(linha) : "REGISTRO " + std::to_string(sequencia));
     }
-    // Advances the per-file bar by one without a record.
+    // Advances the per-file bar by one without a record; looks at "Cancelar" every few
+    // hundred rows.
     void avancar();
+    // A row read and passed over: looks at "Cancelar" every few hundred rows.
+    void linhaLida();
 
     // A file written in parts: ends the current part and goes on under `nomeArquivo`, a
     // complete file of its own (status row, header, trailer, numbering from 2). A current
@@ -192,8 +231,9 @@ public:
               std::string_view solucao);
 
     // An amount where a number is needed: VALOR_TEXTO with 2 decimals, then
-    // FORMATA_VALOR of the width. A null amount is written as zero and logged
-    // (`campo` names the field, `chave` the record).
+    // FORMATA_VALOR of the width. A null amount is written as zero and logged, an amount
+    // wider than the field is cut as the layout says and logged (`campo` names the
+    // field, `chave` the record).
     std::string valor(const database::Valor& v, int largura, std::string_view campo,
                       std::string_view chave);
 
@@ -210,36 +250,35 @@ private:
     void exigeIniciado() const;
     void abrir(const std::string& nome);
     void fecharAtual();
+    void registraEstouros(const std::string& chave);
+    void olharCancelamento();
+    void informarProgresso(bool sempre);
 
     const Passo& passo_;
     ContextoGeracao& ctx_;
     FrenteGeracao& frente_;
     ListaStatus& status_;
-    std::filesystem::path pasta_;
+    Progresso& progresso_;
     FonteRelogio relogio_;  // the header carries the moment the file is written
     std::unique_ptr<EscritorArquivoTce> escritor_;
     std::string nomeAtual_;
+    std::vector<Estouro> estouros_;
     bool iniciado_ = false;
     bool comErros_ = false;       // the step logged an error
     bool parteComErros_ = false;  // the current part did
-    int posicao_ = 0;
-    int maximo_ = 0;
+    unsigned linhasDesdeOlhar_ = 0;
+    std::chrono::steady_clock::time_point ultimoProgresso_{};
 };
 
-// The code of a produced file: opens its selection and writes through `arquivo`.
-using GeradorArquivo = std::function<void(ContextoGeracao&, ArquivoEmGeracao&)>;
-
-// The files this build can write, by number. A produced step without one is listed as
-// not built yet and writes nothing.
-const std::vector<std::pair<int, GeradorArquivo>>& geradoresArquivos();
-
-// The text of the error log rows for a null amount.
+// The TIPO of the error-log rows for a null amount, and for a number or amount wider
+// than its field.
 inline constexpr const char* TIPO_VALOR_NULO = "VALOR NÃO INFORMADO";
+inline constexpr const char* TIPO_CAMPO_EXCEDIDO = "TAMANHO DO CAMPO EXCEDIDO";
 
 enum class DesfechoGeracao {
     Sucesso,    // every file written without logged inconsistencies
     ComErros,   // files written; the error log holds inconsistencies
-    Cancelado,  // "Cancelar" stopped the run after a file
+    Cancelado,  // "Cancelar" stopped the run
     Recusado,   // a check before the run failed; nothing written
     Falhou,     // an error stopped the run (database, disk ...)
 };
@@ -250,9 +289,10 @@ struct ResultadoGeracao {
     std::filesystem::path arquivoLog;  // LOG_ERROS.XML, when the log was reset
 };
 
-// Where the run takes its database, its settings and its clock.
+// Where the run takes its database, its settings and its clock. The run opens an
+// attachment of its own with these parameters, so it can live on a thread of its own.
 struct AmbienteGeracao {
-    database::Conexao* conexao = nullptr;
+    database::ParametrosConexao conexao;
     std::filesystem::path pastaPrograma;    // where LOG_ERROS.XML goes
     std::filesystem::path arquivoTcmbaParam;
     std::filesystem::path pastaTabelas;     // CAMINHO("TD")
@@ -261,30 +301,39 @@ struct AmbienteGeracao {
     FonteRelogio relogio;                   // "now" for headers and status rows
 };
 
-// The environment of an installation: its orla.ini folders, its TCMBAPARAM.ini and the
-// exercise year read from CADCLI through `conexao`.
-AmbienteGeracao ambienteDaInstalacao(const settings::Instalacao& inst, database::Conexao& conexao);
+// The environment of an installation: its orla.ini folders, its TCMBAPARAM.ini, its
+// database and the exercise year read from CADCLI through the session `dm`.
+AmbienteGeracao ambienteDaInstalacao(const settings::Instalacao& inst, database::Tdm& dm);
+
+// How long the January update waits for budget lines another user holds, each try.
+inline constexpr int ESPERA_BLOQUEIO_SEGUNDOS = 15;
 
 class GeracaoTxt {
 public:
     GeracaoTxt(AmbienteGeracao ambiente, FrenteGeracao& frente);
 
-    // "Gerar Arquivos". Refused at once when another run is in progress in this process.
-    ResultadoGeracao gerar(ParametrosGeracao p);
+    // "Gerar Arquivos", on the calling thread (the screen calls it from a worker thread).
+    // `parada` is "Cancelar". Refused at once when another run is in progress in this
+    // process.
+    ResultadoGeracao gerar(ParametrosGeracao p, std::stop_token parada = {});
 
+    // The run's own lists; read them once `gerar` has returned.
     const ListaStatus& status() const { return status_; }
     const LogErros& log() const { return log_; }
 
 private:
-    struct Execucao;
     std::optional<Mensagem> verificar(ParametrosGeracao& p, std::optional<Periodo>& periodo,
                                       std::int64_t& unidade, database::Transacao& t);
-    ResultadoGeracao executar(ParametrosGeracao& p, const Periodo& periodo, std::int64_t unidade);
+    ResultadoGeracao executar(database::Conexao& con, ParametrosGeracao& p, const Periodo& periodo,
+                              std::int64_t unidade, std::stop_token parada);
+    std::optional<std::string> marcarDotacoes(database::Conexao& con, const Periodo& periodo);
+    void informarProgresso();
 
     AmbienteGeracao amb_;
     FrenteGeracao& frente_;
     ListaStatus status_;
     LogErros log_;
+    Progresso progresso_;
 };
 
 // The statements of the checks before the run: payments of the period (start and end
@@ -328,6 +377,13 @@ inline constexpr const char* EXERCICIO_INVALIDO =
     "sistema contábil antes de gerar os arquivos.";
 inline constexpr const char* ENTRADAS_NAO_GUARDADAS =
     "As entradas desta geração não puderam ser guardadas em TCMBAPARAM.ini: ";
+inline constexpr const char* DOTACOES_BLOQUEADAS =
+    "As dotações (DESDIS) estão em uso por outro usuário e não puderam ser marcadas para envio.\r"
+    "Peça que ele conclua ou saia da tela de dotações e tente de novo.";
+inline constexpr const char* DOTACOES_BLOQUEADAS_DESISTIU =
+    "A geração não foi feita: as dotações (DESDIS) estão em uso por outro usuário.";
+inline constexpr const char* ARQUIVO_CANCELADO = "Cancelado antes do fim: o arquivo não foi gravado.";
+inline constexpr const char* NAO_DISPONIVEL = "Este arquivo ainda não é gerado por esta versão do programa.";
 inline constexpr const char* JA_EM_ANDAMENTO =
     "Já existe uma geração de arquivos em andamento. Aguarde o seu término.";
 // The court table missing from the TD folder: its name as the message gives it.

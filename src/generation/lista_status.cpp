@@ -4,17 +4,22 @@
 #include <system_error>
 
 #include "generation/registro.h"
+#include "settings/caminhos_utf8.h"
 
 namespace fs = std::filesystem;
 
 namespace siga::generation {
 
-std::string legendaStatus(const std::string& status) {
-    if (status == STATUS_DADOS_INCORRETOS) return "Dados incorretos no arquivo";
-    if (status == STATUS_GERADO) return "Gerado com Sucesso";
-    if (status == STATUS_SENDO_PREENCHIDO) return "Sendo Preenchido";
-    if (status == STATUS_SEM_INFORMACAO) return "Nenhuma Informação Encontrada";
-    if (status == STATUS_NAO_GERADO) return "Não Gerado";
+std::string codigoSituacao(Situacao s) { return std::string(1, static_cast<char>(s)); }
+
+std::string legendaStatus(Situacao s) {
+    switch (s) {
+        case Situacao::DadosIncorretos: return "Dados incorretos no arquivo";
+        case Situacao::Gerado: return "Gerado com Sucesso";
+        case Situacao::SendoPreenchido: return "Sendo Preenchido";
+        case Situacao::SemInformacao: return "Nenhuma Informação Encontrada";
+        case Situacao::NaoGerado: return "Não Gerado";
+    }
     return "";
 }
 
@@ -59,12 +64,9 @@ LinhaStatus* ListaStatus::linhaAtual(const std::string& nomeArquivo) {
     return l.nomeArquivo == nomeArquivo ? &l : nullptr;
 }
 
-void ListaStatus::ESCREVE_ESTATUS(const std::string& nomeArquivo, const std::string& status,
+void ListaStatus::ESCREVE_ESTATUS(const std::string& nomeArquivo, Situacao status,
                                   int numero, const std::string& rotulo) {
-    if (legendaStatus(status).empty())
-        throw std::invalid_argument("código de status desconhecido: " + status);
-
-    const bool semDados = status == STATUS_SEM_INFORMACAO || status == STATUS_NAO_GERADO;
+    const bool semDados = status == Situacao::SemInformacao || status == Situacao::NaoGerado;
     if (semDados && somentePreenchidos_) {
         if (linhaAtual(nomeArquivo)) {
             linhas_.erase(linhas_.begin() + static_cast<std::ptrdiff_t>(*atual_));
@@ -73,7 +75,7 @@ void ListaStatus::ESCREVE_ESTATUS(const std::string& nomeArquivo, const std::str
         }
         return;
     }
-    if (status == STATUS_SENDO_PREENCHIDO) {
+    if (status == Situacao::SendoPreenchido) {
         LinhaStatus l;
         l.numero = numero;
         l.rotulo = rotulo;
@@ -86,11 +88,11 @@ void ListaStatus::ESCREVE_ESTATUS(const std::string& nomeArquivo, const std::str
     LinhaStatus* l = linhaAtual(nomeArquivo);
     if (!l) return;
     if (!semDados) {
-        const fs::path caminho = pastaSaida_ / nomeArquivo;
+        const fs::path caminho = pastaSaida_ / settings::caminhoDeUtf8(nomeArquivo);
         l->linhas = std::to_string(CONTA_LINHAS(caminho) - 1);
         l->data = hoje_ ? hoje_().texto() : std::string();
         l->tamanho = tamanhoDoArquivoKb(caminho);
-        l->caminho = caminho.string();
+        l->caminho = settings::utf8DeCaminho(caminho);
     }
     l->status = status;
     avisa(atual_);
@@ -113,7 +115,7 @@ void ListaStatus::renomearAtual(const std::string& nomeArquivo, const std::strin
 void ListaStatus::registraNaoDisponivel(const std::string& nomeArquivo,
                                         const std::string& observacao) {
     if (LinhaStatus* l = linhaAtual(nomeArquivo)) {
-        l->status = STATUS_NAO_GERADO;
+        l->status = Situacao::NaoGerado;
         l->observacao = observacao;
         avisa(atual_);
     }

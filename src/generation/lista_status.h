@@ -12,15 +12,20 @@
 
 namespace siga::generation {
 
-// File status codes (the state icon of a row).
-inline constexpr const char* STATUS_DADOS_INCORRETOS = "0";
-inline constexpr const char* STATUS_GERADO = "1";
-inline constexpr const char* STATUS_SENDO_PREENCHIDO = "2";
-inline constexpr const char* STATUS_SEM_INFORMACAO = "3";
-inline constexpr const char* STATUS_NAO_GERADO = "4";
+// The state of a file's row (its icon), with the code the screen and the JSON summary
+// show ("0" to "4").
+enum class Situacao : char {
+    DadosIncorretos = '0',
+    Gerado = '1',
+    SendoPreenchido = '2',
+    SemInformacao = '3',
+    NaoGerado = '4',
+};
 
-// The legend of a status code ("" for an unknown code).
-std::string legendaStatus(const std::string& status);
+// "0" .. "4".
+std::string codigoSituacao(Situacao s);
+// The legend of a state: "Gerado com Sucesso" ...
+std::string legendaStatus(Situacao s);
 
 // Column titles.
 inline constexpr const char* COLUNA_ARQUIVO = "Arquivo Gerado";
@@ -35,7 +40,7 @@ struct LinhaStatus {
     int numero = 0;           // the court file's number (0 when not given)
     std::string rotulo;       // "002. CONTA CONTÁBIL"
     std::string nomeArquivo;  // the row's caption, "ContaCont.txt"
-    std::string status = STATUS_SENDO_PREENCHIDO;
+    Situacao status = Situacao::SendoPreenchido;
     std::string linhas;       // detail records, filled for status "0" and "1"
     std::string data;         // "dd/mm/aaaa"
     std::string tamanho;      // "1,5 Kb"
@@ -67,9 +72,8 @@ public:
     //   row, otherwise set its state;
     // - "0"/"1" fill lines (CONTA_LINHAS - 1: the detail records), today's date, the size
     //   and the full path of the written file, then set the state.
-    // Throws ErroArquivoTce when a written file cannot be read, std::invalid_argument for
-    // an unknown code.
-    void ESCREVE_ESTATUS(const std::string& nomeArquivo, const std::string& status,
+    // Throws ErroArquivoTce when a written file cannot be read.
+    void ESCREVE_ESTATUS(const std::string& nomeArquivo, Situacao status,
                          int numero = 0, const std::string& rotulo = {});
 
     // Writing the current file failed: its row keeps status "2" and says why.

@@ -22,50 +22,23 @@ using format::LIMPA_TEXTO;
 
 namespace {
 
+std::vector<Valor> unidade(const ContextoGeracao& ctx) { return {Valor(ctx.unidade)}; }
+std::vector<Valor> unidadeDuasVezes(const ContextoGeracao& ctx) { return {Valor(ctx.unidade), Valor(ctx.unidade)}; }
+
 // ---------------------------------------------------------------------------------------
 // 002. CONTA CONTÁBIL
 
-struct Linha002 {
-    const Comum* c = nullptr;
-    std::string BALCO, SEQ_TCE, TITCO, D_C, FONCODIGO, BANCO, AGENCIA, CONTA;
-    std::string fonte;
+struct Linha002 : LinhaSelecao {
+    Col BALCO{this, "BALCO"}, SEQ_TCE{this, "SEQ_TCE"}, TITCO{this, "TITCO"}, D_C{this, "D_C"},
+        FONCODIGO{this, "FONCODIGO"}, BANCO{this, "BANCO"}, AGENCIA{this, "AGENCIA"}, CONTA{this, "CONTA"};
+    std::string fonte;  // FONTE_TCE of FONCODIGO, "0" without a source
+    bool semBanco() const { return BANCO.texto() == "000"; }
 };
 
-bool semBanco(const Linha002& l) { return l.BANCO == "000"; }
-
 std::string classe002(const Linha002& l) {
-    if (l.BALCO.rfind("1111", 0) == 0 && semBanco(l)) return "4";
-    return CLASSE_CONTA(l.BALCO);
-}
-
-const DescricaoArquivo<Linha002>& descricao002() {
-    using C = CampoTce<Linha002>;
-    static const DescricaoArquivo<Linha002> d{
-        2, "002. CONTA CONTÁBIL", "ContaCont.txt", "ContaCont", 184,
-        {
-            C::tipoRegistro(),
-            {"Exercise year", 4, [](const Linha002& l) { return FORMATA_NUMERO(l.c->ano, 4); }},
-            {"Managing unit", 4, [](const Linha002& l) { return FORMATA_NUMERO(l.c->unidade, 4); }},
-            {"Account code", 34, [](const Linha002& l) { return l.BALCO; }},
-            {"Account class", 1, [](const Linha002& l) { return FORMATA_NUMERO(classe002(l), 1); }},
-            {"Reference period", 6, [](const Linha002& l) { return FORMATA_NUMERO(l.c->ano + l.c->mes, 6); }},
-            C::brancos("Blank", 34),
-            {"Court sequence", 4, [](const Linha002& l) { return FORMATA_NUMERO(l.SEQ_TCE, 4); }},
-            {"Resource source", 4, [](const Linha002& l) { return FORMATA_NUMERO(l.fonte, 4); }},
-            {"Account title", 50, [](const Linha002& l) { return LIMPA_TEXTO(l.TITCO); }},
-            {"Fixed code", 4, [](const Linha002&) { return std::string("S"); }},
-            {"Nature", 1,
-             [](const Linha002& l) { return l.D_C == "D" || l.D_C == "C" ? l.D_C : std::string("M"); }},
-            {"Court type", 1, [](const Linha002&) { return std::string("1"); }},
-            {"Bank", 4,
-             [](const Linha002& l) { return semBanco(l) ? std::string() : format::ESPACOS_ESQUERDA(4, l.BANCO); }},
-            {"Agency", 12,
-             [](const Linha002& l) { return semBanco(l) ? std::string() : LIMPA_TEXTO(l.AGENCIA); }},
-            {"Bank account number", 10,
-             [](const Linha002& l) { return semBanco(l) ? std::string() : LIMPA_TEXTO(l.CONTA); }},
-            C::sequencia(),
-        }};
-    return d;
+    const std::string balco = l.BALCO.texto();
+    if (balco.rfind("1111", 0) == 0 && l.semBanco()) return "4";
+    return CLASSE_CONTA(balco);
 }
 
 // New analytic accounts of the month: bank accounts first moved in the month or sent in
@@ -89,10 +62,6 @@ std::vector<Valor> mesEPeriodo(const ContextoGeracao& ctx) {
     const int mes = ctx.periodo.numeroMes();
     return {Valor(mes), Valor(mes), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(mes), Valor(mes)};
 }
-std::vector<Valor> unidade(const ContextoGeracao& ctx) { return {Valor(ctx.unidade)}; }
-std::vector<Valor> unidadeDuasVezes(const ContextoGeracao& ctx) { return {Valor(ctx.unidade), Valor(ctx.unidade)}; }
-
-const Selecao SELECAO_002{2, SQL_002, mesEPeriodo};
 
 const char* const SOLUCAO_RELACIONAMENTO_CONTAS =
     "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - \"RELACIONAMENTO DO PLANO DE CONTAS\"";
@@ -105,9 +74,8 @@ struct PlanoContasTce {
     courttables::TabelaTce tabela;
 };
 
-void gerar002(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
-    const Comum comum = Comum::de(ctx);
-    auto& plano = ctx.compartilhado<PlanoContasTce>("PLANO_CONTAS", [&] {
+const PlanoContasTce& planoContasTce(ContextoGeracao& ctx) {
+    return ctx.compartilhado<PlanoContasTce>([&] {
         auto p = std::make_unique<PlanoContasTce>();
         const auto arquivo = ctx.pastaTabelas / std::string(courttables::PLANO_CONTAS.arquivo);
         std::error_code ec;
@@ -117,51 +85,50 @@ void gerar002(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
         }
         return p;
     });
+}
 
-    const auto& d = descricao002();
-    percorrerSelecao(ctx, arq, SELECAO_002, [&](const Comando& q) {
-        Linha002 l;
-        l.c = &comum;
-        l.BALCO = q["BALCO"].texto();
-        l.SEQ_TCE = std::string(format::apara(q["SEQ_TCE"].texto()));
-        l.TITCO = q["TITCO"].texto();
-        l.D_C = q["D_C"].texto();
-        l.FONCODIGO = q["FONCODIGO"].texto();
-        l.BANCO = q["BANCO"].texto();
-        l.AGENCIA = q["AGENCIA"].texto();
-        l.CONTA = q["CONTA"].texto();
+// Only the court's analytic accounts (TIPO "S") are sent; an account related to a
+// sequence the court's chart does not hold is logged instead.
+bool contaEnviada(SaidaArquivo<Linha002>& arq, const PlanoContasTce& plano, const Linha002& l) {
+    const std::string seq(format::apara(l.SEQ_TCE.texto()));
+    if (seq.empty() || !plano.presente) return true;
+    std::optional<std::size_t> linhaTce;
+    if (auto n = inteiroDeTexto(seq)) linhaTce = plano.tabela.localizarPorSeq(*n);
+    if (!linhaTce) {
+        arq.erro("CONTA CONTÁBIL", l.BALCO.texto(),
+                 "SEQUÊNCIA DO TCE " + seq + " NÃO ENCONTRADA NO ELENCO DE CONTAS DO TCE",
+                 SOLUCAO_RELACIONAMENTO_CONTAS);
+        return false;
+    }
+    return plano.tabela.tipo(*linhaTce) == "S";
+}
 
-        if (!l.SEQ_TCE.empty() && plano.presente) {
-            // Only the court's analytic accounts (TIPO "S") are sent.
-            std::optional<std::size_t> linhaTce;
-            if (auto seq = inteiroDeTexto(l.SEQ_TCE)) linhaTce = plano.tabela.localizarPorSeq(*seq);
-            if (!linhaTce) {
-                arq.erro("CONTA CONTÁBIL", l.BALCO,
-                         "SEQUÊNCIA DO TCE " + l.SEQ_TCE + " NÃO ENCONTRADA NO ELENCO DE CONTAS DO TCE",
-                         SOLUCAO_RELACIONAMENTO_CONTAS);
-                arq.avancar();
-                return;
-            }
-            if (plano.tabela.tipo(*linhaTce) != "S") {
-                arq.avancar();
-                return;
-            }
+void verificar002(SaidaArquivo<Linha002>& arq, const Linha002& l) {
+    const std::string balco = l.BALCO.texto(), conta = l.CONTA.texto();
+    if (format::apara(l.SEQ_TCE.texto()).empty())
+        arq.erro("CONTA CONTÁBIL", conta, "INFORMAÇÃO DE RELACIONAMENTO DE CODIGO DO TCE INVÁLIDO",
+                 SOLUCAO_RELACIONAMENTO_CONTAS);
+    if (CLASSE_CONTA(balco) == "1" && !l.semBanco()) {
+        if (format::EM_BRANCO(l.AGENCIA.texto()))
+            arq.erro("CONTA CONTABIL", balco + "-" + conta, "INFORMAÇÃO DE AGENCIA INVÁLIDO", SOLUCAO_CONTA_CORRENTE);
+        if (format::EM_BRANCO(conta))
+            arq.erro("CONTA CONTABIL", balco + "-" + conta, "INFORMAÇÃO DE CONTA INVÁLIDO", SOLUCAO_CONTA_CORRENTE);
+    }
+}
+
+void gerar002(ContextoGeracao& ctx, SaidaArquivo<Linha002>& arq) {
+    const Comum comum = Comum::de(ctx);
+    const PlanoContasTce& plano = planoContasTce(ctx);
+    Linha002 l;
+    l.c = &comum;
+    percorrer(ctx, arq, arq.selecao(), l, [&](Linha002& l) {
+        if (!contaEnviada(arq, plano, l)) {
+            arq.avancar();
+            return;
         }
-
-        l.fonte = EM_BRANCO_OU_NULO(q["FONCODIGO"]) ? std::string("0") : ctx.fontes.FONTE_TCE(l.FONCODIGO);
-        arq.detalhe(d, l);
-
-        if (l.SEQ_TCE.empty())
-            arq.erro("CONTA CONTÁBIL", l.CONTA, "INFORMAÇÃO DE RELACIONAMENTO DE CODIGO DO TCE INVÁLIDO",
-                     SOLUCAO_RELACIONAMENTO_CONTAS);
-        if (CLASSE_CONTA(l.BALCO) == "1" && !semBanco(l)) {
-            if (format::EM_BRANCO(l.AGENCIA))
-                arq.erro("CONTA CONTABIL", l.BALCO + "-" + l.CONTA, "INFORMAÇÃO DE AGENCIA INVÁLIDO",
-                         SOLUCAO_CONTA_CORRENTE);
-            if (format::EM_BRANCO(l.CONTA))
-                arq.erro("CONTA CONTABIL", l.BALCO + "-" + l.CONTA, "INFORMAÇÃO DE CONTA INVÁLIDO",
-                         SOLUCAO_CONTA_CORRENTE);
-        }
+        l.fonte = EM_BRANCO_OU_NULO(l.FONCODIGO.valor()) ? std::string("0") : ctx.fontes.FONTE_TCE(l.FONCODIGO.texto());
+        arq.detalhe(l);
+        verificar002(arq, l);
     });
 }
 
@@ -172,16 +139,17 @@ struct AnosPlano {
     std::string ANOINI, ANOFIM;
 };
 
-AnosPlano anosDoPlano(ContextoGeracao& ctx) {
-    return ctx.compartilhado<AnosPlano>("ANOS_PPA", [&] {
+const AnosPlano& anosDoPlano(ContextoGeracao& ctx) {
+    return ctx.compartilhado<AnosPlano>([&] {
         auto a = std::make_unique<AnosPlano>();
         Comando q(ctx.transacao,
                   "SELECT ANOINI, ANOFIM FROM PPA_CADASTRO WHERE MODULO = 'PPA' AND TIPO_LANC = 'NV' "
                   "ORDER BY CODLEI");
+        const auto anoini = q.coluna("ANOINI"), anofim = q.coluna("ANOFIM");
         q.abrir();
         if (q.proxima()) {
-            a->ANOINI = q["ANOINI"].texto();
-            a->ANOFIM = q["ANOFIM"].texto();
+            a->ANOINI = q[anoini].texto();
+            a->ANOFIM = q[anofim].texto();
         }
         q.fechar();
         return a;
@@ -189,57 +157,37 @@ AnosPlano anosDoPlano(ContextoGeracao& ctx) {
 }
 
 // The plan in force at the period end, built once per run for files 003 and 004.
+struct ProgramasPpa {
+    ListasPpa listas;
+};
+
 ListasPpa& programasPpa(ContextoGeracao& ctx) {
-    return ctx.compartilhado<ListasPpa>("PROGRAMAS_PPA", [&] {
-        auto l = std::make_unique<ListasPpa>(ctx.transacao);
-        l->CARREGA_PROGRAMAS_PPA("PPA", ctx.periodo.fim);
-        return l;
-    });
+    return ctx.compartilhado<ProgramasPpa>([&] {
+               auto l = std::make_unique<ProgramasPpa>(ProgramasPpa{ListasPpa(ctx.transacao)});
+               l->listas.CARREGA_PROGRAMAS_PPA("PPA", ctx.periodo.fim);
+               return l;
+           })
+        .listas;
 }
 
-std::string valorReal(double v, int largura) {
-    return format::FORMATA_VALOR(format::VALOR_TEXTO(2, v), largura);
-}
+std::string valorReal(double v) { return format::VALOR_TEXTO(2, v); }
 
 // ---------------------------------------------------------------------------------------
 // 003. PROGRAMAS PPA
 
 struct Linha003 {
     const Comum* c = nullptr;
-    const ProgramaPpa* p;
-    const AnosPlano* anos;
+    const ProgramaPpa* p = nullptr;
+    const AnosPlano* anos = nullptr;
 };
 
-const DescricaoArquivo<Linha003>& descricao003() {
-    using C = CampoTce<Linha003>;
-    static const DescricaoArquivo<Linha003> d{
-        3, "003. PROGRAMAS PPA", "ProgramaPPA.txt", "ProgramaPPA", 219,
-        {
-            C::tipoRegistro(),
-            {"Programme code", 4, [](const Linha003& l) { return FORMATA_NUMERO(l.p->PROGRAMA, 4); }},
-            C::brancos("Blank", 2),
-            {"Programme name", 50, [](const Linha003& l) { return LIMPA_TEXTO(l.p->NOMEPROGRAMA); }},
-            {"Managing unit", 4, [](const Linha003& l) { return FORMATA_NUMERO(l.c->unidade, 4); }},
-            C::brancos("Blank", 4),
-            {"Objective", 120,
-             [](const Linha003& l) {
-                 return std::string(format::primeirosCaracteres(LIMPA_TEXTO(format::TIRA_ENTER(l.p->OBJETIVO)), 120));
-             }},
-            {"Programme total", 16, [](const Linha003& l) { return valorReal(l.p->TOTALPROG, 16); }},
-            {"Plan first year", 4, [](const Linha003& l) { return FORMATA_NUMERO(l.anos->ANOINI, 4); }},
-            {"Plan last year", 4, [](const Linha003& l) { return FORMATA_NUMERO(l.anos->ANOFIM, 4); }},
-            C::sequencia(),
-        }};
-    return d;
-}
-
-void gerar003(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
+void gerar003(ContextoGeracao& ctx, SaidaArquivo<Linha003>& arq) {
     const Comum comum = Comum::de(ctx);
     const auto& programas = programasPpa(ctx).CdsPrograma();
     if (programas.empty()) return;
-    const AnosPlano anos = anosDoPlano(ctx);
+    const AnosPlano& anos = anosDoPlano(ctx);
     arq.iniciar(static_cast<int>(programas.size()));
-    for (const auto& p : programas) arq.detalhe(descricao003(), Linha003{&comum, &p, &anos});
+    for (const auto& p : programas) arq.detalhe(Linha003{&comum, &p, &anos});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -247,31 +195,12 @@ void gerar003(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
 
 struct Linha004 {
     const Comum* c = nullptr;
-    const std::string* programa;
-    const MetaPpa* m;
-    const AnosPlano* anos;
+    const std::string* programa = nullptr;
+    const MetaPpa* m = nullptr;
+    const AnosPlano* anos = nullptr;
 };
 
-const DescricaoArquivo<Linha004>& descricao004() {
-    using C = CampoTce<Linha004>;
-    static const DescricaoArquivo<Linha004> d{
-        4, "004. INDICADORES PROGRAMA", "IndProg.txt", "IndProg", 185,
-        {
-            C::tipoRegistro(),
-            {"Indicator code", 6, [](const Linha004& l) { return FORMATA_NUMERO(std::to_string(l.m->CODMETA), 6); }},
-            {"Managing unit", 4, [](const Linha004& l) { return FORMATA_NUMERO(l.c->unidade, 4); }},
-            {"Programme code", 4, [](const Linha004& l) { return FORMATA_NUMERO(*l.programa, 4); }},
-            {"Indicator", 120, [](const Linha004& l) { return LIMPA_TEXTO(l.m->INDICADOR); }},
-            {"Reference index", 16, [](const Linha004& l) { return valorReal(l.m->INDICER, 16); }},
-            {"Final index", 16, [](const Linha004& l) { return valorReal(l.m->INDICEF, 16); }},
-            {"Plan first year", 4, [](const Linha004& l) { return FORMATA_NUMERO(l.anos->ANOINI, 4); }},
-            {"Plan last year", 4, [](const Linha004& l) { return FORMATA_NUMERO(l.anos->ANOFIM, 4); }},
-            C::sequencia(),
-        }};
-    return d;
-}
-
-void gerar004(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
+void gerar004(ContextoGeracao& ctx, SaidaArquivo<Linha004>& arq) {
     const Comum comum = Comum::de(ctx);
     ListasPpa& listas = programasPpa(ctx);
     // The indicator list is refilled per programme; a list of its own keeps the
@@ -279,13 +208,12 @@ void gerar004(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
     ListasPpa indicadores(ctx.transacao);
     const auto programas = listas.CdsPrograma();
     if (programas.empty()) return;
-    const AnosPlano anos = anosDoPlano(ctx);
+    const AnosPlano& anos = anosDoPlano(ctx);
     arq.iniciar(static_cast<int>(programas.size()));
     for (const auto& p : programas) {
         // Indicators belong to the programme's key; the record shows its code.
         indicadores.CARREGA_INDICADORES_PPA(std::to_string(p.CODPROG), ctx.periodo.fim);
-        for (const auto& m : indicadores.CdsMetasPPA())
-            arq.escreve(descricao004(), Linha004{&comum, &p.PROGRAMA, &m, &anos});
+        for (const auto& m : indicadores.CdsMetasPPA()) arq.escreve(Linha004{&comum, &p.PROGRAMA, &m, &anos});
         arq.avancar();
     }
 }
@@ -293,113 +221,39 @@ void gerar004(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
 // ---------------------------------------------------------------------------------------
 // 005. ORGÃO
 
-struct Linha005 {
-    const Comum* c = nullptr;
-    std::string ORGAO, NOME, TIPO;
+struct Linha005 : LinhaSelecao {
+    Col ORGAO{this, "ORGAO"}, NOME{this, "NOME"}, TIPO{this, "TIPO"};
 };
 
-const DescricaoArquivo<Linha005>& descricao005() {
-    using C = CampoTce<Linha005>;
-    static const DescricaoArquivo<Linha005> d{
-        5, "005. ORGÃO", "Orgao.txt", "Orgao", 101,
-        {
-            C::tipoRegistro(),
-            {"Exercise year", 4, [](const Linha005& l) { return FORMATA_NUMERO(l.c->ano, 4); }},
-            {"Managing unit", 4, [](const Linha005& l) { return FORMATA_NUMERO(l.c->unidade, 4); }},
-            {"Organ code", 4, [](const Linha005& l) { return FORMATA_NUMERO(l.ORGAO, 4); }},
-            {"Organ name", 50, [](const Linha005& l) { return LIMPA_TEXTO(l.NOME); }},
-            {"Entity type", 6,
-             [](const Linha005& l) {
-                 return FORMATA_NUMERO(l.TIPO == "1" || l.TIPO == "2" ? l.TIPO : std::string("3"), 6);
-             }},
-            {"Responsible CPF", 11, [](const Linha005& l) { return format::SO_NUMEROS(l.c->cpf); }},
-            {"Fixed code", 1, [](const Linha005&) { return std::string("1"); }},
-            {"Mandate start date", 8, [](const Linha005& l) { return format::SO_NUMEROS(l.c->dataMandato); }},
-            {"Fixed code", 2, [](const Linha005&) { return FORMATA_NUMERO("1", 2); }},
-            C::sequencia(),
-        }};
-    return d;
+std::string tipoEntidade(const Linha005& l) {
+    const std::string t(format::apara(l.TIPO.texto()));
+    return t == "1" || t == "2" ? t : std::string("3");
 }
 
 const char* const SQL_005 =
     "SELECT DISTINCT (A.PODER||A.ORGAO) AS ORGAO, A.NOME, B.EMPRESA, Z.TIPO FROM TABORGAO A "
     "INNER JOIN DESORC B ON B.PODER = A.PODER INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
     "WHERE (Z.CODAUDESP = ?)";
-const Selecao SELECAO_005{5, SQL_005, unidade};
-
-void gerar005(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
-    const Comum comum = Comum::de(ctx);
-    percorrerSelecao(ctx, arq, SELECAO_005, [&](const Comando& q) {
-        Linha005 l{&comum, q["ORGAO"].texto(), q["NOME"].texto(), std::string(format::apara(q["TIPO"].texto()))};
-        arq.detalhe(descricao005(), l);
-    });
-}
 
 // ---------------------------------------------------------------------------------------
 // 006. UNIDADE ORÇAMENTARIA
 
-struct Linha006 {
-    const Comum* c = nullptr;
-    std::string ORGAO, NOME, UNIDADE;
+struct Linha006 : LinhaSelecao {
+    Col ORGAO{this, "ORGAO"}, NOME{this, "NOME"}, UNIDADE{this, "UNIDADE"};
 };
-
-const DescricaoArquivo<Linha006>& descricao006() {
-    using C = CampoTce<Linha006>;
-    static const DescricaoArquivo<Linha006> d{
-        6, "006. UNIDADE ORÇAMENTARIA", "UnidOrca.txt", "UnidOrca", 83,
-        {
-            C::tipoRegistro(),
-            {"Exercise year", 4, [](const Linha006& l) { return FORMATA_NUMERO(l.c->ano, 4); }},
-            {"Managing unit", 4, [](const Linha006& l) { return FORMATA_NUMERO(l.c->unidade, 4); }},
-            {"Budget unit code", 4, [](const Linha006& l) { return FORMATA_NUMERO(l.UNIDADE, 4); }},
-            {"Budget unit name", 50, [](const Linha006& l) { return LIMPA_TEXTO(l.NOME); }},
-            {"Fixed code", 6, [](const Linha006&) { return format::ZEROS_ESQUERDA("0", 6); }},
-            {"Organ code", 4, [](const Linha006& l) { return FORMATA_NUMERO(l.ORGAO, 4); }},
-            C::sequencia(),
-        }};
-    return d;
-}
 
 const char* const SQL_006 =
     "SELECT DISTINCT (A.PODER||A.ORGAO) AS ORGAO, A.NOME, A.UNIDADE FROM TABUNIDADE A "
     "INNER JOIN DESORC B ON B.CODLO = A.CODLO INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
     "WHERE (Z.CODAUDESP = ?)";
-const Selecao SELECAO_006{6, SQL_006, unidade};
-
-void gerar006(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
-    const Comum comum = Comum::de(ctx);
-    percorrerSelecao(ctx, arq, SELECAO_006, [&](const Comando& q) {
-        arq.detalhe(descricao006(), Linha006{&comum, q["ORGAO"].texto(), q["NOME"].texto(), q["UNIDADE"].texto()});
-    });
-}
 
 // ---------------------------------------------------------------------------------------
 // 007. PROGRAMA
 
-struct Linha007 {
-    const Comum* c = nullptr;
-    std::string PROGRAMA, NOME, valor;
+struct Linha007 : LinhaSelecao {
+    Col PROGRAMA{this, "PROGRAMA"}, NOME{this, "NOME"}, VALOR{this, "VALOR"};
+    std::string valor;  // the amount field, encoded
 };
-
-const DescricaoArquivo<Linha007>& descricao007() {
-    using C = CampoTce<Linha007>;
-    static const DescricaoArquivo<Linha007> d{
-        7, "007. PROGRAMA", "Programa.txt", "Programa", 211,
-        {
-            C::tipoRegistro(),
-            {"Programme code", 4, [](const Linha007& l) { return FORMATA_NUMERO(l.PROGRAMA, 4); }},
-            {"Fixed code", 1, [](const Linha007&) { return std::string("0"); }},
-            {"Fixed code", 1, [](const Linha007&) { return std::string("0"); }},
-            {"Programme name", 50,
-             [](const Linha007& l) { return std::string(format::primeirosCaracteres(LIMPA_TEXTO(l.NOME), 50)); }},
-            {"Managing unit", 4, [](const Linha007& l) { return FORMATA_NUMERO(l.c->unidade, 4); }},
-            {"Exercise year", 4, [](const Linha007& l) { return FORMATA_NUMERO(l.c->ano, 4); }},
-            C::brancos("Blank", 120),
-            {"Programme appropriation", 16, [](const Linha007& l) { return l.valor; }},
-            C::sequencia(),
-        }};
-    return d;
-}
 
 const char* const SQL_007 =
     "SELECT A.PROGRAMA, A.NOME, SUM(B.DOTAC) AS VALOR FROM TABPROGRAMA A INNER JOIN DESORC B "
@@ -409,50 +263,17 @@ const char* const SQL_007 =
     "SELECT A.PROGRAMA, A.NOME, SUM(B.DOTAC) AS VALOR FROM TABPROGRAMA A INNER JOIN DESDIS B "
     "ON A.PROGRAMA = B.PROGRAMA INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE "
     "Z.CODAUDESP = ? GROUP BY A.PROGRAMA, A.NOME";
-const Selecao SELECAO_007{7, SQL_007, unidadeDuasVezes};
-
-void gerar007(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
-    const Comum comum = Comum::de(ctx);
-    // A programme in both the budget and the distribution with different sums gives two
-    // records: UNION removes identical rows only.
-    percorrerSelecao(ctx, arq, SELECAO_007, [&](const Comando& q) {
-        Linha007 l{&comum, q["PROGRAMA"].texto(), q["NOME"].texto(), {}};
-        l.valor = arq.valor(q["VALOR"], 16, "VALOR DO PROGRAMA", "PROGRAMA " + l.PROGRAMA);
-        arq.detalhe(descricao007(), l);
-    });
-}
 
 // ---------------------------------------------------------------------------------------
 // 008. PROJETO ATIVIDADE
 
-struct Linha008 {
-    const Comum* c = nullptr;
-    std::string TIPOATIV, PROJATIV, NOME, FUNCAO, SUBFUNCAO, PROGRAMA;
+struct Linha008 : LinhaSelecao {
+    Col TIPOATIV{this, "TIPOATIV"}, PROJATIV{this, "PROJATIV"}, NOME{this, "NOME"}, FUNCAO{this, "FUNCAO"},
+        SUBFUNCAO{this, "SUBFUNCAO"}, PROGRAMA{this, "PROGRAMA"};
 };
 
-const DescricaoArquivo<Linha008>& descricao008() {
-    using C = CampoTce<Linha008>;
-    static const DescricaoArquivo<Linha008> d{
-        8, "008. PROJETO ATIVIDADE", "ProjAtv.txt", "ProjAtv", 655,
-        {
-            C::tipoRegistro(),
-            {"Exercise year", 4, [](const Linha008& l) { return FORMATA_NUMERO(l.c->ano, 4); }},
-            {"Managing unit", 4, [](const Linha008& l) { return FORMATA_NUMERO(l.c->unidade, 4); }},
-            {"Action type", 1, [](const Linha008& l) { return FORMATA_NUMERO(l.TIPOATIV, 1); }},
-            {"Project/activity code", 4, [](const Linha008& l) { return FORMATA_NUMERO(l.PROJATIV, 4); }},
-            {"Project/activity name", 255, [](const Linha008& l) { return LIMPA_TEXTO(l.NOME); }},
-            C::brancos("Blank", 120),
-            {"Fixed code", 6, [](const Linha008&) { return std::string("000000"); }},
-            {"Function", 2, [](const Linha008& l) { return FORMATA_NUMERO(l.FUNCAO, 2); }},
-            {"Subfunction", 4, [](const Linha008& l) { return FORMATA_NUMERO(l.SUBFUNCAO, 4); }},
-            {"Programme code", 4, [](const Linha008& l) { return FORMATA_NUMERO(l.PROGRAMA, 4); }},
-            C::brancos("Blank", 120),
-            C::brancos("Blank", 120),
-            C::sequencia(),
-        }};
-    return d;
-}
-
+// The second half adds projects/activities found only in zero-appropriation, budgetary
+// distribution lines.
 const char* const SQL_008 =
     "SELECT CASE WHEN A.TIPO = '1' THEN '1' WHEN A.TIPO = '2' THEN '2' WHEN A.TIPO IN ('3','4') "
     "THEN '3' END AS TIPOATIV, A.PROJATIV, A.NOME, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA FROM "
@@ -464,39 +285,203 @@ const char* const SQL_008 =
     "TABPROJATIV A INNER JOIN DESDIS B ON B.PROJATIV = A.PROJATIV INNER JOIN TABEMPRESA Z ON "
     "Z.EMPRESA = B.EMPRESA WHERE B.DOTAC = 0 AND B.EXTRA = 'N' AND Z.CODAUDESP = ? GROUP BY "
     "B.EMPRESA, A.PROJATIV, A.NOME, A.TIPO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA";
-const Selecao SELECAO_008{8, SQL_008, unidadeDuasVezes};
 
-void gerar008(ContextoGeracao& ctx, ArquivoEmGeracao& arq) {
+// A file whose records map its selection's rows one to one.
+template <class L>
+void registroPorLinha(ContextoGeracao& ctx, SaidaArquivo<L>& arq) {
     const Comum comum = Comum::de(ctx);
-    // The second half adds projects/activities found only in zero-appropriation,
-    // budgetary distribution lines.
-    percorrerSelecao(ctx, arq, SELECAO_008, [&](const Comando& q) {
-        Linha008 l{&comum,
-                   q["TIPOATIV"].texto(),
-                   q["PROJATIV"].texto(),
-                   q["NOME"].texto(),
-                   q["FUNCAO"].texto(),
-                   q["SUBFUNCAO"].texto(),
-                   q["PROGRAMA"].texto()};
-        arq.detalhe(descricao008(), l);
-    });
+    L l;
+    l.c = &comum;
+    percorrer(ctx, arq, arq.selecao(), l, [&](L& l) { arq.detalhe(l); });
 }
 
 }  // namespace
 
-std::vector<std::pair<int, GeradorArquivo>> geradores_001_008() {
-    return {{2, gerar002}, {3, gerar003}, {4, gerar004}, {5, gerar005},
-            {6, gerar006}, {7, gerar007}, {8, gerar008}};
-}
+std::vector<Passo> passos_001_008() {
+    using C002 = Campo<Linha002>;
+    using C003 = Campo<Linha003>;
+    using C004 = Campo<Linha004>;
+    using C005 = Campo<Linha005>;
+    using C006 = Campo<Linha006>;
+    using C007 = Campo<Linha007>;
+    using C008 = Campo<Linha008>;
+    return {
+        naoProduzido(1, "001. CARGOS", "Cargos.txt", SEMPRE, 2),
 
-std::vector<Selecao> selecoes_001_008() {
-    return {SELECAO_002, SELECAO_005, SELECAO_006, SELECAO_007, SELECAO_008};
-}
+        produzido<Linha002>({
+            .numero = 2, .rotulo = "002. CONTA CONTÁBIL", .nomeArquivo = "ContaCont.txt", .tag = "ContaCont",
+            .inicial = SEMPRE, .comprimentoRegistro = 184,
+            .campos = {
+                C002::tipoRegistro(),
+                C002::numero("Exercício", 4, [](const Linha002& l) { return l.c->ano; }),
+                C002::numero("Unidade Gestora", 4, [](const Linha002& l) { return l.c->unidade; }),
+                {"Código da Conta", 34, [](const Linha002& l) { return l.BALCO.texto(); }},
+                C002::numero("Classe da Conta", 1, classe002),
+                C002::numero("Período de Referência", 6, [](const Linha002& l) { return l.c->ano + l.c->mes; }),
+                C002::brancos("Brancos", 34),
+                C002::numero("Sequência do TCE", 4, [](const Linha002& l) { return l.SEQ_TCE.texto(); }),
+                C002::numero("Fonte de Recurso", 4, [](const Linha002& l) { return l.fonte; }),
+                {"Título da Conta", 50, [](const Linha002& l) { return LIMPA_TEXTO(l.TITCO.texto()); }},
+                C002::fixo("Código Fixo", 4, "S"),
+                {"Natureza", 1,
+                 [](const Linha002& l) {
+                     const std::string dc = l.D_C.texto();
+                     return dc == "D" || dc == "C" ? dc : std::string("M");
+                 }},
+                C002::fixo("Tipo do TCE", 1, "1"),
+                {"Banco", 4,
+                 [](const Linha002& l) {
+                     return l.semBanco() ? std::string() : format::ESPACOS_ESQUERDA(4, l.BANCO.texto());
+                 }},
+                {"Agência", 12,
+                 [](const Linha002& l) { return l.semBanco() ? std::string() : LIMPA_TEXTO(l.AGENCIA.texto()); }},
+                {"Número da Conta Bancária", 10,
+                 [](const Linha002& l) { return l.semBanco() ? std::string() : LIMPA_TEXTO(l.CONTA.texto()); }},
+                C002::sequencia(),
+            },
+            .chave = [](const Linha002& l) { return "CONTA " + l.BALCO.texto(); },
+            .selecoes = {selecao<Linha002>(2, SQL_002, mesEPeriodo)},
+            .gerar = gerar002,
+        }),
 
-std::vector<FormaDescricao> descricoes_001_008() {
-    return {formaDe(descricao002()), formaDe(descricao003()), formaDe(descricao004()),
-            formaDe(descricao005()), formaDe(descricao006()), formaDe(descricao007()),
-            formaDe(descricao008())};
+        produzido<Linha003>({
+            .numero = 3, .rotulo = "003. PROGRAMAS PPA", .nomeArquivo = "ProgramaPPA.txt", .tag = "ProgramaPPA",
+            .inicial = INICIAL, .comprimentoRegistro = 219,
+            .campos = {
+                C003::tipoRegistro(),
+                C003::numero("Código do Programa", 4, [](const Linha003& l) { return l.p->PROGRAMA; }),
+                C003::brancos("Brancos", 2),
+                {"Nome do Programa", 50, [](const Linha003& l) { return LIMPA_TEXTO(l.p->NOMEPROGRAMA); }},
+                C003::numero("Unidade Gestora", 4, [](const Linha003& l) { return l.c->unidade; }),
+                C003::brancos("Brancos", 4),
+                {"Objetivo", 120,
+                 [](const Linha003& l) {
+                     return std::string(format::primeirosCaracteres(LIMPA_TEXTO(format::TIRA_ENTER(l.p->OBJETIVO)), 120));
+                 }},
+                C003::monetario("Valor Total do Programa", 16, [](const Linha003& l) { return valorReal(l.p->TOTALPROG); }),
+                C003::numero("Ano Inicial do PPA", 4, [](const Linha003& l) { return l.anos->ANOINI; }),
+                C003::numero("Ano Final do PPA", 4, [](const Linha003& l) { return l.anos->ANOFIM; }),
+                C003::sequencia(),
+            },
+            .chave = [](const Linha003& l) { return "PROGRAMA " + l.p->PROGRAMA; },
+            .gerar = gerar003,
+        }),
+
+        produzido<Linha004>({
+            .numero = 4, .rotulo = "004. INDICADORES PROGRAMA", .nomeArquivo = "IndProg.txt", .tag = "IndProg",
+            .inicial = INICIAL, .comprimentoRegistro = 185,
+            .campos = {
+                C004::tipoRegistro(),
+                C004::numero("Código do Indicador", 6, [](const Linha004& l) { return std::to_string(l.m->CODMETA); }),
+                C004::numero("Unidade Gestora", 4, [](const Linha004& l) { return l.c->unidade; }),
+                C004::numero("Código do Programa", 4, [](const Linha004& l) { return *l.programa; }),
+                {"Indicador", 120, [](const Linha004& l) { return LIMPA_TEXTO(l.m->INDICADOR); }},
+                C004::monetario("Índice de Referência", 16, [](const Linha004& l) { return valorReal(l.m->INDICER); }),
+                C004::monetario("Índice Final", 16, [](const Linha004& l) { return valorReal(l.m->INDICEF); }),
+                C004::numero("Ano Inicial do PPA", 4, [](const Linha004& l) { return l.anos->ANOINI; }),
+                C004::numero("Ano Final do PPA", 4, [](const Linha004& l) { return l.anos->ANOFIM; }),
+                C004::sequencia(),
+            },
+            .chave = [](const Linha004& l) { return "PROGRAMA " + *l.programa + " INDICADOR " + std::to_string(l.m->CODMETA); },
+            .gerar = gerar004,
+        }),
+
+        produzido<Linha005>({
+            .numero = 5, .rotulo = "005. ORGÃO", .nomeArquivo = "Orgao.txt", .tag = "Orgao",
+            .inicial = INICIAL, .comprimentoRegistro = 101,
+            .campos = {
+                C005::tipoRegistro(),
+                C005::numero("Exercício", 4, [](const Linha005& l) { return l.c->ano; }),
+                C005::numero("Unidade Gestora", 4, [](const Linha005& l) { return l.c->unidade; }),
+                C005::numero("Código do Órgão", 4, [](const Linha005& l) { return l.ORGAO.texto(); }),
+                {"Nome do Órgão", 50, [](const Linha005& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+                C005::numero("Tipo da Entidade", 6, tipoEntidade),
+                {"CPF do Responsável", 11, [](const Linha005& l) { return format::SO_NUMEROS(l.c->cpf); }},
+                C005::fixo("Código Fixo", 1, "1"),
+                {"Início do Mandato", 8, [](const Linha005& l) { return format::SO_NUMEROS(l.c->dataMandato); }},
+                C005::numero("Código Fixo", 2, [](const Linha005&) { return std::string("1"); }),
+                C005::sequencia(),
+            },
+            .chave = [](const Linha005& l) { return "ORGAO " + l.ORGAO.texto(); },
+            .selecoes = {selecao<Linha005>(5, SQL_005, unidade)},
+            .gerar = registroPorLinha<Linha005>,
+        }),
+
+        produzido<Linha006>({
+            .numero = 6, .rotulo = "006. UNIDADE ORÇAMENTARIA", .nomeArquivo = "UnidOrca.txt", .tag = "UnidOrca",
+            .inicial = INICIAL, .comprimentoRegistro = 83,
+            .campos = {
+                C006::tipoRegistro(),
+                C006::numero("Exercício", 4, [](const Linha006& l) { return l.c->ano; }),
+                C006::numero("Unidade Gestora", 4, [](const Linha006& l) { return l.c->unidade; }),
+                C006::numero("Código da Unidade Orçamentária", 4, [](const Linha006& l) { return l.UNIDADE.texto(); }),
+                {"Nome da Unidade Orçamentária", 50, [](const Linha006& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+                C006::fixo("Código Fixo", 6, "000000"),
+                C006::numero("Código do Órgão", 4, [](const Linha006& l) { return l.ORGAO.texto(); }),
+                C006::sequencia(),
+            },
+            .chave = [](const Linha006& l) { return "ORGAO " + l.ORGAO.texto() + " UNIDADE " + l.UNIDADE.texto(); },
+            .selecoes = {selecao<Linha006>(6, SQL_006, unidade)},
+            .gerar = registroPorLinha<Linha006>,
+        }),
+
+        // A programme in both the budget and the distribution with different sums gives
+        // two records: UNION removes identical rows only.
+        produzido<Linha007>({
+            .numero = 7, .rotulo = "007. PROGRAMA", .nomeArquivo = "Programa.txt", .tag = "Programa",
+            .inicial = INICIAL, .comprimentoRegistro = 211,
+            .campos = {
+                C007::tipoRegistro(),
+                C007::numero("Código do Programa", 4, [](const Linha007& l) { return l.PROGRAMA.texto(); }),
+                C007::fixo("Código Fixo", 1, "0"),
+                C007::fixo("Código Fixo", 1, "0"),
+                {"Nome do Programa", 50,
+                 [](const Linha007& l) {
+                     return std::string(format::primeirosCaracteres(LIMPA_TEXTO(l.NOME.texto()), 50));
+                 }},
+                C007::numero("Unidade Gestora", 4, [](const Linha007& l) { return l.c->unidade; }),
+                C007::numero("Exercício", 4, [](const Linha007& l) { return l.c->ano; }),
+                C007::brancos("Brancos", 120),
+                {"Valor do Programa", 16, [](const Linha007& l) { return l.valor; }},
+                C007::sequencia(),
+            },
+            .chave = [](const Linha007& l) { return "PROGRAMA " + l.PROGRAMA.texto(); },
+            .selecoes = {selecao<Linha007>(7, SQL_007, unidadeDuasVezes)},
+            .gerar = [](ContextoGeracao& ctx, SaidaArquivo<Linha007>& arq) {
+                const Comum comum = Comum::de(ctx);
+                Linha007 l;
+                l.c = &comum;
+                percorrer(ctx, arq, arq.selecao(), l, [&](Linha007& l) {
+                    l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR DO PROGRAMA", "PROGRAMA " + l.PROGRAMA.texto());
+                    arq.detalhe(l);
+                });
+            },
+        }),
+
+        produzido<Linha008>({
+            .numero = 8, .rotulo = "008. PROJETO ATIVIDADE", .nomeArquivo = "ProjAtv.txt", .tag = "ProjAtv",
+            .inicial = INICIAL, .comprimentoRegistro = 655,
+            .campos = {
+                C008::tipoRegistro(),
+                C008::numero("Exercício", 4, [](const Linha008& l) { return l.c->ano; }),
+                C008::numero("Unidade Gestora", 4, [](const Linha008& l) { return l.c->unidade; }),
+                C008::numero("Tipo da Ação", 1, [](const Linha008& l) { return l.TIPOATIV.texto(); }),
+                C008::numero("Código do Projeto/Atividade", 4, [](const Linha008& l) { return l.PROJATIV.texto(); }),
+                {"Nome do Projeto/Atividade", 255, [](const Linha008& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+                C008::brancos("Brancos", 120),
+                C008::fixo("Código Fixo", 6, "000000"),
+                C008::numero("Função", 2, [](const Linha008& l) { return l.FUNCAO.texto(); }),
+                C008::numero("Subfunção", 4, [](const Linha008& l) { return l.SUBFUNCAO.texto(); }),
+                C008::numero("Código do Programa", 4, [](const Linha008& l) { return l.PROGRAMA.texto(); }),
+                C008::brancos("Brancos", 120),
+                C008::brancos("Brancos", 120),
+                C008::sequencia(),
+            },
+            .chave = [](const Linha008& l) { return "PROJATIV " + l.PROJATIV.texto(); },
+            .selecoes = {selecao<Linha008>(8, SQL_008, unidadeDuasVezes)},
+            .gerar = registroPorLinha<Linha008>,
+        }),
+    };
 }
 
 }  // namespace siga::generation::layouts

@@ -1,39 +1,23 @@
 #pragma once
-// The court files this build writes, grouped by their numbers, and their descriptions.
-#include <functional>
-#include <string_view>
-#include <utility>
+// The groups of court files, each a layouts file that registers its files.
 #include <vector>
 
-#include "generation/arquivo_tce.h"
-#include "generation/geracao.h"
+#include "generation/passos.h"
 
 namespace siga::generation::layouts {
 
-// A file's selection: its statement and how its bound values come from the run. The
-// files open their selections through these, and the benchmark runs them bare.
-struct Selecao {
-    int numero = 0;
-    std::string_view sql;
-    std::function<std::vector<database::Valor>(const ContextoGeracao&)> parametros;
-    // When a file has one selection per kind of month: whether this one serves the run.
-    std::function<bool(const ContextoGeracao&)> vale = {};
-};
+// The registrations of one group of court files, one block per file.
+std::vector<Passo> passos_001_008();
+std::vector<Passo> passos_009_014();
+std::vector<Passo> passos_015_023();
+// The numbers 024 to 099: the files this build does not write yet and the ones the
+// layout never produces, until their groups are written.
+std::vector<Passo> passos_024_099();
 
-std::vector<std::pair<int, GeradorArquivo>> geradores_001_008();
-std::vector<Selecao> selecoes_001_008();
-std::vector<FormaDescricao> descricoes_001_008();
+inline constexpr std::vector<Passo> (*GRUPOS[])() = {passos_001_008, passos_009_014, passos_015_023,
+                                                      passos_024_099};
 
-std::vector<std::pair<int, GeradorArquivo>> geradores_009_014();
-std::vector<Selecao> selecoes_009_014();
-std::vector<FormaDescricao> descricoes_009_014();
-
-std::vector<std::pair<int, GeradorArquivo>> geradores_015_023();
-std::vector<Selecao> selecoes_015_023();
-std::vector<FormaDescricao> descricoes_015_023();
-
-// Every description of every group, for the checks of their widths.
-std::vector<FormaDescricao> todasDescricoes();
+// Every selection of every registered file (the benchmark runs them bare).
 std::vector<Selecao> todasSelecoes();
 
 }  // namespace siga::generation::layouts

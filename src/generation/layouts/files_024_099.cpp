@@ -1,0 +1,95 @@
+// Files 024 to 099. The layout never produces some of them (their steps only leave a
+// status row); the others are not written by this build yet: their rows say so. Each
+// moves to the layouts file of its group, as one block, when its code is written.
+#include "generation/layouts/layouts.h"
+#include "generation/layouts/layouts_comum.h"
+
+namespace siga::generation::layouts {
+
+namespace {
+
+Passo aindaNaoGerado(int numero, const char* rotulo, const char* nomeArquivo, const char* tag, bool inicial) {
+    Passo p;
+    p.numero = numero;
+    p.rotulo = rotulo;
+    p.nomeArquivo = nomeArquivo;
+    p.tag = tag;
+    p.tipo = TipoPasso::NaoDisponivel;
+    p.inicial = inicial;
+    return p;
+}
+
+}  // namespace
+
+std::vector<Passo> passos_024_099() {
+    return {
+        aindaNaoGerado(24, "024. BENS PATRIMONIAIS", "Patrimonio.txt", "Patrimonio", SEMPRE),
+        aindaNaoGerado(25, "025. CONTROLE DE FROTA", "Frota.txt", "Frota", SEMPRE),
+        naoProduzido(26, "026. SUBVENÇÕES DE EMPRESA", "EmpreSubvem.txt", INICIAL),
+        aindaNaoGerado(27, "027. PRCESSO LICITARIO", "Licitaca.txt", "Licitaca", SEMPRE),
+        aindaNaoGerado(28, "028. CONVIDADOS LICITAÇÃO", "ConvLic.txt", "ConvLic", SEMPRE),
+        aindaNaoGerado(29, "029. PUBLICIDADE LICITAÇÃO", "PubLic.txt", "PubLic", SEMPRE),
+        aindaNaoGerado(30, "030. ITENS LICITAÇÃO", "ItemLic.txt", "ItemLic", SEMPRE),
+        aindaNaoGerado(31, "031. PARTICIPANTES DE LICITAÇÃO", "PartLic.txt", "PartLic", SEMPRE),
+        naoProduzido(32, "032. CERTIDÕES DE LICITAÇÃO", "CPartLic.txt", SEMPRE),
+        aindaNaoGerado(33, "033. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO", "Cotacao.txt", "Cotacao", SEMPRE),
+        aindaNaoGerado(34, "034. ALTERAÇÃO ORÇAMENTARIA", "AltOrc.txt", "AltOrc", SEMPRE),
+        naoProduzido(35, "035. PROJETO ATIVIDADE", "Dispensa.txt", SEMPRE),
+        aindaNaoGerado(36, "036. RECEITA ARRECADADA", "RecLanc2.txt", "RecLanc2", SEMPRE),
+        aindaNaoGerado(37, "037. ATUALIZAÇÃO PREVISTA RECEITA", "APrevRec.txt", "APrevRec", SEMPRE),
+        aindaNaoGerado(38, "038. MOVIMENTO CONTABIL MENSAL", "MovConta.txt", "MovConta", SEMPRE),
+        aindaNaoGerado(39, "039. CONCILIAÇÃO", "Concilia.txt", "Concilia", SEMPRE),
+        aindaNaoGerado(40, "040. EMPENHOS", "Empenho.txt", "Empenho", SEMPRE),
+        aindaNaoGerado(41, "041. MOVIMENTAÇÃO DE EMPENHOS", "MovEmp.txt", "MovEmp", SEMPRE),
+        aindaNaoGerado(44, "044. LIQUIDAÇÃO DESPESA", "LiqEmp.txt", "LiqEmp", SEMPRE),
+        aindaNaoGerado(45, "045. PAGAMENTO DE EMPENHOS", "PagEmp2.txt", "PagEmp2", SEMPRE),
+        aindaNaoGerado(46, "046. PAGAMENTO EXTRA-ORÇAMENTÁRIO", "PagExtraorc.txt", "PagExtraorc", SEMPRE),
+        aindaNaoGerado(47, "047. RETENÇÃO EMPENHO", "Retencao.txt", "Retencao", SEMPRE),
+        aindaNaoGerado(48, "048. PAGAMENTO DE RETENÇÃO", "PagRetencao.txt", "PagRetencao", SEMPRE),
+        aindaNaoGerado(49, "049. NOTA FISCAL", "NotaFisc.txt", "NotaFisc", SEMPRE),
+        aindaNaoGerado(50, "050. FOLHA DE PAGAMENTO", "FolhaPgt.txt", "FolhaPgt", SEMPRE),
+        naoProduzido(51, "051. DIÁRIAS DE EMPENHO", "Diaria.txt", SEMPRE),
+        naoProduzido(52, "052. EMPENHOS DIVERSOS", "DocDiver.txt", SEMPRE),
+        naoProduzido(53, "053. PROCESSOS DE PAGAMENTO", "Processo.txt", SEMPRE),
+        aindaNaoGerado(61, "061. CONTRATOS", "Contrato.txt", "Contrato", SEMPRE),
+        naoProduzido(62, "062. CERTIDÃO DE CONTRATO", "CertCont.txt", SEMPRE),
+        aindaNaoGerado(63, "063. ADITIVO DE CONTRATO", "AdCont.txt", "AdCont", SEMPRE),
+        naoProduzido(64, "064. CERTIDÃO DE ADITIVOS", "CertAditivo.txt", SEMPRE),
+        naoProduzido(65, "065. RESCISÃO DE CONTRATO", "ResCont.txt", SEMPRE),
+        naoProduzido(66, "066. TERMO DE CESSÃO DE DIREITO", "TermoCont.txt", SEMPRE),
+        naoProduzido(67, "067. DOTAÇÃO DE CONTRATO", "DotCont.txt", SEMPRE),
+        naoProduzido(68, "068. INSCRIÇÃO OPERAÇÃO DE CRÉDITO - DIVIDA FUNDADA", "DivFunda.txt", SEMPRE),
+        naoProduzido(69, "069. MOVIMENTAÇÃO DA OPERAÇÃO DE CRÉDITO", "MovDivid.txt", SEMPRE),
+        aindaNaoGerado(70, "070. CONVENIOS", "Convenio.txt", "Convenio", SEMPRE),
+        aindaNaoGerado(71, "071. PARTICIPANTES DE CONVENIO", "PartConv.txt", "PartConv", SEMPRE),
+        aindaNaoGerado(72, "072. ADITIVO DE CONVENIO", "AdConv.txt", "AdConv", SEMPRE),
+        naoProduzido(73, "073. DOTAÇÃO DE CONVÊNIO", "DotConv.txt", SEMPRE),
+        naoProduzido(74, "074. BOLSISTA/ESTAGIÁRIO", "Bolsa.txt", SEMPRE),
+        naoProduzido(75, "075. CONCURSO", "Concurso.txt", SEMPRE),
+        naoProduzido(76, "076. ESPECIALIDADES DE CONCURSO", "Area.txt", SEMPRE),
+        naoProduzido(78, "078. ATOS DE PESSOAL", "Pessoal.txt", SEMPRE),
+        naoProduzido(79, "079. BENEFICIÁRIOS DE PENSÃO", "BenefPen.txt", SEMPRE),
+        naoProduzido(80, "080. PROVENTOS APOSENTADORIA/PENSAO", "ProvApo.txt", SEMPRE),
+        aindaNaoGerado(81, "081. FISCAL DE OBRA", "Fiscal.txt", "Fiscal", SEMPRE),
+        aindaNaoGerado(82, "082. OBRAS", "Obra.txt", "Obra", SEMPRE),
+        aindaNaoGerado(83, "083. OBRA FISCAL", "ObraFis.txt", "ObraFis", SEMPRE),
+        aindaNaoGerado(84, "084. OBRA MEDIÇÃO", "ObraMed.txt", "ObraMed", SEMPRE),
+        naoProduzido(85, "085. CONTRATAÇÃO DE MÃO DE OBRA", "ContrataMdo.txt", SEMPRE),
+        aindaNaoGerado(86, "086. OBRA CONTRATO", "ObraContrato.txt", "ObraContrato", SEMPRE),
+        aindaNaoGerado(87, "087. REGULARIZAÇÃO", "Regulariza.txt", "Regulariza", SEMPRE),
+        naoProduzido(88, "088. TERMO DE PARCERIA/SUBVENÇÃO/OSCIP", "Termoparc.txt", SEMPRE),
+        naoProduzido(89, "089. PRORROGAÇÃO DE TERMO DE PARCERIA/SUBVENÇÃO/OSCIP", "Prorrogparc.txt", SEMPRE),
+        naoProduzido(90, "090. FOLHA DE PAGAMENTO SALÁRIOS", "Salarioeduc.txt", SEMPRE),
+        aindaNaoGerado(91, "091. CONSUMO DE COMBUSTÍVEL", "Combustivel.txt", "Combustivel", SEMPRE),
+        aindaNaoGerado(92, "092. RESTOS A PAGAR", "RestoPagar.txt", "RestoPagar", INICIAL),
+        aindaNaoGerado(93, "093. MOVIMENTAÇÃO DE RESTOS A PAGAR", "MovRestoPagar.txt", "MovRestoPagar", SEMPRE),
+        naoProduzido(94, "094. FAIXA SALARIAL", "FaixaSalario.txt", SEMPRE),
+        aindaNaoGerado(95, "095. MOVIEMTAÇÃO BANCÁRIA", "MovBancaria.txt", "MovBancaria", SEMPRE),
+        naoProduzido(96, "096. DESPESAS COM PUBLICIDADE", "Publicidade.txt", SEMPRE),
+        naoProduzido(97, "097. EXECUTOR DA PUBLICIDADE", "Executpubli.txt", SEMPRE),
+        naoProduzido(98, "098. DESPESAS COM PUBLICIDADE-EMPRESA", "PublicidEmp.txt", SEMPRE),
+        naoProduzido(99, "099. EXERCUTOR DA PUBLICIDADE-EMPRESA", "ExecPublEmp.txt", SEMPRE),
+    };
+}
+
+}  // namespace siga::generation::layouts
