@@ -6,6 +6,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
+#include <stop_token>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "database/conexao.h"
 #include "format/win1252.h"
 #include "generation/geracao.h"
+#include "settings/caminhos_utf8.h"
 
 namespace siga::teste {
 
@@ -24,20 +26,31 @@ class FrenteTeste : public generation::FrenteGeracao {
 public:
     std::vector<generation::Mensagem> mensagens;
     std::vector<std::string> rotulos;
-    std::vector<std::pair<int, int>> geral;
+    std::vector<std::pair<int, int>> geral;  // (position, maximum) of the overall bar, as it moved
     std::vector<generation::LinhaErro> erros;
-    // Cancel after this many asks (nullopt: never).
+    std::vector<generation::Pergunta> perguntas;
+    std::size_t resposta = 0;  // the answer to every question
+    // "Cancelar" pressed when the produced file of this order starts (1: the first).
     std::optional<int> cancelarApos;
-    int perguntas = 0;
+    std::stop_source parada;
 
-    void mensagem(const generation::Mensagem& m) override { mensagens.push_back(m); }
-    void rotuloStatus(const std::string& r) override { rotulos.push_back(r); }
-    void progressoGeral(int p, int m) override { geral.emplace_back(p, m); }
-    void erroRegistrado(const generation::LinhaErro& l) override { erros.push_back(l); }
-    bool cancelamentoPedido() override {
-        ++perguntas;
-        return cancelarApos && perguntas >= *cancelarApos;
+    void mensagem(generation::Mensagem m) override { mensagens.push_back(std::move(m)); }
+    std::size_t perguntar(generation::Pergunta p) override {
+        perguntas.push_back(std::move(p));
+        return resposta;
     }
+    void rotuloStatus(std::string r) override {
+        if (!r.empty() && cancelarApos && ++arquivos_ >= *cancelarApos) parada.request_stop();
+        rotulos.push_back(std::move(r));
+    }
+    void progresso(generation::Progresso p) override {
+        if (geral.empty() || geral.back() != std::make_pair(p.posicaoGeral, p.maximoGeral))
+            geral.emplace_back(p.posicaoGeral, p.maximoGeral);
+    }
+    void erroRegistrado(generation::LinhaErro l) override { erros.push_back(std::move(l)); }
+
+private:
+    int arquivos_ = 0;
 };
 
 // A court table with the columns CODIGO, DESCRICAO, TIPO and SEQ.
@@ -83,7 +96,7 @@ public:
 
     generation::AmbienteGeracao ambiente() {
         generation::AmbienteGeracao a;
-        a.conexao = &con;
+        a.conexao = siga::teste::parametros(pasta / "ORLA2012.FDB");
         a.pastaPrograma = programa;
         a.arquivoTcmbaParam = tcmbaParam;
         a.pastaTabelas = td;
@@ -101,7 +114,7 @@ public:
         p.cpf = "529.982.247-25";
         p.dataMandato = "01/01/2009";
         p.tipoAto = "1 - Lei";
-        p.pastaSaida = saida.string();
+        p.pastaSaida = settings::utf8DeCaminho(saida);
         p.entidade = "1";
         p.nomeEntidade = "PREFEITURA MUNICIPAL";
         p.unidade = "1234";
@@ -111,7 +124,7 @@ public:
 
     generation::ResultadoGeracao gerar(const generation::ParametrosGeracao& p, FrenteTeste& frente) {
         generation::GeracaoTxt g(ambiente(), frente);
-        auto r = g.gerar(p);
+        auto r = g.gerar(p, frente.parada.get_token());
         ultimoStatus = g.status().linhas();
         ultimoLog = g.log().linhas();
         return r;

@@ -13,19 +13,29 @@
 
 namespace siga::teste {
 
+// Characters (code points) of a UTF-8 text: a width counts characters, never bytes.
+inline std::size_t caracteres(std::string_view texto) {
+    std::size_t n = 0;
+    for (unsigned char b : texto)
+        if ((b & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 // A text field: the text, then spaces up to the width.
 inline std::string esq(std::string_view texto, std::size_t largura) {
-    EXPECT_LE(texto.size(), largura) << texto;
+    const std::size_t n = caracteres(texto);
+    EXPECT_LE(n, largura) << texto;
     std::string s(texto);
-    s.resize(largura, ' ');
+    if (n < largura) s.append(largura - n, ' ');
     return s;
 }
 
 // A numeric field: spaces, then the number.
 inline std::string dir(std::string_view texto, std::size_t largura) {
-    EXPECT_LE(texto.size(), largura) << texto;
-    if (texto.size() > largura) return std::string(texto);
-    return std::string(largura - texto.size(), ' ') + std::string(texto);
+    const std::size_t n = caracteres(texto);
+    EXPECT_LE(n, largura) << texto;
+    if (n > largura) return std::string(texto);
+    return std::string(largura - n, ' ') + std::string(texto);
 }
 
 inline std::string brancos(std::size_t n) { return std::string(n, ' '); }
@@ -94,10 +104,10 @@ inline generation::LinhaErro linhaErro(int arquivo, std::string tipo, std::strin
     return l;
 }
 
-// The status code of a file's row after a run, or "(sem linha)".
+// The status code of a file's row after a run ("0" .. "4"), or "(sem linha)".
 inline std::string statusDe(const CenarioGeracao& c, const std::string& nome) {
     const auto* s = c.status(nome);
-    return s ? s->status : std::string("(sem linha)");
+    return s ? generation::codigoSituacao(s->status) : std::string("(sem linha)");
 }
 
 inline std::vector<std::string> ordenados(std::vector<std::string> v) {

@@ -8,6 +8,7 @@
 #include "format/funcoes.h"
 #include "format/utf8.h"
 #include "generation/arquivo_tce.h"
+#include "generation/passos.h"
 #include "banco_teste.h"
 
 using namespace siga::generation;
@@ -22,20 +23,27 @@ struct Pessoa {
 };
 
 // A small layout: type 1, code 4 (FORMATA_NUMERO), name 10 (clean text), sequence 10.
+
 DescricaoArquivo<Pessoa> descricaoPessoas() {
     using Campo = CampoTce<Pessoa>;
     return DescricaoArquivo<Pessoa>{
-        99,
-        "099. PESSOAS",
-        "Pessoas.txt",
-        "Pessoas",
         25,
         {
             Campo::tipoRegistro(),
-            Campo{"Código", 4, [](const Pessoa& p) { return siga::format::FORMATA_NUMERO(p.codigo, 4); }},
+            Campo::numero("Código", 4, [](const Pessoa& p) { return p.codigo; }),
             Campo{"Nome", 10, [](const Pessoa& p) { return p.nome; }},
             Campo::sequencia(),
-        }};
+        },
+        [](const Pessoa& p) { return "PESSOA " + p.codigo; }};
+}
+
+FormaDescricao forma(const DescricaoArquivo<Pessoa>& d, std::string tag = "Pessoas") {
+    return FormaDescricao{99, "Pessoas.txt", std::move(tag), d.comprimentoRegistro, formaDosCampos(d)};
+}
+
+std::string monta(const DescricaoArquivo<Pessoa>& d, const Pessoa& p, int sequencia) {
+    std::vector<Estouro> estouros;
+    return montaRegistro(d, p, sequencia, "Pessoas.txt", estouros);
 }
 
 std::string leBytes(const fs::path& p) {
@@ -54,8 +62,8 @@ bool contem(const std::string& texto, const std::string& parte) {
 }  // namespace
 
 TEST(DescricaoArquivo, DescricaoSaEhAceita) {
-    EXPECT_NO_THROW(validarDescricao(descricaoPessoas()));
-    EXPECT_TRUE(problemasDescricao(descricaoPessoas()).empty());
+    EXPECT_NO_THROW(validarDescricao(forma(descricaoPessoas())));
+    EXPECT_TRUE(problemasDescricao(forma(descricaoPessoas())).empty());
 }
 
 TEST(DescricaoArquivo, DefeitosSaoApontados) {
@@ -82,13 +90,13 @@ TEST(DescricaoArquivo, DefeitosSaoApontados) {
              d.campos[2].largura = 14;
          },
          "com largura 0"},
-        {"tag longa", [](DescricaoArquivo<Pessoa>& d) { d.tag = "UmaTagComMaisDe15"; }, "tag"},
+        {"tag longa", nullptr, "tag"},
     };
     for (const auto& c : casos) {
         auto d = descricaoPessoas();
-        c.estraga(d);
+        if (c.estraga) c.estraga(d);
         try {
-            validarDescricao(d);
+            validarDescricao(forma(d, c.estraga ? "Pessoas" : "UmaTagComMaisDe15"));
             ADD_FAILURE() << c.nome << ": aceita";
         } catch (const ErroDescricaoTce& e) {
             EXPECT_TRUE(contem(e.what(), c.trecho)) << c.nome << ": " << e.what();
@@ -98,28 +106,71 @@ TEST(DescricaoArquivo, DefeitosSaoApontados) {
 }
 
 TEST(MontaRegistro, CamposNaOrdemComSequencia) {
-    const auto r = montaRegistro(descricaoPessoas(), Pessoa{"007", "Ana"}, 2);
+    const auto r = monta(descricaoPessoas(), Pessoa{"007", "Ana"}, 2);
     EXPECT_EQ(r, "1   7Ana       " + espacos(9) + "2");
 }
 
 TEST(MontaRegistro, QuebraDeLinhaNoCampoNaoChegaAoRegistro) {
-    const auto r = montaRegistro(descricaoPessoas(), Pessoa{"1", "Rua\r\nA\nB\rC"}, 3);
+    const auto r = monta(descricaoPessoas(), Pessoa{"1", "Rua\r\nA\nB\rC"}, 3);
     EXPECT_EQ(r, "1   1RuaABC    " + espacos(9) + "3");
     EXPECT_EQ(r.find_first_of("\r\n"), std::string::npos);
 }
 
 TEST(MontaRegistro, TextoLongoCortadoNaLarguraEmCaracteres) {
-    const auto r = montaRegistro(descricaoPessoas(), Pessoa{"12345", "ÇÇÇÇÇÇÇÇÇÇÇÇ"}, 2);
+    const auto r = monta(descricaoPessoas(), Pessoa{"12345", "ÇÇÇÇÇÇÇÇÇÇÇÇ"}, 2);
     EXPECT_EQ(siga::format::comprimento(r), 25u);
     // FORMATA_NUMERO of width 4 keeps the first four characters of "12345".
     EXPECT_EQ(r.substr(0, 5), "11234");
+}
+
+TEST(MontaRegistro, NumeroMaiorQueOCampoSegueOLeiauteEEhApontado) {
+    const auto d = descricaoPessoas();
+    struct Caso {
+        std::string codigo;
+        std::string campo;    // the record's code field
+        std::string alem;     // the digits reported, "" when it fits
+    } casos[] = {
+        {"1234", "1234", ""},
+        {"0001234", "1234", ""},        // leading zeros are not digits of the number
+        {"12.345", "1234", "12345"},    // separators are not digits either
+        {"123456", "1234", "123456"},
+        {"", "    ", ""},
+    };
+    for (const auto& c : casos) {
+        std::vector<Estouro> estouros;
+        const auto r = montaRegistro(d, Pessoa{c.codigo, "A"}, 2, "Pessoas.txt", estouros);
+        EXPECT_EQ(r.substr(1, 4), c.campo) << c.codigo;
+        if (c.alem.empty()) {
+            EXPECT_TRUE(estouros.empty()) << c.codigo;
+        } else {
+            ASSERT_EQ(estouros.size(), 1u) << c.codigo;
+            EXPECT_EQ(estouros[0].campo, "Código");
+            EXPECT_EQ(estouros[0].largura, 4);
+            EXPECT_EQ(estouros[0].digitos, c.alem);
+        }
+    }
+}
+
+TEST(MontaRegistro, ValorMaiorQueOCampo) {
+    struct Caso {
+        const char* texto;
+        int largura;
+        const char* alem;
+    } casos[] = {
+        {"1234,56", 6, ""},
+        {"12345,67", 6, "1234567"},
+        {"-1234,56", 7, ""},          // the sign takes one place: 6 digits fit in 7
+        {"-12345,67", 7, "1234567"},
+        {"0,00", 2, ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(digitosDoValorAlemDaLargura(c.texto, c.largura), c.alem) << c.texto;
 }
 
 TEST(MontaRegistro, ComprimentoErradoEhRecusadoComArquivoERegistro) {
     auto d = descricaoPessoas();
     d.comprimentoRegistro = 26;  // the fields give 25
     try {
-        montaRegistro(d, Pessoa{"1", "A"}, 7);
+        monta(d, Pessoa{"1", "A"}, 7);
         FAIL() << "aceito";
     } catch (const ErroRegistroTce& e) {
         EXPECT_EQ(e.sequencia(), 7);
@@ -132,10 +183,10 @@ TEST(EscritorArquivoTce, ArquivoDeDoisDetalhesByteABytes) {
     siga::teste::PastaTemporaria pasta("siga-arquivo");
     const auto d = descricaoPessoas();
     {
-        EscritorArquivoTce escritor(pasta.caminho(), d);
-        escritor.escreveHeader(d.tag, kAgora, "1234", "Câmara");
-        escritor.escreveDetalhe(d, Pessoa{"1", "AÇO"});
-        escritor.escreveDetalhe(d, Pessoa{"22", "x😀y"});
+        EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
+        escritor.escreveHeader("Pessoas", kAgora, "1234", "Câmara");
+        escritor.escreveDetalhe(monta(d, Pessoa{"1", "AÇO"}, escritor.proximaSequencia()));
+        escritor.escreveDetalhe(monta(d, Pessoa{"22", "x😀y"}, escritor.proximaSequencia()));
         EXPECT_EQ(escritor.linhas(), 3);
         // Nothing under the real name until the file is complete.
         EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt"));
@@ -161,8 +212,8 @@ TEST(EscritorArquivoTce, ConcluirSubstituiArquivoAntigo) {
     siga::teste::PastaTemporaria pasta("siga-arquivo");
     std::ofstream(pasta / "Pessoas.txt") << "arquivo de uma geração anterior\n";
     const auto d = descricaoPessoas();
-    EscritorArquivoTce escritor(pasta.caminho(), d);
-    escritor.escreveHeader(d.tag, kAgora, "1", "E");
+    EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
+    escritor.escreveHeader("Pessoas", kAgora, "1", "E");
     escritor.concluir();
     const auto bytes = leBytes(pasta / "Pessoas.txt");
     EXPECT_EQ(bytes.size(), 162u + 2 + 11 + 2);
@@ -172,11 +223,11 @@ TEST(EscritorArquivoTce, ConcluirSubstituiArquivoAntigo) {
 TEST(EscritorArquivoTce, RegistroRecusadoNaoEhGravado) {
     siga::teste::PastaTemporaria pasta("siga-arquivo");
     const auto d = descricaoPessoas();
-    EscritorArquivoTce escritor(pasta.caminho(), d);
-    escritor.escreveHeader(d.tag, kAgora, "1", "E");
+    EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
+    escritor.escreveHeader("Pessoas", kAgora, "1", "E");
     EXPECT_THROW(escritor.escreveDetalhe("1   1curto" + espacos(9) + "2"), ErroRegistroTce);
     EXPECT_EQ(escritor.linhas(), 1);
-    escritor.escreveDetalhe(d, Pessoa{"1", "A"});  // still sequence 2
+    escritor.escreveDetalhe(monta(d, Pessoa{"1", "A"}, escritor.proximaSequencia()));  // still sequence 2
     escritor.concluir();
     const auto bytes = leBytes(pasta / "Pessoas.txt");
     EXPECT_EQ(bytes.substr(164), "1   1A" + espacos(9) + espacos(9) + "2\r\n9" + espacos(9) + "3\r\n");
@@ -185,7 +236,7 @@ TEST(EscritorArquivoTce, RegistroRecusadoNaoEhGravado) {
 TEST(EscritorArquivoTce, PastaInexistenteNaoDeixaArquivoEDizQualArquivo) {
     siga::teste::PastaTemporaria pasta("siga-arquivo");
     try {
-        EscritorArquivoTce escritor(pasta / "naoexiste", descricaoPessoas());
+        EscritorArquivoTce escritor(pasta / "naoexiste", "Pessoas.txt", 25);
         FAIL() << "aberto";
     } catch (const ErroArquivoTce& e) {
         EXPECT_TRUE(contem(e.what(), "Pessoas.txt")) << e.what();
@@ -201,7 +252,7 @@ TEST(EscritorArquivoTce, TemporarioImpossivelDeCriarNaoDeixaArquivoAntigo) {
     std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
     fs::create_directory(pasta / "Pessoas.txt.tmp");
     try {
-        EscritorArquivoTce escritor(pasta.caminho(), descricaoPessoas());
+        EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", 25);
         FAIL() << "aberto";
     } catch (const ErroArquivoTce& e) {
         EXPECT_TRUE(contem(e.what(), "Pessoas.txt")) << e.what();
@@ -214,14 +265,14 @@ TEST(EscritorArquivoTce, DescarteEDestrutorRemovemTemporario) {
     siga::teste::PastaTemporaria pasta("siga-arquivo");
     const auto d = descricaoPessoas();
     {
-        EscritorArquivoTce escritor(pasta.caminho(), d);
-        escritor.escreveHeader(d.tag, kAgora, "1", "E");
-        escritor.escreveDetalhe(d, Pessoa{"1", "A"});
+        EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
+        escritor.escreveHeader("Pessoas", kAgora, "1", "E");
+        escritor.escreveDetalhe(monta(d, Pessoa{"1", "A"}, escritor.proximaSequencia()));
         // a failure of the run leaves the writer unconcluded
     }
     EXPECT_TRUE(fs::is_empty(pasta.caminho()));
-    EscritorArquivoTce escritor(pasta.caminho(), d);
-    escritor.escreveHeader(d.tag, kAgora, "1", "E");
+    EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
+    escritor.escreveHeader("Pessoas", kAgora, "1", "E");
     escritor.descartar();
     EXPECT_TRUE(fs::is_empty(pasta.caminho()));
 }
@@ -230,19 +281,29 @@ TEST(EscritorArquivoTce, SelecaoVaziaApagaArquivoAntigo) {
     siga::teste::PastaTemporaria pasta("siga-arquivo");
     std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
     std::ofstream(pasta / "Outro.txt") << "fica\n";
-    EscritorArquivoTce escritor(pasta.caminho(), descricaoPessoas());
+    EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", 25);
     escritor.removerAntigo();
     EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt"));
     EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt.tmp"));
     EXPECT_TRUE(fs::exists(pasta / "Outro.txt"));
 }
 
-TEST(EscritorArquivoTce, DescricaoInvalidaNaoAbreArquivo) {
-    siga::teste::PastaTemporaria pasta("siga-arquivo");
+// A registration whose description does not add up never reaches a run: the step table
+// refuses it when it is built.
+TEST(EscritorArquivoTce, DescricaoInvalidaEhRecusadaNoRegistro) {
     auto d = descricaoPessoas();
     d.comprimentoRegistro = 30;
-    EXPECT_THROW(EscritorArquivoTce(pasta.caminho(), d), ErroDescricaoTce);
-    EXPECT_TRUE(fs::is_empty(pasta.caminho()));
+    Passo p;
+    p.numero = 99;
+    p.rotulo = "099. PESSOAS";
+    p.nomeArquivo = "Pessoas.txt";
+    p.tag = "Pessoas";
+    p.comprimentoRegistro = d.comprimentoRegistro;
+    p.campos = formaDosCampos(d);
+    p.gerar = [](ContextoGeracao&, ArquivoEmGeracao&) {};
+    const auto problemas = problemasRegistros({p});
+    ASSERT_EQ(problemas.size(), 1u);
+    EXPECT_TRUE(contem(problemas[0], "comprimento do registro (30)")) << problemas[0];
 }
 
 #ifdef __linux__
@@ -253,8 +314,8 @@ TEST(EscritorArquivoTce, DiscoCheioNaConclusaoNaoDeixaArquivo) {
     fs::create_symlink("/dev/full", pasta / "Pessoas.txt.tmp");
     const auto d = descricaoPessoas();
     try {
-        EscritorArquivoTce escritor(pasta.caminho(), d);
-        escritor.escreveHeader(d.tag, kAgora, "1", "E");
+        EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
+        escritor.escreveHeader("Pessoas", kAgora, "1", "E");
         escritor.concluir();
         FAIL() << "concluído";
     } catch (const ErroArquivoTce& e) {

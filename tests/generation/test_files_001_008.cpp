@@ -154,7 +154,7 @@ TEST(Arquivo002, ContasNovasDoMesComContaBancariaEmDuasLinhas) {
 
     const auto* s = c.status("ContaCont.txt");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->status, "1");
+    EXPECT_EQ(codigoSituacao(s->status), "1");
     EXPECT_EQ(s->linhas, "5");
     EXPECT_TRUE(errosDoArquivo(c, 2).empty());
 }
@@ -223,7 +223,7 @@ TEST(Arquivo002, ContasBancariasComFalhasFicamNoArquivoENoLog) {
 
     const auto* s = c.status("ContaCont.txt");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->status, "0");
+    EXPECT_EQ(codigoSituacao(s->status), "0");
     EXPECT_EQ(s->linhas, "4");
 }
 
@@ -360,7 +360,7 @@ TEST(Arquivo003, PlanoSemLeiNemIndicadores) {
     EXPECT_EQ(c.linhas("IndProg.txt"), (std::vector<std::string>{header("IndProg"), trailer(2)}));
     const auto* s = c.status("IndProg.txt");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->status, "1");
+    EXPECT_EQ(codigoSituacao(s->status), "1");
     EXPECT_EQ(s->linhas, "0");
 }
 

@@ -490,7 +490,7 @@ TEST(Arquivo013, DivididoEmPartesDe4900Registros) {
                 escritos.insert(escritos.end(), corpos.begin(), corpos.end());
                 const auto* s = c.status(nome);
                 ASSERT_NE(s, nullptr) << nome;
-                EXPECT_EQ(s->status, "1") << nome;
+                EXPECT_EQ(codigoSituacao(s->status), "1") << nome;
                 EXPECT_EQ(s->numero, 13) << nome;
                 EXPECT_EQ(s->linhas, std::to_string(n)) << nome;
             }

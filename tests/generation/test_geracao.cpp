@@ -8,6 +8,7 @@
 #include <set>
 
 #include "apoio_geracao.h"
+#include "settings/caminhos_utf8.h"
 #include "courttables/datapacket.h"
 #include "generation/geracao.h"
 #include "generation/passos.h"
@@ -65,26 +66,29 @@ TEST(VerificacaoAntesDaGeracao, CadaEntradaComSuaMensagem) {
         const char* nome;
         std::function<void(ParametrosGeracao&)> altera;
         std::string mensagem;
-        std::string foco;
+        Entrada foco;
         Icone icone;
     } casos[] = {
-        {"mês", [](ParametrosGeracao& p) { p.mes = ""; }, mensagens::ESCOLHA_MES, "cboMes", Icone::Informacao},
-        {"nome", [](ParametrosGeracao& p) { p.nome = "  "; }, mensagens::NOME_VAZIO, "edNome", Icone::Informacao},
+        {"mês", [](ParametrosGeracao& p) { p.mes = ""; }, "Escolha o Mês de Referência!", Entrada::Mes, Icone::Informacao},
+        {"nome", [](ParametrosGeracao& p) { p.nome = "  "; }, "O Campo Nome do Responsável não pode Ficar em Branco!", Entrada::Nome, Icone::Informacao},
         // The name is checked before the CPF.
-        {"nome e cpf", [](ParametrosGeracao& p) { p.nome = p.cpf = ""; }, mensagens::NOME_VAZIO, "edNome",
+        {"nome e cpf", [](ParametrosGeracao& p) { p.nome = p.cpf = ""; }, "O Campo Nome do Responsável não pode Ficar em Branco!", Entrada::Nome,
          Icone::Informacao},
-        {"cpf", [](ParametrosGeracao& p) { p.cpf = ""; }, mensagens::CPF_VAZIO, "edCPF", Icone::Informacao},
-        {"pasta", [](ParametrosGeracao& p) { p.pastaSaida = ""; }, mensagens::CAMINHO_INVALIDO, "edCaminho",
+        {"cpf", [](ParametrosGeracao& p) { p.cpf = ""; }, "O Campo CPF do Responsável não pode Ficar em Branco!", Entrada::Cpf, Icone::Informacao},
+        {"pasta", [](ParametrosGeracao& p) { p.pastaSaida = ""; }, "Caminho Inválido!", Entrada::Caminho,
          Icone::Informacao},
         // Only one missing level is created.
-        {"pasta funda", [](ParametrosGeracao& p) { p.pastaSaida = (fs::path(p.pastaSaida) / "a" / "b").string(); },
-         mensagens::CAMINHO_INVALIDO, "edCaminho", Icone::Informacao},
-        {"entidade", [](ParametrosGeracao& p) { p.entidade = ""; }, mensagens::ESCOLHA_ENTIDADE, "edEmpresa",
+        {"pasta funda", [](ParametrosGeracao& p) { p.pastaSaida = siga::settings::utf8DeCaminho(siga::settings::caminhoDeUtf8(p.pastaSaida) / "a" / "b"); },
+         "Caminho Inválido!", Entrada::Caminho, Icone::Informacao},
+        {"entidade", [](ParametrosGeracao& p) { p.entidade = ""; }, "Escolha uma Entidade Contábil!", Entrada::Entidade,
          Icone::Informacao},
-        {"unidade", [](ParametrosGeracao& p) { p.unidade = ""; }, mensagens::UNIDADE_VAZIA, "edUnidade",
+        {"unidade", [](ParametrosGeracao& p) { p.unidade = ""; }, "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\r"
+         "Estão Corretos e de Acordo Com os Códigos do S I G A !\r\rPara isso Utilize o Menu:\r"
+         "   >Relacionamento das Tabelas\r   >    >Relacionamento das Entidades Contábeis (ORLA - SIGFIS)",
+         Entrada::Unidade,
          Icone::Aviso},
         {"unidade não numérica", [](ParametrosGeracao& p) { p.unidade = "1234' OR '1'='1"; },
-         mensagens::UNIDADE_NAO_NUMERICA, "edUnidade", Icone::Aviso},
+         "O Código da Unidade Gestora deve ser um número (o código do S I G A da Entidade)!", Entrada::Unidade, Icone::Aviso},
     };
     for (const Caso& caso : casos) {
         CenarioGeracao c;
@@ -95,7 +99,7 @@ TEST(VerificacaoAntesDaGeracao, CadaEntradaComSuaMensagem) {
         const auto r = c.gerar(p, f);
         EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado) << caso.nome;
         EXPECT_EQ(r.mensagem.texto, caso.mensagem) << caso.nome;
-        EXPECT_EQ(r.mensagem.titulo, mensagens::TITULO) << caso.nome;
+        EXPECT_EQ(r.mensagem.titulo, "Atenção") << caso.nome;
         EXPECT_EQ(r.mensagem.foco, caso.foco) << caso.nome;
         EXPECT_EQ(r.mensagem.icone, caso.icone) << caso.nome;
         ASSERT_EQ(f.mensagens.size(), 1u) << caso.nome;
@@ -162,7 +166,10 @@ TEST(VerificacaoAntesDaGeracao, PagamentosSemRateioNoPeriodo) {
         const auto r = c.gerar(c.parametros());
         if (caso.recusa) {
             EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado) << caso.nome;
-            EXPECT_EQ(r.mensagem.texto, mensagens::PAGAMENTOS_SEM_RATEIO) << caso.nome;
+            EXPECT_EQ(r.mensagem.texto,
+                      "Foram encontrados alguns pagamentos sem especificação do empenho!\r"
+                      "Entre no módulo contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - "
+                      "\"6-Efetuar Rateio dos cheques p/ empenhos\"!") << caso.nome;
             esperaNadaGravado(c);
         } else {
             EXPECT_EQ(r.desfecho, DesfechoGeracao::Sucesso) << caso.nome << ": " << r.mensagem.texto;
@@ -197,7 +204,9 @@ TEST(VerificacaoAntesDaGeracao, ContaComMovimentoSemRelacionamento) {
         const auto r = c.gerar(c.parametros("03 - Março"));
         if (caso.recusa) {
             EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado) << caso.nome;
-            EXPECT_EQ(r.mensagem.texto, mensagens::CONTAS_NAO_RELACIONADAS) << caso.nome;
+            EXPECT_EQ(r.mensagem.texto,
+                      "Existem Contas não relacionadas!\rCorrija o Relacionamento Acessando o Menu: \r\r"
+                      ">\"Relacionamento das Tabelas\"\r>>\"Relacionamento do Plano de Contas\", antes de Continuar!") << caso.nome;
             esperaNadaGravado(c);
         } else {
             EXPECT_NE(r.desfecho, DesfechoGeracao::Recusado) << caso.nome << ": " << r.mensagem.texto;
@@ -242,9 +251,9 @@ TEST(EsqueletoDaGeracao, JaneiroListaCadaPassoEmOrdem) {
     for (const Passo& s : PASSOS()) esperados.push_back(s.numero);
     EXPECT_EQ(numerosListados(c), esperados);
     ASSERT_NE(c.status("Cargos.txt"), nullptr);
-    EXPECT_EQ(c.status("Cargos.txt")->status, STATUS_NAO_GERADO);
-    EXPECT_EQ(c.status("ContaCont.txt")->status, STATUS_SEM_INFORMACAO);
-    EXPECT_EQ(c.status("ProgramaPPA.txt")->status, STATUS_SEM_INFORMACAO);
+    EXPECT_EQ(c.status("Cargos.txt")->status, Situacao::NaoGerado);
+    EXPECT_EQ(c.status("ContaCont.txt")->status, Situacao::SemInformacao);
+    EXPECT_EQ(c.status("ProgramaPPA.txt")->status, Situacao::SemInformacao);
     EXPECT_FALSE(fs::exists(c.saida / "Cargos.txt"));
     EXPECT_TRUE(fs::is_empty(c.saida)) << "no file without data, no temporary file";
 
@@ -253,7 +262,7 @@ TEST(EsqueletoDaGeracao, JaneiroListaCadaPassoEmOrdem) {
     EXPECT_EQ(f.geral.front(), std::make_pair(0, 90));
     EXPECT_EQ(f.geral[f.geral.size() - 2], std::make_pair(90, 90));
     EXPECT_EQ(f.geral.back().first, 0);
-    EXPECT_EQ(r.mensagem.texto, std::string(mensagens::SUCESSO) + c.saida.string());
+    EXPECT_EQ(r.mensagem.texto, "Operação Concluida com Sucesso!\r\rArquivos Gerados em: " + siga::settings::utf8DeCaminho(c.saida));
     ASSERT_EQ(f.mensagens.size(), 1u);
 }
 
@@ -280,15 +289,15 @@ TEST(EsqueletoDaGeracao, SomentePreenchidosTiraLinhasSemArquivo) {
     p.somentePreenchidos = true;
     ASSERT_EQ(c.gerar(p).desfecho, DesfechoGeracao::Sucesso);
     for (const auto& l : c.ultimoStatus) {
-        EXPECT_NE(l.status, STATUS_SEM_INFORMACAO) << l.nomeArquivo;
+        EXPECT_NE(l.status, Situacao::SemInformacao) << l.nomeArquivo;
         // Files this build does not write yet stay listed with their note.
-        if (l.status == STATUS_NAO_GERADO) {
+        if (l.status == Situacao::NaoGerado) {
             EXPECT_FALSE(l.observacao.empty()) << l.nomeArquivo;
         }
     }
     EXPECT_EQ(c.status("Cargos.txt"), nullptr);
     ASSERT_NE(c.status("Orgao.txt"), nullptr);
-    EXPECT_EQ(c.status("Orgao.txt")->status, STATUS_GERADO);
+    EXPECT_EQ(c.status("Orgao.txt")->status, Situacao::Gerado);
 }
 
 TEST(EsqueletoDaGeracao, ArquivoComDadosSeusNumerosETrailer) {
@@ -311,10 +320,10 @@ TEST(EsqueletoDaGeracao, ArquivoComDadosSeusNumerosETrailer) {
     EXPECT_EQ(linhas[4], "9         5");
     const LinhaStatus* s = c.status("UnidOrca.txt");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->status, STATUS_GERADO);
+    EXPECT_EQ(s->status, Situacao::Gerado);
     EXPECT_EQ(s->linhas, "3");
     EXPECT_EQ(s->data, "12/12/2026");
-    EXPECT_EQ(s->caminho, (c.saida / "UnidOrca.txt").string());
+    EXPECT_EQ(s->caminho, siga::settings::utf8DeCaminho(c.saida / "UnidOrca.txt"));
     EXPECT_FALSE(s->tamanho.empty());
 }
 
@@ -326,7 +335,7 @@ TEST(EsqueletoDaGeracao, SelecaoVaziaApagaArquivoAntigo) {
     ASSERT_EQ(c.gerar(c.parametros()).desfecho, DesfechoGeracao::Sucesso);
     EXPECT_FALSE(fs::exists(c.saida / "Orgao.txt"));
     EXPECT_FALSE(fs::exists(c.saida / "ContaCont.txt"));
-    EXPECT_EQ(c.status("Orgao.txt")->status, STATUS_SEM_INFORMACAO);
+    EXPECT_EQ(c.status("Orgao.txt")->status, Situacao::SemInformacao);
 }
 
 TEST(EsqueletoDaGeracao, ValorNuloViraZeroEEntraNoLog) {
@@ -336,12 +345,12 @@ TEST(EsqueletoDaGeracao, ValorNuloViraZeroEEntraNoLog) {
     FrenteTeste f;
     const auto r = c.gerar(c.parametros(), f);
     EXPECT_EQ(r.desfecho, DesfechoGeracao::ComErros);
-    EXPECT_EQ(r.mensagem.texto, mensagens::COM_ERROS);
+    EXPECT_EQ(r.mensagem.texto, "Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!");
     EXPECT_EQ(r.mensagem.icone, Icone::Aviso);
     const auto linhas = c.linhas("Programa.txt");
     ASSERT_EQ(linhas.size(), 3u);
     EXPECT_EQ(linhas[1].substr(185, 16), "0000000000000000");
-    EXPECT_EQ(c.status("Programa.txt")->status, STATUS_DADOS_INCORRETOS);
+    EXPECT_EQ(c.status("Programa.txt")->status, Situacao::DadosIncorretos);
     ASSERT_EQ(c.ultimoLog.size(), 1u);
     EXPECT_EQ(c.ultimoLog[0].SEQ, 7);
     EXPECT_EQ(c.ultimoLog[0].TIPO, TIPO_VALOR_NULO);
@@ -383,7 +392,7 @@ TEST(EsqueletoDaGeracao, CancelarParaDepoisDoArquivoAtual) {
     f.cancelarApos = 1;  // "Cancelar" pressed while the first produced file is written
     const auto r = c.gerar(c.parametros("03 - Março"), f);
     EXPECT_EQ(r.desfecho, DesfechoGeracao::Cancelado);
-    EXPECT_EQ(r.mensagem.texto, mensagens::CANCELADA);
+    EXPECT_EQ(r.mensagem.texto, "Operação Cancelada!!");
     EXPECT_EQ(numerosListados(c), (std::vector<int>{1, 2}));
     ASSERT_EQ(f.mensagens.size(), 1u);  // no end-of-run message
 }
@@ -393,7 +402,7 @@ TEST(EsqueletoDaGeracao, UmaGeracaoNuncaComecaDentroDeOutra) {
     struct FrenteReentrante : FrenteTeste {
         CenarioGeracao* c = nullptr;
         std::optional<ResultadoGeracao> interna;
-        void rotuloStatus(const std::string& r) override {
+        void rotuloStatus(std::string r) override {
             FrenteTeste::rotuloStatus(r);
             if (!interna && !r.empty()) {
                 FrenteTeste outra;
@@ -407,7 +416,7 @@ TEST(EsqueletoDaGeracao, UmaGeracaoNuncaComecaDentroDeOutra) {
     EXPECT_EQ(r.desfecho, DesfechoGeracao::Sucesso);
     ASSERT_TRUE(f.interna);
     EXPECT_EQ(f.interna->desfecho, DesfechoGeracao::Recusado);
-    EXPECT_EQ(f.interna->mensagem.texto, mensagens::JA_EM_ANDAMENTO);
+    EXPECT_EQ(f.interna->mensagem.texto, "Já existe uma geração de arquivos em andamento. Aguarde o seu término.");
     // Once finished, the next run starts.
     EXPECT_EQ(c.gerar(c.parametros()).desfecho, DesfechoGeracao::Sucesso);
 }
@@ -432,7 +441,7 @@ TEST(FalhaNaGeracao, ComandoQueFalhaNaoDeixaArquivoPelaMetade) {
     EXPECT_FALSE(fs::exists(c.saida / "UnidOrca.txt.tmp"));
     const LinhaStatus* s = c.status("UnidOrca.txt");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->status, STATUS_SENDO_PREENCHIDO);
+    EXPECT_EQ(s->status, Situacao::SendoPreenchido);
     EXPECT_FALSE(s->falha.empty());
     EXPECT_EQ(c.ultimoStatus.back().nomeArquivo, "UnidOrca.txt") << "the run stops at the failure";
     // A failed run does not block the next one.
@@ -455,7 +464,7 @@ TEST(VerificacaoAntesDaGeracao, ExercicioInvalidoNoCadastroDoCliente) {
     // An empty month is still the month's message.
     auto p = c.parametros();
     p.mes = "";
-    EXPECT_EQ(g.gerar(p).mensagem.texto, mensagens::ESCOLHA_MES);
+    EXPECT_EQ(g.gerar(p).mensagem.texto, "Escolha o Mês de Referência!");
     esperaNadaGravado(c);
 }
 
@@ -465,8 +474,8 @@ TEST(EsqueletoDaGeracao, EntradasQueNaoPodemSerGuardadasNaoImpedemAGeracao) {
     fs::create_directories(c.tcmbaParam);
     const auto r = c.gerar(c.parametros("03 - Março"));
     EXPECT_EQ(r.desfecho, DesfechoGeracao::Sucesso);
-    EXPECT_EQ(r.mensagem.texto.rfind(std::string(mensagens::SUCESSO) + c.saida.string(), 0), 0u) << r.mensagem.texto;
-    EXPECT_NE(r.mensagem.texto.find(mensagens::ENTRADAS_NAO_GUARDADAS), std::string::npos) << r.mensagem.texto;
+    EXPECT_EQ(r.mensagem.texto.rfind("Operação Concluida com Sucesso!\r\rArquivos Gerados em: " + siga::settings::utf8DeCaminho(c.saida), 0), 0u) << r.mensagem.texto;
+    EXPECT_NE(r.mensagem.texto.find("As entradas desta geração não puderam ser guardadas em TCMBAPARAM.ini: "), std::string::npos) << r.mensagem.texto;
 }
 
 TEST(EsqueletoDaGeracao, HeaderComOMomentoEmQueOArquivoEGravado) {

@@ -21,12 +21,13 @@ void escreveArquivo(const std::filesystem::path& p, int detalhes, std::size_t by
 }  // namespace
 
 TEST(ListaStatus, LegendasDosCodigos) {
-    EXPECT_EQ(legendaStatus(STATUS_DADOS_INCORRETOS), "Dados incorretos no arquivo");
-    EXPECT_EQ(legendaStatus(STATUS_GERADO), "Gerado com Sucesso");
-    EXPECT_EQ(legendaStatus(STATUS_SENDO_PREENCHIDO), "Sendo Preenchido");
-    EXPECT_EQ(legendaStatus(STATUS_SEM_INFORMACAO), "Nenhuma Informação Encontrada");
-    EXPECT_EQ(legendaStatus(STATUS_NAO_GERADO), "Não Gerado");
-    EXPECT_EQ(legendaStatus("5"), "");
+    EXPECT_EQ(legendaStatus(Situacao::DadosIncorretos), "Dados incorretos no arquivo");
+    EXPECT_EQ(legendaStatus(Situacao::Gerado), "Gerado com Sucesso");
+    EXPECT_EQ(legendaStatus(Situacao::SendoPreenchido), "Sendo Preenchido");
+    EXPECT_EQ(legendaStatus(Situacao::SemInformacao), "Nenhuma Informação Encontrada");
+    EXPECT_EQ(legendaStatus(Situacao::NaoGerado), "Não Gerado");
+    EXPECT_EQ(codigoSituacao(Situacao::DadosIncorretos), "0");
+    EXPECT_EQ(codigoSituacao(Situacao::NaoGerado), "4");
 }
 
 TEST(ListaStatus, TamanhoEmKb) {
@@ -49,17 +50,17 @@ TEST(ListaStatus, TamanhoEmKb) {
 TEST(ListaStatus, ArquivoGeradoPreencheAsColunas) {
     siga::teste::PastaTemporaria pasta("siga-status");
     ListaStatus lista(pasta.caminho(), [] { return Data(2012, 1, 5); });
-    lista.ESCREVE_ESTATUS("ContaCont.txt", STATUS_SENDO_PREENCHIDO, 2, "002. CONTA CONTÁBIL");
+    lista.ESCREVE_ESTATUS("ContaCont.txt", Situacao::SendoPreenchido, 2, "002. CONTA CONTÁBIL");
     ASSERT_EQ(lista.linhas().size(), 1u);
-    EXPECT_EQ(lista.linhas()[0].status, "2");
+    EXPECT_EQ(codigoSituacao(lista.linhas()[0].status), "2");
     EXPECT_EQ(lista.linhas()[0].nomeArquivo, "ContaCont.txt");
     EXPECT_EQ(lista.linhas()[0].rotulo, "002. CONTA CONTÁBIL");
     EXPECT_EQ(lista.linhas()[0].numero, 2);
 
     escreveArquivo(pasta / "ContaCont.txt", 3, 512);  // five lines of 512 bytes: 2,5 Kb
-    lista.ESCREVE_ESTATUS("ContaCont.txt", STATUS_GERADO);
+    lista.ESCREVE_ESTATUS("ContaCont.txt", Situacao::Gerado);
     const auto& l = lista.linhas()[0];
-    EXPECT_EQ(l.status, "1");
+    EXPECT_EQ(codigoSituacao(l.status), "1");
     EXPECT_EQ(l.linhas, "3");
     EXPECT_EQ(l.data, "05/01/2012");
     EXPECT_EQ(l.tamanho, "2,5 Kb");
@@ -69,10 +70,10 @@ TEST(ListaStatus, ArquivoGeradoPreencheAsColunas) {
 TEST(ListaStatus, DadosIncorretosTambemPreenche) {
     siga::teste::PastaTemporaria pasta("siga-status");
     ListaStatus lista(pasta.caminho(), [] { return Data(2012, 2, 29); });
-    lista.ESCREVE_ESTATUS("A.txt", STATUS_SENDO_PREENCHIDO);
+    lista.ESCREVE_ESTATUS("A.txt", Situacao::SendoPreenchido);
     escreveArquivo(pasta / "A.txt", 0);
-    lista.ESCREVE_ESTATUS("A.txt", STATUS_DADOS_INCORRETOS);
-    EXPECT_EQ(lista.linhas()[0].status, "0");
+    lista.ESCREVE_ESTATUS("A.txt", Situacao::DadosIncorretos);
+    EXPECT_EQ(codigoSituacao(lista.linhas()[0].status), "0");
     EXPECT_EQ(lista.linhas()[0].linhas, "0");
     EXPECT_EQ(lista.linhas()[0].data, "29/02/2012");
 }
@@ -83,22 +84,22 @@ TEST(ListaStatus, SemInformacaoENaoGeradoConformeAOpcao) {
         ListaStatus lista(pasta.caminho(), [] { return Data(2012, 1, 5); });
         lista.setMostrarSomentePreenchidos(somentePreenchidos);
         escreveArquivo(pasta / "A.txt", 1);
-        lista.ESCREVE_ESTATUS("A.txt", STATUS_SENDO_PREENCHIDO);
-        lista.ESCREVE_ESTATUS("A.txt", STATUS_GERADO);
-        lista.ESCREVE_ESTATUS("B.txt", STATUS_SENDO_PREENCHIDO);
-        lista.ESCREVE_ESTATUS("B.txt", STATUS_SEM_INFORMACAO);
-        lista.ESCREVE_ESTATUS("C.txt", STATUS_SENDO_PREENCHIDO);
-        lista.ESCREVE_ESTATUS("C.txt", STATUS_NAO_GERADO);
+        lista.ESCREVE_ESTATUS("A.txt", Situacao::SendoPreenchido);
+        lista.ESCREVE_ESTATUS("A.txt", Situacao::Gerado);
+        lista.ESCREVE_ESTATUS("B.txt", Situacao::SendoPreenchido);
+        lista.ESCREVE_ESTATUS("B.txt", Situacao::SemInformacao);
+        lista.ESCREVE_ESTATUS("C.txt", Situacao::SendoPreenchido);
+        lista.ESCREVE_ESTATUS("C.txt", Situacao::NaoGerado);
         if (somentePreenchidos) {
             ASSERT_EQ(lista.linhas().size(), 1u);
             EXPECT_EQ(lista.linhas()[0].nomeArquivo, "A.txt");
-            EXPECT_EQ(lista.linhas()[0].status, "1");
+            EXPECT_EQ(codigoSituacao(lista.linhas()[0].status), "1");
         } else {
             ASSERT_EQ(lista.linhas().size(), 3u);
-            EXPECT_EQ(lista.linhas()[1].status, "3");
+            EXPECT_EQ(codigoSituacao(lista.linhas()[1].status), "3");
             EXPECT_EQ(lista.linhas()[1].linhas, "");
             EXPECT_EQ(lista.linhas()[1].caminho, "");
-            EXPECT_EQ(lista.linhas()[2].status, "4");
+            EXPECT_EQ(codigoSituacao(lista.linhas()[2].status), "4");
         }
     }
 }
@@ -110,28 +111,27 @@ TEST(ListaStatus, StatusDeOutroArquivoNaoApagaLinhaAlheia) {
     ListaStatus lista(pasta.caminho(), [] { return Data(2012, 1, 5); });
     lista.setMostrarSomentePreenchidos(true);
     escreveArquivo(pasta / "A.txt", 1);
-    lista.ESCREVE_ESTATUS("A.txt", STATUS_SENDO_PREENCHIDO);
-    lista.ESCREVE_ESTATUS("A.txt", STATUS_GERADO);
-    lista.ESCREVE_ESTATUS("B.txt", STATUS_SEM_INFORMACAO);
+    lista.ESCREVE_ESTATUS("A.txt", Situacao::SendoPreenchido);
+    lista.ESCREVE_ESTATUS("A.txt", Situacao::Gerado);
+    lista.ESCREVE_ESTATUS("B.txt", Situacao::SemInformacao);
     ASSERT_EQ(lista.linhas().size(), 1u);
     EXPECT_EQ(lista.linhas()[0].nomeArquivo, "A.txt");
-    EXPECT_EQ(lista.linhas()[0].status, "1");
+    EXPECT_EQ(codigoSituacao(lista.linhas()[0].status), "1");
 }
 
 TEST(ListaStatus, FalhaFicaNaLinhaSendoPreenchida) {
     siga::teste::PastaTemporaria pasta("siga-status");
     ListaStatus lista(pasta.caminho(), [] { return Data(2012, 1, 5); });
-    lista.ESCREVE_ESTATUS("A.txt", STATUS_SENDO_PREENCHIDO);
+    lista.ESCREVE_ESTATUS("A.txt", Situacao::SendoPreenchido);
     lista.registraFalha("A.txt", "Falha ao gravar o arquivo \"A.txt\": disco cheio.");
-    EXPECT_EQ(lista.linhas()[0].status, "2");
+    EXPECT_EQ(codigoSituacao(lista.linhas()[0].status), "2");
     EXPECT_EQ(lista.linhas()[0].falha, "Falha ao gravar o arquivo \"A.txt\": disco cheio.");
 }
 
-TEST(ListaStatus, CodigoDesconhecidoEArquivoSumido) {
+TEST(ListaStatus, ArquivoSumido) {
     siga::teste::PastaTemporaria pasta("siga-status");
     ListaStatus lista(pasta.caminho(), [] { return Data(2012, 1, 5); });
-    EXPECT_THROW(lista.ESCREVE_ESTATUS("A.txt", "7"), std::invalid_argument);
-    lista.ESCREVE_ESTATUS("A.txt", STATUS_SENDO_PREENCHIDO);
-    EXPECT_THROW(lista.ESCREVE_ESTATUS("A.txt", STATUS_GERADO), ErroArquivoTce);
+    lista.ESCREVE_ESTATUS("A.txt", Situacao::SendoPreenchido);
+    EXPECT_THROW(lista.ESCREVE_ESTATUS("A.txt", Situacao::Gerado), ErroArquivoTce);
     EXPECT_EQ(tamanhoDoArquivoKb(pasta / "A.txt"), "1 Kb");
 }
