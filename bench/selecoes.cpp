@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         const auto inicio = std::chrono::steady_clock::now();
         settings::Instalacao inst(argv[1]);
         database::Tdm dm(inst.orlaIni());
-        AmbienteGeracao amb = ambienteDaInstalacao(inst, dm.conexao());
+        AmbienteGeracao amb = ambienteDaInstalacao(inst, dm);
         ParametrosGeracao p;
         p.mes = MESES()[static_cast<std::size_t>(std::stoi(argc > 2 ? argv[2] : "1") - 1)];
         p.unidade = argc > 3 ? argv[3] : "1234";
@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         FontesTce fontes = FontesTce::carregar(t);
         LogErros log;
         ContextoGeracao ctx{p, *periodo, t, log, espDesp, fontes, amb.pastaTabelas, std::stoll(p.unidade), amb.pastaDados, {}};
+        (void)ctx.pastaSaida;
 
         long linhas = 0, valores = 0;
         std::size_t bytes = 0;
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
                 linhas += static_cast<long>(indicadores.CdsMetasPPA().size());
             }
         }
-        for (const layouts::Selecao& s : layouts::todasSelecoes()) {
+        for (const Selecao& s : layouts::todasSelecoes()) {
             const Passo* passo = passoDoArquivo(s.numero);
             if (passo && passo->inicial && p.naoExportarIniciais) continue;
             if (s.vale && !s.vale(ctx)) continue;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "settings/caminhos_utf8.h"
 #include "settings/erros.h"
 
 namespace fs = std::filesystem;
@@ -15,7 +16,7 @@ settings::Instalacao abrirInstalacao(const std::string& pasta) {
         settings::Instalacao::localizar(pasta.empty() ? std::nullopt : std::optional<std::string>(pasta));
     if (!fs::exists(inst.arquivoOrlaIni())) {
         throw settings::ErroConfiguracao("Arquivo de configuração não encontrado: " +
-                                         inst.arquivoOrlaIni().string() +
+                                         settings::utf8DeCaminho(inst.arquivoOrlaIni()) +
                                          " (indique a instalação com --instalacao PASTA ou ORLA_INSTALACAO).");
     }
     return inst;

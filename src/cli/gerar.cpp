@@ -7,6 +7,10 @@
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <chrono>
 
 #include "comum.h"
 #include "database/tdm.h"
@@ -14,6 +18,7 @@
 #include "format/utf8.h"
 #include "generation/entidades.h"
 #include "generation/geracao.h"
+#include "settings/caminhos_utf8.h"
 #include "settings/erros.h"
 #include "settings/instalacao.h"
 #include "settings/tcmbaparam.h"
@@ -81,39 +86,61 @@ std::string preencher(const std::string& s, std::size_t largura) {
     return n >= largura ? s : s + std::string(largura - n, ' ');
 }
 
+// The terminal as the run's front end. The run calls it from its own thread while the
+// main thread waits for Ctrl-C: what both touch is behind a lock.
 class FrenteTerminal : public FrenteGeracao {
 public:
     explicit FrenteTerminal(bool vivo) : vivo_(vivo) {}
 
-    void mensagem(const Mensagem& m) override { mensagens_.push_back(m); }
-    void rotuloStatus(const std::string& r) override {
-        rotulo_ = r;
+    void mensagem(Mensagem m) override {
+        std::lock_guard<std::mutex> trava(m_);
+        mensagens_.push_back(std::move(m));
+    }
+    // Nobody to ask on a terminal run: the question and its default answer are told.
+    std::size_t perguntar(Pergunta p) override {
+        std::lock_guard<std::mutex> trava(m_);
+        limpaLinhaSemTrava();
+        std::cerr << linhas(p.texto) << "\n(" << p.opcoes.at(p.padrao) << ")\n";
+        return p.padrao;
+    }
+    void rotuloStatus(std::string r) override {
+        std::lock_guard<std::mutex> trava(m_);
+        rotulo_ = std::move(r);
         desenha();
     }
-    void progressoArquivo(int pos, int max) override {
-        arqPos_ = pos;
-        arqMax_ = max;
-        if (pos == 0 || pos % 200 == 0) desenha();
-    }
-    void progressoGeral(int pos, int max) override {
-        geralPos_ = pos;
-        geralMax_ = max;
+    void progresso(Progresso p) override {
+        std::lock_guard<std::mutex> trava(m_);
+        arqPos_ = p.posicaoArquivo;
+        arqMax_ = p.maximoArquivo;
+        geralPos_ = p.posicaoGeral;
+        geralMax_ = p.maximoGeral;
         desenha();
     }
-    bool cancelamentoPedido() override { return g_cancelar.load(); }
+    // Ctrl-C was pressed: the line says a cancel is pending.
+    void cancelando() {
+        std::lock_guard<std::mutex> trava(m_);
+        desenha();
+    }
 
     void limpaLinha() {
+        std::lock_guard<std::mutex> trava(m_);
+        limpaLinhaSemTrava();
+    }
+    std::vector<Mensagem> mensagens() const {
+        std::lock_guard<std::mutex> trava(m_);
+        return mensagens_;
+    }
+
+private:
+    void limpaLinhaSemTrava() {
         if (vivo_ && desenhado_) std::cerr << "\r\033[K" << std::flush;
         desenhado_ = false;
     }
-    const std::vector<Mensagem>& mensagens() const { return mensagens_; }
-
-private:
     void desenha() {
         if (!vivo_ || rotulo_.empty()) return;
         std::ostringstream o;
         o << "\r\033[K[" << std::setw(2) << geralPos_ << "/" << geralMax_ << "] " << rotulo_;
-        if (g_cancelar) o << "  (cancelando após este arquivo; Ctrl-C de novo interrompe já)";
+        if (g_cancelar) o << "  (cancelando; Ctrl-C de novo interrompe já)";
         if (arqMax_ > 0)
             o << "  " << arqPos_ << "/" << arqMax_;
         else if (arqPos_ > 0)
@@ -122,6 +149,7 @@ private:
         desenhado_ = true;
     }
 
+    mutable std::mutex m_;
     bool vivo_;
     bool desenhado_ = false;
     std::string rotulo_;
@@ -185,7 +213,8 @@ int comandoGerar(const OpcoesGerar& op) {
     p.cpf = op.cpf.value_or(lembradas.cpf);
     p.dataMandato = op.dataMandato.value_or(lembradas.data);
     p.tipoAto = op.tipoAto ? textoTipoAto(*op.tipoAto) : lembradas.tipo;
-    p.pastaSaida = op.saida ? fs::absolute(*op.saida).string() : lembradas.caminho;
+    p.pastaSaida = op.saida ? settings::utf8DeCaminho(fs::absolute(settings::caminhoDeUtf8(*op.saida)))
+                            : lembradas.caminho;
     p.unidade = op.unidade.value_or(lembradas.unidade);
     p.entidade = lembradas.codEnt;
     p.nomeEntidade = lembradas.nomeEnt;
@@ -232,10 +261,28 @@ int comandoGerar(const OpcoesGerar& op) {
 
     const bool vivo = !op.json && siga_isatty(siga_fileno(stderr));
     FrenteTerminal frente(vivo);
-    GeracaoTxt geracao(ambienteDaInstalacao(inst, dm.conexao()), frente);
+    GeracaoTxt geracao(ambienteDaInstalacao(inst, dm), frente);
     g_cancelar = false;
     auto anterior = std::signal(SIGINT, aoInterromper);
-    const ResultadoGeracao r = geracao.gerar(p);
+    // The run goes on a thread of its own, as on the screen; this thread turns Ctrl-C
+    // into the run's stop request.
+    ResultadoGeracao r;
+    {
+        std::atomic<bool> terminou{false};
+        std::jthread execucao([&](std::stop_token parada) {
+            r = geracao.gerar(p, parada);
+            terminou = true;
+        });
+        bool avisado = false;
+        while (!terminou) {
+            if (g_cancelar && !avisado) {
+                execucao.request_stop();
+                frente.cancelando();
+                avisado = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
     std::signal(SIGINT, anterior == SIG_ERR ? SIG_DFL : anterior);
     frente.limpaLinha();
 
@@ -247,12 +294,12 @@ int comandoGerar(const OpcoesGerar& op) {
           << ",\n  \"mes\": " << json(p.mes.substr(0, 2)) << ",\n  \"unidade\": " << json(p.unidade)
           << ",\n  \"entidade\": " << json(p.entidade) << ",\n  \"nome_entidade\": " << json(p.nomeEntidade)
           << ",\n  \"pasta_saida\": " << json(p.pastaSaida)
-          << ",\n  \"log_erros\": " << json(r.arquivoLog.string())
+          << ",\n  \"log_erros\": " << json(settings::utf8DeCaminho(r.arquivoLog))
           << ",\n  \"erros_registrados\": " << geracao.log().tamanho() << ",\n  \"arquivos\": [";
         for (std::size_t i = 0; i < status.size(); ++i) {
             const LinhaStatus& l = status[i];
             o << (i ? "," : "") << "\n    {\"numero\": " << l.numero << ", \"arquivo\": " << json(l.nomeArquivo)
-              << ", \"rotulo\": " << json(l.rotulo) << ", \"status\": " << json(l.status)
+              << ", \"rotulo\": " << json(l.rotulo) << ", \"status\": " << json(codigoSituacao(l.status))
               << ", \"situacao\": " << json(legendaStatus(l.status));
             if (!l.linhas.empty()) o << ", \"linhas\": " << l.linhas;
             if (!l.tamanho.empty()) o << ", \"tamanho\": " << json(l.tamanho);
@@ -287,7 +334,7 @@ int comandoGerar(const OpcoesGerar& op) {
         s << "\n" << linhas(m.texto) << "\n";
     }
     if (!r.arquivoLog.empty())
-        std::cout << "Log de erros: " << r.arquivoLog.string() << " (" << geracao.log().tamanho()
+        std::cout << "Log de erros: " << settings::utf8DeCaminho(r.arquivoLog) << " (" << geracao.log().tamanho()
                   << (geracao.log().tamanho() == 1 ? " ocorrência" : " ocorrências") << ")\n";
     return codigoSaida(r.desfecho);
 }

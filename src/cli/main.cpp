@@ -12,6 +12,7 @@
 #include "demo.h"
 #include "gerar.h"
 #include "settings/caminho.h"
+#include "settings/caminhos_utf8.h"
 #include "settings/erros.h"
 #include "settings/instalacao.h"
 #include "settings/versao.h"
@@ -32,8 +33,8 @@ int comandoDemo(const std::string& pasta, int escala, std::uint64_t semente) {
     demo::ResumoDemo r = demo::construirDemo(fs::absolute(pasta), op, [](const std::string& etapa) {
         std::cerr << "  " << etapa << "\n";
     });
-    std::cout << "Instalação de demonstração criada em " << r.pasta.string() << "\n"
-              << "Base de dados: " << r.banco.string() << " (" << r.linhas << " linhas)\n";
+    std::cout << "Instalação de demonstração criada em " << settings::utf8DeCaminho(r.pasta) << "\n"
+              << "Base de dados: " << settings::utf8DeCaminho(r.banco) << " (" << r.linhas << " linhas)\n";
     return 0;
 }
 
@@ -52,7 +53,7 @@ int comandoConexao(const std::string& pasta) {
 
 int comandoCaminhos(const std::string& pasta) {
     settings::Instalacao inst = cli::abrirInstalacao(pasta);
-    std::cout << "Instalação: " << inst.pasta().string() << "\n";
+    std::cout << "Instalação: " << settings::utf8DeCaminho(inst.pasta()) << "\n";
     for (const settings::TipoCaminho& t : settings::tiposCaminho()) {
         std::string resultado;
         try {

@@ -376,7 +376,7 @@ ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p, std::stop_token parada) 
 std::optional<std::string> GeracaoTxt::marcarDotacoes(database::Conexao& con, const Periodo& periodo) {
     for (;;) {
         try {
-            Transacao t(con, Transacao::EsperaBloqueio{ESPERA_BLOQUEIO_SEGUNDOS});
+            Transacao t(con, Transacao::EsperaBloqueio{amb_.esperaBloqueioSegundos});
             t.executar("UPDATE DESDIS SET DT_INSERIR = ?", {Valor(format::Data(periodo.inicio.ano(), 1, 1))});
             t.commit();
             return std::nullopt;

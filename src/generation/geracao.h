@@ -299,14 +299,14 @@ struct AmbienteGeracao {
     std::filesystem::path pastaDados;       // CAMINHO("D")
     std::string exercicio;                  // CADCLI.MEXER
     FonteRelogio relogio;                   // "now" for headers and status rows
+    // How long the January update waits for budget lines another user holds, each try.
+    int esperaBloqueioSegundos = 15;
 };
 
 // The environment of an installation: its orla.ini folders, its TCMBAPARAM.ini, its
 // database and the exercise year read from CADCLI through the session `dm`.
 AmbienteGeracao ambienteDaInstalacao(const settings::Instalacao& inst, database::Tdm& dm);
 
-// How long the January update waits for budget lines another user holds, each try.
-inline constexpr int ESPERA_BLOQUEIO_SEGUNDOS = 15;
 
 class GeracaoTxt {
 public:

@@ -92,7 +92,7 @@ TEST(Passos, RotuloComecaPeloNumero) {
 }
 
 TEST(Passos, NomeEEtiquetaDoArquivo) {
-    std::set<std::string_view> nomes, etiquetas;
+    std::set<std::string> nomes, etiquetas;
     for (const auto& passo : PASSOS()) {
         EXPECT_TRUE(terminaCom(passo.nomeArquivo, ".txt")) << passo.numero;
         EXPECT_GT(passo.nomeArquivo.size(), 4u) << passo.numero;
@@ -109,45 +109,119 @@ TEST(Passos, NomeEEtiquetaDoArquivo) {
     }
 }
 
-TEST(Passos, ConferenciaDeAlgunsArquivos) {
+// Every step against the layouts, written out from them: order, label, file name, header
+// tag, whether the layout produces the file, and whether it goes in January only.
+TEST(Passos, CadaPassoComoOLeiauteDiz) {
     struct Caso {
         int numero;
         std::string_view rotulo, nome, tag;
-        TipoPasso tipo;
+        bool produzido;
+        bool inicial;
     };
-    const auto G = TipoPasso::Produzido;
-    const auto N = TipoPasso::NaoProduzido;
+    constexpr bool G = true, N = false, I = true, S = false;
     const Caso casos[] = {
-        {1, "001. CARGOS", "Cargos.txt", "", N},
-        {2, "002. CONTA CONTÁBIL", "ContaCont.txt", "ContaCont", G},
-        {5, "005. ORGÃO", "Orgao.txt", "Orgao", G},
-        {13, "013. DOTAÇÃO ORÇAMENTÁRIA", "Dotacao.txt", "Dotacao", G},
-        {14, "014. LIMITES PARA ALTERAÇÃO DE CRÉDITOS", "LimiteCred.txt", "", N},
-        {15, "015. DIRETRIZES ORÇAMENTÁRIAS", "Processo_LDO.txt", "Processo_LDO", G},
-        {17, "017. APLICAÇÃO DO BEM ALIENADO", "Aplicacao_Alienacao.txt", "", N},
-        {20, "020. RENUNCIA DE RECEITA", "RenunciaReceita.txt", "RenunciaReceita", G},
-        {27, "027. PRCESSO LICITARIO", "Licitaca.txt", "Licitaca", G},
-        {33, "033. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO", "Cotacao.txt", "Cotacao", G},
-        {35, "035. PROJETO ATIVIDADE", "Dispensa.txt", "", N},
-        {41, "041. MOVIMENTAÇÃO DE EMPENHOS", "MovEmp.txt", "MovEmp", G},
-        {44, "044. LIQUIDAÇÃO DESPESA", "LiqEmp.txt", "LiqEmp", G},
-        {46, "046. PAGAMENTO EXTRA-ORÇAMENTÁRIO", "PagExtraorc.txt", "PagExtraorc", G},
-        {51, "051. DIÁRIAS DE EMPENHO", "Diaria.txt", "", N},
-        {61, "061. CONTRATOS", "Contrato.txt", "Contrato", G},
-        {68, "068. INSCRIÇÃO OPERAÇÃO DE CRÉDITO - DIVIDA FUNDADA", "DivFunda.txt", "", N},
-        {84, "084. OBRA MEDIÇÃO", "ObraMed.txt", "ObraMed", G},
-        {86, "086. OBRA CONTRATO", "ObraContrato.txt", "ObraContrato", G},
-        {92, "092. RESTOS A PAGAR", "RestoPagar.txt", "RestoPagar", G},
-        {95, "095. MOVIEMTAÇÃO BANCÁRIA", "MovBancaria.txt", "MovBancaria", G},
-        {99, "099. EXERCUTOR DA PUBLICIDADE-EMPRESA", "ExecPublEmp.txt", "", N},
+        {1, "001. CARGOS", "Cargos.txt", "", N, S},
+        {2, "002. CONTA CONTÁBIL", "ContaCont.txt", "ContaCont", G, S},
+        {3, "003. PROGRAMAS PPA", "ProgramaPPA.txt", "ProgramaPPA", G, I},
+        {4, "004. INDICADORES PROGRAMA", "IndProg.txt", "IndProg", G, I},
+        {5, "005. ORGÃO", "Orgao.txt", "Orgao", G, I},
+        {6, "006. UNIDADE ORÇAMENTARIA", "UnidOrca.txt", "UnidOrca", G, I},
+        {7, "007. PROGRAMA", "Programa.txt", "Programa", G, I},
+        {8, "008. PROJETO ATIVIDADE", "ProjAtv.txt", "ProjAtv", G, I},
+        {9, "009. ITENS DA RECEITA", "EspRec.txt", "EspRec", G, I},
+        {10, "010. ITENS DESPESA", "EspDesp.txt", "EspDesp", G, I},
+        {11, "011. FONTE DE RECURSO", "Fonte.txt", "Fonte", G, I},
+        {12, "012. PREVISÃO DE RECEITA", "PrevRec.txt", "PrevRec", G, I},
+        {13, "013. DOTAÇÃO ORÇAMENTÁRIA", "Dotacao.txt", "Dotacao", G, S},
+        {14, "014. LIMITES PARA ALTERAÇÃO DE CRÉDITOS", "LimiteCred.txt", "", N, I},
+        {15, "015. DIRETRIZES ORÇAMENTÁRIAS", "Processo_LDO.txt", "Processo_LDO", G, I},
+        {16, "016. ALIENAÇÃO DE BENS", "AlienacaoBEM.txt", "", N, I},
+        {17, "017. APLICAÇÃO DO BEM ALIENADO", "Aplicacao_Alienacao.txt", "", N, I},
+        {18, "018. METAS FÍSICAS", "MetasFisicas.txt", "MetasFisicas", G, I},
+        {19, "019. RISCOS FISCAIS", "RiscosFiscais.txt", "RiscosFiscais", G, I},
+        {20, "020. RENUNCIA DE RECEITA", "RenunciaReceita.txt", "RenunciaReceita", G, I},
+        {21, "021. METAS ANUAIS", "MetasAnuais.txt", "MetasAnuais", G, I},
+        {22, "022. METAS DE ARRECADAÇÃO", "MetasArrecada.txt", "MetasArrecada", G, I},
+        {23, "023. CRONOGRAMA DE DESEMBOLSO", "CronoDesemb.txt", "CronoDesemb", G, I},
+        {24, "024. BENS PATRIMONIAIS", "Patrimonio.txt", "Patrimonio", G, S},
+        {25, "025. CONTROLE DE FROTA", "Frota.txt", "Frota", G, S},
+        {26, "026. SUBVENÇÕES DE EMPRESA", "EmpreSubvem.txt", "", N, I},
+        {27, "027. PRCESSO LICITARIO", "Licitaca.txt", "Licitaca", G, S},
+        {28, "028. CONVIDADOS LICITAÇÃO", "ConvLic.txt", "ConvLic", G, S},
+        {29, "029. PUBLICIDADE LICITAÇÃO", "PubLic.txt", "PubLic", G, S},
+        {30, "030. ITENS LICITAÇÃO", "ItemLic.txt", "ItemLic", G, S},
+        {31, "031. PARTICIPANTES DE LICITAÇÃO", "PartLic.txt", "PartLic", G, S},
+        {32, "032. CERTIDÕES DE LICITAÇÃO", "CPartLic.txt", "", N, S},
+        {33, "033. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO", "Cotacao.txt", "Cotacao", G, S},
+        {34, "034. ALTERAÇÃO ORÇAMENTARIA", "AltOrc.txt", "AltOrc", G, S},
+        {35, "035. PROJETO ATIVIDADE", "Dispensa.txt", "", N, S},
+        {36, "036. RECEITA ARRECADADA", "RecLanc2.txt", "RecLanc2", G, S},
+        {37, "037. ATUALIZAÇÃO PREVISTA RECEITA", "APrevRec.txt", "APrevRec", G, S},
+        {38, "038. MOVIMENTO CONTABIL MENSAL", "MovConta.txt", "MovConta", G, S},
+        {39, "039. CONCILIAÇÃO", "Concilia.txt", "Concilia", G, S},
+        {40, "040. EMPENHOS", "Empenho.txt", "Empenho", G, S},
+        {41, "041. MOVIMENTAÇÃO DE EMPENHOS", "MovEmp.txt", "MovEmp", G, S},
+        {44, "044. LIQUIDAÇÃO DESPESA", "LiqEmp.txt", "LiqEmp", G, S},
+        {45, "045. PAGAMENTO DE EMPENHOS", "PagEmp2.txt", "PagEmp2", G, S},
+        {46, "046. PAGAMENTO EXTRA-ORÇAMENTÁRIO", "PagExtraorc.txt", "PagExtraorc", G, S},
+        {47, "047. RETENÇÃO EMPENHO", "Retencao.txt", "Retencao", G, S},
+        {48, "048. PAGAMENTO DE RETENÇÃO", "PagRetencao.txt", "PagRetencao", G, S},
+        {49, "049. NOTA FISCAL", "NotaFisc.txt", "NotaFisc", G, S},
+        {50, "050. FOLHA DE PAGAMENTO", "FolhaPgt.txt", "FolhaPgt", G, S},
+        {51, "051. DIÁRIAS DE EMPENHO", "Diaria.txt", "", N, S},
+        {52, "052. EMPENHOS DIVERSOS", "DocDiver.txt", "", N, S},
+        {53, "053. PROCESSOS DE PAGAMENTO", "Processo.txt", "", N, S},
+        {61, "061. CONTRATOS", "Contrato.txt", "Contrato", G, S},
+        {62, "062. CERTIDÃO DE CONTRATO", "CertCont.txt", "", N, S},
+        {63, "063. ADITIVO DE CONTRATO", "AdCont.txt", "AdCont", G, S},
+        {64, "064. CERTIDÃO DE ADITIVOS", "CertAditivo.txt", "", N, S},
+        {65, "065. RESCISÃO DE CONTRATO", "ResCont.txt", "", N, S},
+        {66, "066. TERMO DE CESSÃO DE DIREITO", "TermoCont.txt", "", N, S},
+        {67, "067. DOTAÇÃO DE CONTRATO", "DotCont.txt", "", N, S},
+        {68, "068. INSCRIÇÃO OPERAÇÃO DE CRÉDITO - DIVIDA FUNDADA", "DivFunda.txt", "", N, S},
+        {69, "069. MOVIMENTAÇÃO DA OPERAÇÃO DE CRÉDITO", "MovDivid.txt", "", N, S},
+        {70, "070. CONVENIOS", "Convenio.txt", "Convenio", G, S},
+        {71, "071. PARTICIPANTES DE CONVENIO", "PartConv.txt", "PartConv", G, S},
+        {72, "072. ADITIVO DE CONVENIO", "AdConv.txt", "AdConv", G, S},
+        {73, "073. DOTAÇÃO DE CONVÊNIO", "DotConv.txt", "", N, S},
+        {74, "074. BOLSISTA/ESTAGIÁRIO", "Bolsa.txt", "", N, S},
+        {75, "075. CONCURSO", "Concurso.txt", "", N, S},
+        {76, "076. ESPECIALIDADES DE CONCURSO", "Area.txt", "", N, S},
+        {78, "078. ATOS DE PESSOAL", "Pessoal.txt", "", N, S},
+        {79, "079. BENEFICIÁRIOS DE PENSÃO", "BenefPen.txt", "", N, S},
+        {80, "080. PROVENTOS APOSENTADORIA/PENSAO", "ProvApo.txt", "", N, S},
+        {81, "081. FISCAL DE OBRA", "Fiscal.txt", "Fiscal", G, S},
+        {82, "082. OBRAS", "Obra.txt", "Obra", G, S},
+        {83, "083. OBRA FISCAL", "ObraFis.txt", "ObraFis", G, S},
+        {84, "084. OBRA MEDIÇÃO", "ObraMed.txt", "ObraMed", G, S},
+        {85, "085. CONTRATAÇÃO DE MÃO DE OBRA", "ContrataMdo.txt", "", N, S},
+        {86, "086. OBRA CONTRATO", "ObraContrato.txt", "ObraContrato", G, S},
+        {87, "087. REGULARIZAÇÃO", "Regulariza.txt", "Regulariza", G, S},
+        {88, "088. TERMO DE PARCERIA/SUBVENÇÃO/OSCIP", "Termoparc.txt", "", N, S},
+        {89, "089. PRORROGAÇÃO DE TERMO DE PARCERIA/SUBVENÇÃO/OSCIP", "Prorrogparc.txt", "", N, S},
+        {90, "090. FOLHA DE PAGAMENTO SALÁRIOS", "Salarioeduc.txt", "", N, S},
+        {91, "091. CONSUMO DE COMBUSTÍVEL", "Combustivel.txt", "Combustivel", G, S},
+        {92, "092. RESTOS A PAGAR", "RestoPagar.txt", "RestoPagar", G, I},
+        {93, "093. MOVIMENTAÇÃO DE RESTOS A PAGAR", "MovRestoPagar.txt", "MovRestoPagar", G, S},
+        {94, "094. FAIXA SALARIAL", "FaixaSalario.txt", "", N, S},
+        {95, "095. MOVIEMTAÇÃO BANCÁRIA", "MovBancaria.txt", "MovBancaria", G, S},
+        {96, "096. DESPESAS COM PUBLICIDADE", "Publicidade.txt", "", N, S},
+        {97, "097. EXECUTOR DA PUBLICIDADE", "Executpubli.txt", "", N, S},
+        {98, "098. DESPESAS COM PUBLICIDADE-EMPRESA", "PublicidEmp.txt", "", N, S},
+        {99, "099. EXERCUTOR DA PUBLICIDADE-EMPRESA", "ExecPublEmp.txt", "", N, S},
     };
-    for (const auto& c : casos) {
-        const Passo* p = passoDoArquivo(c.numero);
-        ASSERT_NE(p, nullptr) << c.numero;
-        EXPECT_EQ(p->rotulo, c.rotulo) << c.numero;
-        EXPECT_EQ(p->nomeArquivo, c.nome) << c.numero;
-        EXPECT_EQ(p->tag, c.tag) << c.numero;
-        EXPECT_EQ(p->tipo, c.tipo) << c.numero;
+    const auto& passos = PASSOS();
+    ASSERT_EQ(passos.size(), std::size(casos));
+    for (std::size_t i = 0; i < passos.size(); ++i) {
+        const Caso& c = casos[i];
+        const Passo& p = passos[i];
+        EXPECT_EQ(p.numero, c.numero) << i;
+        EXPECT_EQ(p.rotulo, c.rotulo) << c.numero;
+        EXPECT_EQ(p.nomeArquivo, c.nome) << c.numero;
+        EXPECT_EQ(p.tag, c.produzido ? c.tag : "") << c.numero;
+        EXPECT_EQ(p.tipo != TipoPasso::NaoProduzido, c.produzido) << c.numero;
+        EXPECT_EQ(p.inicial, c.inicial) << c.numero;
+        EXPECT_EQ(p.avancoGeral, c.numero == 1 ? 2 : 1) << c.numero;
     }
 }
 
