@@ -104,6 +104,7 @@ EscritorArquivoTce::EscritorArquivoTce(const fs::path& pasta, std::string nomeAr
         try {
             apagaAntigo();
         } catch (const ErroArquivoTce&) {
+            // the file that cannot be created is the one to tell
         }
         throw ErroArquivoTce(caminho_, e.what());
     }
@@ -117,6 +118,7 @@ EscritorArquivoTce::~EscritorArquivoTce() {
     try {
         apagaAntigo();
     } catch (...) {
+        // a destructor does not throw; the run already reports why it stopped
     }
 }
 
