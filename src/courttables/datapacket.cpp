@@ -3,10 +3,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -15,6 +13,8 @@
 
 #include "format/utf8.h"
 #include "format/win1252.h"
+#include "platform/arquivo_atomico.h"
+#include "platform/erro_sistema.h"
 
 namespace siga::courttables {
 
@@ -269,18 +269,8 @@ void atributo(std::string& saida, std::string_view nome, std::string_view valor)
     saida += '"';
 }
 
-std::string causaSistema(std::error_code codigo) {
-    if (codigo == std::errc::permission_denied || codigo == std::errc::operation_not_permitted)
-        return "acesso negado";
-    if (codigo == std::errc::no_space_on_device) return "disco cheio";
-    if (codigo == std::errc::read_only_file_system) return "a unidade é somente leitura";
-    if (codigo == std::errc::is_a_directory) return "o destino é uma pasta";
-    if (codigo == std::errc::no_such_file_or_directory) return "a pasta não existe";
-    return codigo.message();
-}
-
 std::string causaSistema(int codigoErrno) {
-    return causaSistema(std::error_code(codigoErrno, std::generic_category()));
+    return platform::descricaoErroSistema(std::error_code(codigoErrno, std::generic_category()));
 }
 
 [[noreturn]] void falhaGravacao(const fs::path& arquivo, const std::string& causa) {
@@ -496,36 +486,10 @@ void gravarPacoteDados(const PacoteDados& pacote, const std::filesystem::path& a
         falhaGravacao(arquivo, "a pasta \"" + textoCaminho(pasta) + "\" não existe");
     if (fs::is_directory(arquivo, erro)) falhaGravacao(arquivo, "o destino é uma pasta");
 
-    static std::atomic<unsigned> contador{0};
-    const auto marca = std::chrono::steady_clock::now().time_since_epoch().count();
-    const fs::path temporario =
-        pasta / (arquivo.filename().native() +
-                 fs::path(".tmp" + std::to_string(marca) + "-" + std::to_string(++contador))
-                     .native());
-
-    {
-        std::ofstream saida(temporario, std::ios::binary | std::ios::trunc);
-        if (!saida) falhaGravacao(arquivo, causaSistema(errno));
-        saida.write(xml.data(), static_cast<std::streamsize>(xml.size()));
-        saida.flush();
-        const int codigo = errno;
-        if (!saida) {
-            saida.close();
-            fs::remove(temporario, erro);
-            falhaGravacao(arquivo, causaSistema(codigo));
-        }
-        saida.close();
-        if (saida.fail()) {
-            const int codigoFechar = errno;
-            fs::remove(temporario, erro);
-            falhaGravacao(arquivo, causaSistema(codigoFechar));
-        }
-    }
-    fs::rename(temporario, arquivo, erro);
-    if (erro) {
-        std::error_code ignorado;
-        fs::remove(temporario, ignorado);
-        falhaGravacao(arquivo, causaSistema(erro));
+    try {
+        platform::gravarArquivoAtomico(arquivo, xml);
+    } catch (const platform::ErroArquivo& e) {
+        falhaGravacao(arquivo, e.causa());
     }
 }
 

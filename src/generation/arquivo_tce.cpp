@@ -1,11 +1,11 @@
 #include "generation/arquivo_tce.h"
 
-#include <cerrno>
 #include <system_error>
 
 #include "format/funcoes.h"
 #include "format/utf8.h"
 #include "format/win1252.h"
+#include "platform/erro_sistema.h"
 
 namespace fs = std::filesystem;
 
@@ -13,7 +13,10 @@ namespace siga::generation {
 
 namespace {
 
-std::string entreAspas(const fs::path& p) { return "\"" + p.string() + "\""; }
+std::string entreAspas(const fs::path& p) {
+    const std::u8string u = p.u8string();
+    return "\"" + std::string(u.begin(), u.end()) + "\"";
+}
 
 }  // namespace
 
@@ -27,20 +30,7 @@ ErroRegistroTce::ErroRegistroTce(const std::string& nomeArquivo, int sequencia,
       sequencia_(sequencia) {}
 
 std::string causaDoErro(int codigoErro) {
-    switch (codigoErro) {
-        case ENOENT: return "a pasta ou o arquivo não existe";
-        case ENOTDIR: return "o caminho não é uma pasta";
-        case EISDIR: return "existe uma pasta com esse nome";
-        case EACCES:
-        case EPERM: return "sem permissão de acesso";
-        case ENOSPC: return "disco cheio";
-        case EROFS: return "disco protegido contra gravação";
-        case 0: return "erro de entrada e saída";
-        default: {
-            const auto texto = std::generic_category().message(codigoErro);
-            return "erro de entrada e saída (" + std::to_string(codigoErro) + ": " + texto + ")";
-        }
-    }
+    return platform::descricaoErroSistema(std::error_code(codigoErro, std::generic_category()));
 }
 
 void confereComprimento(const std::string& registro, int esperado,
@@ -54,43 +44,58 @@ EscritorArquivoTce::EscritorArquivoTce(const fs::path& pasta, std::string nomeAr
                                        int comprimentoRegistro)
     : nomeArquivo_(std::move(nomeArquivo)),
       comprimentoRegistro_(comprimentoRegistro),
-      caminho_(pasta / nomeArquivo_),
-      temporario_(pasta / (nomeArquivo_ + ".tmp")) {
+      caminho_(pasta / nomeArquivo_) {
     estado_ = Estado::Descartado;  // nothing to clean up until the file is open
     std::error_code ec;
     if (!fs::is_directory(pasta, ec))
         throw ErroArquivoTce(caminho_, "Não foi possível criar o arquivo " + entreAspas(caminho_) +
                                            ": a pasta de saída " + entreAspas(pasta) +
                                            " não existe.");
-    // A new run rewrites every file it produces: an old file never survives under the
-    // name of a file being written.
-    if (fs::exists(fs::symlink_status(caminho_, ec)) && !fs::remove(caminho_, ec))
-        throw ErroArquivoTce(caminho_, "Não foi possível excluir o arquivo antigo " +
-                                           entreAspas(caminho_) + ": " +
-                                           causaDoErro(ec.value()) + ".");
-    errno = 0;
-    saida_.open(temporario_, std::ios::binary | std::ios::trunc | std::ios::out);
-    if (!saida_) {
-        const int erro = errno;
-        throw ErroArquivoTce(caminho_, "Não foi possível criar o arquivo " + entreAspas(caminho_) +
-                                           ": " + causaDoErro(erro) + ".");
+    try {
+        saida_.emplace(caminho_);
+    } catch (const platform::ErroArquivo& e) {
+        // The file this run should write cannot be: an old one must not pass for it.
+        try {
+            apagaAntigo();
+        } catch (const ErroArquivoTce&) {
+            // the file that cannot be created is the one to tell
+        }
+        throw ErroArquivoTce(caminho_, e.what());
     }
+    temporario_ = saida_->temporario();
     estado_ = Estado::Aberto;
 }
 
 EscritorArquivoTce::~EscritorArquivoTce() {
-    if (estado_ == Estado::Aberto) fechaERemoveTemporario();
+    if (estado_ != Estado::Aberto) return;
+    abandona();
+    try {
+        apagaAntigo();
+    } catch (...) {
+        // a destructor does not throw; the run already reports why it stopped
+    }
 }
 
-void EscritorArquivoTce::fechaERemoveTemporario() noexcept {
-    if (saida_.is_open()) saida_.close();
-    std::error_code ec;
-    fs::remove(temporario_, ec);
+void EscritorArquivoTce::abandona() noexcept {
+    saida_.reset();  // removes the temporary file
     estado_ = Estado::Descartado;
 }
 
+void EscritorArquivoTce::apagaAntigo() {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(caminho_, ec)) && !fs::remove(caminho_, ec))
+        throw ErroArquivoTce(caminho_, "Não foi possível excluir o arquivo antigo " +
+                                           entreAspas(caminho_) + ": " +
+                                           platform::descricaoErroSistema(ec) + ".");
+}
+
 void EscritorArquivoTce::falha(const std::string& mensagem) {
-    fechaERemoveTemporario();
+    abandona();
+    try {
+        apagaAntigo();
+    } catch (const ErroArquivoTce&) {
+        // the failure that stopped the file is the one to tell
+    }
     throw ErroArquivoTce(caminho_, mensagem);
 }
 
@@ -100,14 +105,15 @@ void EscritorArquivoTce::exigeAberto() const {
 }
 
 void EscritorArquivoTce::escreveLinha(const std::string& registroUtf8) {
-    std::string bytes = format::utf8ParaWin1252(registroUtf8);
-    bytes += "\r\n";
-    errno = 0;
-    saida_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!saida_)
-        falha("Falha ao gravar o arquivo " + entreAspas(caminho_) + ": " + causaDoErro(errno) + ".");
+    const std::string bytes = format::utf8ParaWin1252(registroUtf8);
+    try {
+        saida_->escrever(bytes);
+        saida_->escrever("\r\n");
+    } catch (const platform::ErroArquivo& e) {
+        falha(e.what());
+    }
     ++linhas_;
-    tamanho_ += bytes.size();
+    tamanho_ += bytes.size() + 2;
 }
 
 void EscritorArquivoTce::escreveHeader(std::string_view tag, const Relogio& agora,
@@ -140,37 +146,26 @@ void EscritorArquivoTce::concluir() {
     exigeAberto();
     if (!headerEscrito_) throw std::logic_error("arquivo " + nomeArquivo_ + " sem header");
     escreveLinha(MONTA_TRAILLER(proximaSequencia()));
-    errno = 0;
-    saida_.flush();
-    if (!saida_)
-        falha("Falha ao gravar o arquivo " + entreAspas(caminho_) + ": " + causaDoErro(errno) + ".");
-    saida_.close();
-    if (saida_.fail())
-        falha("Falha ao fechar o arquivo " + entreAspas(caminho_) + ": " + causaDoErro(errno) + ".");
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(caminho_, ec)) && !fs::remove(caminho_, ec))
-        falha("Não foi possível excluir o arquivo antigo " + entreAspas(caminho_) + ": " +
-              causaDoErro(ec.value()) + ".");
-    fs::rename(temporario_, caminho_, ec);
-    if (ec)
-        falha("Não foi possível gravar o arquivo " + entreAspas(caminho_) + ": " +
-              causaDoErro(ec.value()) + ".");
+    try {
+        saida_->concluir();
+    } catch (const platform::ErroArquivo& e) {
+        falha(e.what());
+    }
+    saida_.reset();
     estado_ = Estado::Concluido;
 }
 
 void EscritorArquivoTce::descartar() {
-    if (estado_ == Estado::Aberto) fechaERemoveTemporario();
+    if (estado_ != Estado::Aberto) return;
+    abandona();
+    apagaAntigo();
 }
 
 void EscritorArquivoTce::removerAntigo() {
     if (estado_ == Estado::Concluido)
         throw std::logic_error("arquivo " + nomeArquivo_ + " concluído não pode ser removido");
-    descartar();
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(caminho_, ec)) && !fs::remove(caminho_, ec))
-        throw ErroArquivoTce(caminho_, "Não foi possível excluir o arquivo antigo " +
-                                           entreAspas(caminho_) + ": " +
-                                           causaDoErro(ec.value()) + ".");
+    abandona();
+    apagaAntigo();
 }
 
 }  // namespace siga::generation

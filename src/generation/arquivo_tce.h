@@ -2,8 +2,8 @@
 // The writer that puts one court file on disk, and its errors.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 
 #include "generation/descricao.h"
 #include "generation/registro.h"
+#include "platform/arquivo_atomico.h"
 
 namespace siga::generation {
 
@@ -38,22 +39,27 @@ private:
     int sequencia_;
 };
 
-// Portuguese words for an errno value, for the messages above.
+// Portuguese words for an errno value, for the messages above
+// (platform::descricaoErroSistema).
 std::string causaDoErro(int codigoErro);
 
-// Writes one court file in the output folder. The records go to "<name>.tmp" in that
-// folder; `concluir()` adds the trailer and renames the finished file to its real name,
-// so the real name never holds a half-written file. Lines end with CR LF and the text is
-// written in Windows-1252 ("?" for a character it cannot hold).
+// Writes one court file in the output folder. The records go to a temporary file of
+// that folder (platform::ArquivoAtomico); `concluir()` adds the trailer and renames the
+// finished file over its real name in one step, so the real name never holds a
+// half-written file, and an old file of that name stays intact until then. Lines end
+// with CR LF and the text is written in Windows-1252 ("?" for a character it cannot
+// hold).
 //
-// Opening deletes an old file of the real name, as a new run rewrites every file it
-// produces. Every I/O failure throws ErroArquivoTce and removes the temporary file.
+// A new run rewrites every file it produces: a file that fails or is dropped before it
+// is concluded takes an old file of its real name with it, so no file of an earlier
+// run is left looking like this run's. Every I/O failure throws ErroArquivoTce.
 class EscritorArquivoTce {
 public:
     EscritorArquivoTce(const std::filesystem::path& pasta, std::string nomeArquivo,
                        int comprimentoRegistro);
 
-    // Removes the temporary file unless the file was concluded.
+    // Unless the file was concluded: removes the temporary file and an old file of the
+    // real name.
     ~EscritorArquivoTce();
     EscritorArquivoTce(const EscritorArquivoTce&) = delete;
     EscritorArquivoTce& operator=(const EscritorArquivoTce&) = delete;
@@ -71,9 +77,10 @@ public:
     // The sequence number the next record takes (= lines written + 1).
     int proximaSequencia() const { return linhas_ + 1; }
 
-    // Writes the trailer, flushes, closes and renames the file to its real name.
+    // Writes the trailer, pushes the file to the disk and renames it over its real name.
     void concluir();
-    // Drops the temporary file; the real name is left as it is.
+    // Drops the temporary file and deletes an old file of the real name. Nothing once
+    // concluded.
     void descartar();
     // The selection had no rows: drops the temporary file and deletes any file of the
     // real name.
@@ -89,6 +96,7 @@ public:
 
     const std::string& nomeArquivo() const { return nomeArquivo_; }
     const std::filesystem::path& caminho() const { return caminho_; }
+    // The temporary file, a name of its own beside the real one (".<name>.<random>.tmp").
     const std::filesystem::path& caminhoTemporario() const { return temporario_; }
 
 private:
@@ -96,13 +104,14 @@ private:
     void escreveLinha(const std::string& registroUtf8);
     void exigeAberto() const;
     [[noreturn]] void falha(const std::string& mensagem);
-    void fechaERemoveTemporario() noexcept;
+    void abandona() noexcept;
+    void apagaAntigo();
 
     std::string nomeArquivo_;
     int comprimentoRegistro_;
     std::filesystem::path caminho_;
     std::filesystem::path temporario_;
-    std::ofstream saida_;
+    std::optional<platform::ArquivoAtomico> saida_;
     Estado estado_ = Estado::Aberto;
     bool headerEscrito_ = false;
     int linhas_ = 0;

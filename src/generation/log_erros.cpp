@@ -11,6 +11,7 @@
 #include "courttables/tabela.h"
 #include "format/funcoes.h"
 #include "format/utf8.h"
+#include "platform/erro_sistema.h"
 #include "settings/caminhos_utf8.h"
 #include "settings/instalacao.h"
 
@@ -73,13 +74,6 @@ bool permissaoNegada(const std::error_code& erro) {
            erro == std::errc::read_only_file_system;
 }
 
-std::string causa(const std::error_code& erro) {
-    if (erro == std::errc::permission_denied || erro == std::errc::operation_not_permitted)
-        return "acesso negado";
-    if (erro == std::errc::read_only_file_system) return "a unidade é somente leitura";
-    return erro.message();
-}
-
 // Whether the folder refuses new entries: a failed save does not say why, so a
 // short-lived subfolder tells a permission problem from any other fault.
 bool pastaSemPermissao(const fs::path& pasta) {
@@ -107,7 +101,8 @@ Recriacao recriar(const courttables::PacoteDados& vazio, const fs::path& arquivo
     fs::remove(arquivo, erro);
     if (erro) {
         const std::string mensagem = "Não foi possível excluir o arquivo \"" +
-                                     courttables::textoCaminho(arquivo) + "\": " + causa(erro);
+                                     courttables::textoCaminho(arquivo) +
+                                     "\": " + platform::descricaoErroSistema(erro);
         if (permissaoNegada(erro)) return {true, mensagem};
         throw ErroPacoteDados(mensagem);
     }
@@ -225,7 +220,7 @@ void LogErros::reiniciar(const fs::path& pastaPrograma) {
     if (erro)
         throw ErroPacoteDados(programa.mensagem + "; a pasta alternativa \"" +
                               courttables::textoCaminho(pasta) +
-                              "\" não pôde ser criada: " + causa(erro));
+                              "\" não pôde ser criada: " + platform::descricaoErroSistema(erro));
     const fs::path alternativo = pasta / fs::path(kArquivoLogErros);
     const Recriacao usuario = recriar(vazio, alternativo);
     if (usuario.negado) throw ErroPacoteDados(programa.mensagem + "; " + usuario.mensagem);

@@ -36,8 +36,7 @@ public:
 
 namespace siga::settings {
 
-// The cause of a system failure in Portuguese for the common cases (missing folder,
-// permission, full disk...), else the system's own text.
+// The cause of a system failure in Portuguese (platform::descricaoErroSistema).
 std::string descricaoErroSistema(const std::error_code& erro);
 
 }  // namespace siga::settings

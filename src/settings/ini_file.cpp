@@ -1,26 +1,15 @@
 #include "settings/ini_file.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
-#ifdef _WIN32
-#include <io.h>
-#include <stdio.h>
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include "format/utf8.h"
 #include "format/win1252.h"
+#include "platform/arquivo_atomico.h"
 #include "settings/caminhos_utf8.h"
 #include "settings/util_texto.h"
 
@@ -143,106 +132,6 @@ std::string lerBytes(const fs::path& arquivo, bool& existe) {
     throw ErroArquivoConfiguracao("Não foi possível gravar o arquivo de configurações " +
                                   nomeArquivo(arquivo) + ": " + causa + ".");
 }
-
-std::string sufixoUnico() {
-    static std::atomic<unsigned> contador{0};
-    std::random_device rd;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, ".%08x%04x.tmp", static_cast<unsigned>(rd()),
-                  contador.fetch_add(1) & 0xFFFFu);
-    return buf;
-}
-
-#ifdef _WIN32
-
-// Creates the temporary file exclusively and writes it through to the disk.
-bool gravarTemporario(const fs::path& temp, const fs::path& /*original*/, std::string_view bytes,
-                      std::error_code& ec, bool& jaExiste) {
-    jaExiste = false;
-    FILE* f = _wfopen(temp.c_str(), L"wbx");
-    if (!f) {
-        if (errno == EEXIST) jaExiste = true;
-        ec = std::error_code(errno, std::generic_category());
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
-              _commit(_fileno(f)) == 0;
-    int erro = errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        erro = errno;
-    }
-    if (!ok) ec = std::error_code(erro, std::generic_category());
-    return ok;
-}
-
-void sincronizarPasta(const fs::path&) {}
-
-// Replaces the settings file in one step, even when it exists.
-void substituir(const fs::path& temp, const fs::path& destino, std::error_code& ec) {
-    if (!MoveFileExW(temp.c_str(), destino.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        ec = std::error_code(static_cast<int>(GetLastError()), std::system_category());
-}
-
-#else
-
-bool gravarTemporario(const fs::path& temp, const fs::path& original, std::string_view bytes,
-                      std::error_code& ec, bool& jaExiste) {
-    jaExiste = false;
-    // Keep the permissions the file had; a new file gets the usual ones, less the umask.
-    struct stat st {};
-    const bool originalExiste = ::stat(original.c_str(), &st) == 0;
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    originalExiste ? 0600 : 0666);
-    if (fd < 0) {
-        if (errno == EEXIST) jaExiste = true;
-        ec = std::error_code(errno, std::generic_category());
-        return false;
-    }
-    bool ok = true;
-    int erro = 0;
-    std::size_t feito = 0;
-    while (ok && feito < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            erro = errno;
-        } else {
-            feito += static_cast<std::size_t>(n);
-        }
-    }
-    if (ok && originalExiste && ::fchmod(fd, st.st_mode & 07777) != 0) {
-        ok = false;
-        erro = errno;
-    }
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        erro = errno;
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        erro = errno;
-    }
-    if (!ok) ec = std::error_code(erro, std::generic_category());
-    return ok;
-}
-
-void substituir(const fs::path& temp, const fs::path& destino, std::error_code& ec) {
-    fs::rename(temp, destino, ec);
-}
-
-// Makes the rename itself durable.
-void sincronizarPasta(const fs::path& pasta) {
-    int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-#endif
 
 }  // namespace
 
@@ -450,36 +339,11 @@ void ArquivoIni::salvar(const ConteudoIni& conteudo) const {
         fs::path alvo = fs::weakly_canonical(arquivo_, ec);
         if (!ec) destino = alvo;
     }
-    fs::path pasta = destino.parent_path();
-    if (pasta.empty()) pasta = ".";
-    if (fs::is_directory(fs::status(destino, ec)))
-        falhaGravar(arquivo_, "o caminho é uma pasta");
-
-    fs::path temp;
-    bool gravou = false;
-    for (int tentativa = 0; tentativa < 8 && !gravou; ++tentativa) {
-        temp = pasta / (destino.filename().native() + caminhoDeUtf8(sufixoUnico()).native());
-        bool jaExiste = false;
-        ec.clear();
-        gravou = gravarTemporario(temp, destino, bytes, ec, jaExiste);
-        if (!gravou && !jaExiste) {
-            const std::string causa =
-                descricaoErroSistema(ec ? ec : std::make_error_code(std::errc::io_error));
-            std::error_code ignora;
-            fs::remove(temp, ignora);
-            falhaGravar(arquivo_, causa);
-        }
+    try {
+        platform::gravarArquivoAtomico(destino, bytes);
+    } catch (const platform::ErroArquivo& e) {
+        falhaGravar(arquivo_, e.causa());
     }
-    if (!gravou) falhaGravar(arquivo_, "não foi possível criar um arquivo temporário");
-
-    ec.clear();
-    substituir(temp, destino, ec);
-    if (ec) {
-        std::error_code ignora;
-        fs::remove(temp, ignora);
-        falhaGravar(arquivo_, descricaoErroSistema(ec));
-    }
-    sincronizarPasta(pasta);
 }
 
 }  // namespace siga::settings

@@ -4,6 +4,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#ifdef __linux__
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 #include "format/funcoes.h"
 #include "format/utf8.h"
@@ -57,6 +63,12 @@ std::string espacos(int n) { return std::string(static_cast<std::size_t>(n), ' '
 
 bool contem(const std::string& texto, const std::string& parte) {
     return texto.find(parte) != std::string::npos;
+}
+
+std::vector<std::string> entradas(const fs::path& pasta) {
+    std::vector<std::string> nomes;
+    for (const auto& e : fs::directory_iterator(pasta)) nomes.push_back(e.path().filename().string());
+    return nomes;
 }
 
 }  // namespace
@@ -190,7 +202,8 @@ TEST(EscritorArquivoTce, ArquivoDeDoisDetalhesByteABytes) {
         EXPECT_EQ(escritor.linhas(), 3);
         // Nothing under the real name until the file is complete.
         EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt"));
-        EXPECT_TRUE(fs::exists(pasta / "Pessoas.txt.tmp"));
+        EXPECT_EQ(escritor.caminhoTemporario().parent_path(), pasta.caminho());
+        EXPECT_TRUE(fs::exists(escritor.caminhoTemporario()));
         escritor.concluir();
         EXPECT_EQ(escritor.linhas(), 4);
         EXPECT_EQ(escritor.detalhes(), 2);
@@ -204,20 +217,28 @@ TEST(EscritorArquivoTce, ArquivoDeDoisDetalhesByteABytes) {
                                  "1  22x?y" + espacos(7) + espacos(9) + "3\r\n" +
                                  "9" + espacos(9) + "4\r\n";
     EXPECT_EQ(leBytes(pasta / "Pessoas.txt"), esperado);
-    EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt.tmp"));
+    EXPECT_EQ(entradas(pasta.caminho()), std::vector<std::string>{"Pessoas.txt"});
     EXPECT_EQ(CONTA_LINHAS(pasta / "Pessoas.txt"), 3);
 }
 
-TEST(EscritorArquivoTce, ConcluirSubstituiArquivoAntigo) {
+TEST(EscritorArquivoTce, ArquivoAntigoFicaInteiroAteAConclusao) {
     siga::teste::PastaTemporaria pasta("siga-arquivo");
-    std::ofstream(pasta / "Pessoas.txt") << "arquivo de uma geração anterior\n";
+    const std::string antigo = "arquivo de uma geração anterior\n";
+    std::ofstream(pasta / "Pessoas.txt") << antigo;
+    // Someone reading the old file while the new one is written.
+    std::ifstream leitor(pasta / "Pessoas.txt", std::ios::binary);
     const auto d = descricaoPessoas();
     EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
     escritor.escreveHeader("Pessoas", kAgora, "1", "E");
+    for (int i = 0; i < 5000; ++i) escritor.escreveDetalhe(monta(d, Pessoa{"1", "A"}, escritor.proximaSequencia()));  // past any buffer
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(leitor), {}), antigo);
+    EXPECT_EQ(leBytes(pasta / "Pessoas.txt"), antigo);
+    leitor.close();
     escritor.concluir();
     const auto bytes = leBytes(pasta / "Pessoas.txt");
-    EXPECT_EQ(bytes.size(), 162u + 2 + 11 + 2);
-    EXPECT_EQ(bytes.substr(164), "9" + espacos(9) + "2\r\n");
+    EXPECT_EQ(bytes.size(), 162u + 2 + 5000 * (25 + 2) + 11 + 2);
+    EXPECT_EQ(bytes.substr(bytes.size() - 13), "9" + espacos(6) + "5002\r\n");
+    EXPECT_EQ(entradas(pasta.caminho()), std::vector<std::string>{"Pessoas.txt"});
 }
 
 TEST(EscritorArquivoTce, RegistroRecusadoNaoEhGravado) {
@@ -245,36 +266,38 @@ TEST(EscritorArquivoTce, PastaInexistenteNaoDeixaArquivoEDizQualArquivo) {
     EXPECT_FALSE(fs::exists(pasta / "naoexiste"));
 }
 
-TEST(EscritorArquivoTce, TemporarioImpossivelDeCriarNaoDeixaArquivoAntigo) {
-    // A folder where the temporary file should go makes the file impossible to create,
-    // even for a user who may write anywhere.
-    siga::teste::PastaTemporaria pasta("siga-arquivo");
-    std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
-    fs::create_directory(pasta / "Pessoas.txt.tmp");
-    try {
-        EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", 25);
-        FAIL() << "aberto";
-    } catch (const ErroArquivoTce& e) {
-        EXPECT_TRUE(contem(e.what(), "Pessoas.txt")) << e.what();
-        EXPECT_EQ(e.arquivo(), pasta / "Pessoas.txt");
-    }
-    EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt"));
-}
-
-TEST(EscritorArquivoTce, DescarteEDestrutorRemovemTemporario) {
+TEST(EscritorArquivoTce, DescarteEDestrutorRemovemTemporarioEArquivoAntigo) {
+    // A file dropped midway leaves neither its temporary file nor an old file of its
+    // name, which would pass for this run's.
     siga::teste::PastaTemporaria pasta("siga-arquivo");
     const auto d = descricaoPessoas();
+    std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
     {
         EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
         escritor.escreveHeader("Pessoas", kAgora, "1", "E");
         escritor.escreveDetalhe(monta(d, Pessoa{"1", "A"}, escritor.proximaSequencia()));
         // a failure of the run leaves the writer unconcluded
     }
-    EXPECT_TRUE(fs::is_empty(pasta.caminho()));
+    EXPECT_EQ(entradas(pasta.caminho()), std::vector<std::string>{});
+
+    std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
     EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
     escritor.escreveHeader("Pessoas", kAgora, "1", "E");
     escritor.descartar();
-    EXPECT_TRUE(fs::is_empty(pasta.caminho()));
+    EXPECT_EQ(entradas(pasta.caminho()), std::vector<std::string>{});
+    EXPECT_FALSE(escritor.concluido());
+    EXPECT_THROW(escritor.concluir(), std::logic_error);
+}
+
+TEST(EscritorArquivoTce, DescartarDepoisDeConcluirNaoApagaNada) {
+    siga::teste::PastaTemporaria pasta("siga-arquivo");
+    const auto d = descricaoPessoas();
+    EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
+    escritor.escreveHeader("Pessoas", kAgora, "1", "E");
+    escritor.concluir();
+    escritor.descartar();
+    EXPECT_EQ(leBytes(pasta / "Pessoas.txt").size(), 162u + 2 + 11 + 2);
+    EXPECT_EQ(entradas(pasta.caminho()), std::vector<std::string>{"Pessoas.txt"});
 }
 
 TEST(EscritorArquivoTce, SelecaoVaziaApagaArquivoAntigo) {
@@ -283,9 +306,7 @@ TEST(EscritorArquivoTce, SelecaoVaziaApagaArquivoAntigo) {
     std::ofstream(pasta / "Outro.txt") << "fica\n";
     EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", 25);
     escritor.removerAntigo();
-    EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt"));
-    EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt.tmp"));
-    EXPECT_TRUE(fs::exists(pasta / "Outro.txt"));
+    EXPECT_EQ(entradas(pasta.caminho()), std::vector<std::string>{"Outro.txt"});
 }
 
 // A registration whose description does not add up never reaches a run: the step table
@@ -307,21 +328,74 @@ TEST(EscritorArquivoTce, DescricaoInvalidaEhRecusadaNoRegistro) {
 }
 
 #ifdef __linux__
-TEST(EscritorArquivoTce, DiscoCheioNaConclusaoNaoDeixaArquivo) {
-    // /dev/full takes the temporary file's place: every write fails with "disk full".
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full ausente";
-    siga::teste::PastaTemporaria pasta("siga-arquivo");
-    fs::create_symlink("/dev/full", pasta / "Pessoas.txt.tmp");
-    const auto d = descricaoPessoas();
-    try {
-        EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
-        escritor.escreveHeader("Pessoas", kAgora, "1", "E");
-        escritor.concluir();
-        FAIL() << "concluído";
-    } catch (const ErroArquivoTce& e) {
-        EXPECT_TRUE(contem(e.what(), "Pessoas.txt")) << e.what();
-        EXPECT_TRUE(contem(e.what(), "disco cheio")) << e.what();
+// A limit of this process on system resources while it lives, to make a file operation
+// fail even for a user who may write anywhere.
+class LimiteTemporario {
+public:
+    LimiteTemporario(int recurso, rlim_t limite) : recurso_(recurso) {
+        ::getrlimit(recurso_, &anterior_);
+        // Past the file size limit a write fails (EFBIG) instead of ending the process.
+        sinal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit novo = anterior_;
+        novo.rlim_cur = limite;
+        ::setrlimit(recurso_, &novo);
     }
-    EXPECT_FALSE(fs::exists(pasta / "Pessoas.txt"));
+    ~LimiteTemporario() {
+        ::setrlimit(recurso_, &anterior_);
+        std::signal(SIGXFSZ, sinal_);
+    }
+
+private:
+    int recurso_;
+    rlimit anterior_{};
+    void (*sinal_)(int) = SIG_DFL;
+};
+
+TEST(EscritorArquivoTce, TemporarioImpossivelDeCriarNaoDeixaArquivoAntigo) {
+    siga::teste::PastaTemporaria pasta("siga-arquivo");
+    std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
+    try {
+        LimiteTemporario semDescritores(RLIMIT_NOFILE, 0);
+        EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", 25);
+        FAIL() << "aberto";
+    } catch (const ErroArquivoTce& e) {
+        EXPECT_EQ(e.arquivo(), pasta / "Pessoas.txt");
+        EXPECT_EQ(std::string(e.what()), "Não foi possível criar o arquivo \"" +
+                                             (pasta / "Pessoas.txt").string() +
+                                             "\": arquivos abertos demais.");
+    }
+    EXPECT_EQ(entradas(pasta.caminho()), std::vector<std::string>{});
+}
+
+TEST(EscritorArquivoTce, FalhaAoGravarNaoDeixaTemporarioNemArquivoAntigo) {
+    // The file may not grow past 4 KB: with many rows the details fail as the buffer
+    // goes to the disk, with few the conclusion does.
+    for (const int detalhes : {5000, 200}) {
+        siga::teste::PastaTemporaria pasta("siga-arquivo");
+        std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
+        const auto d = descricaoPessoas();
+        fs::path temporario;
+        {
+            LimiteTemporario limite(RLIMIT_FSIZE, 4096);
+            EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
+            temporario = escritor.caminhoTemporario();
+            try {
+                escritor.escreveHeader("Pessoas", kAgora, "1", "E");
+                for (int i = 0; i < detalhes; ++i) escritor.escreveDetalhe(monta(d, Pessoa{"1", "A"}, escritor.proximaSequencia()));
+                escritor.concluir();
+                ADD_FAILURE() << detalhes << ": concluído";
+            } catch (const ErroArquivoTce& e) {
+                EXPECT_EQ(e.arquivo(), pasta / "Pessoas.txt");
+                EXPECT_EQ(std::string(e.what()), "Falha ao gravar o arquivo \"" +
+                                                     (pasta / "Pessoas.txt").string() +
+                                                     "\": o arquivo excede o tamanho permitido.")
+                    << detalhes;
+            }
+            EXPECT_FALSE(escritor.concluido());
+            EXPECT_THROW(escritor.concluir(), std::logic_error);
+        }
+        EXPECT_FALSE(fs::exists(temporario)) << detalhes;
+        EXPECT_EQ(entradas(pasta.caminho()), std::vector<std::string>{}) << detalhes;
+    }
 }
 #endif

@@ -438,7 +438,10 @@ TEST(FalhaNaGeracao, ComandoQueFalhaNaoDeixaArquivoPelaMetade) {
     // Files finished before it stay; the file being written is gone, temporary included.
     EXPECT_EQ(c.linhas("Orgao.txt").size(), 3u);
     EXPECT_FALSE(fs::exists(c.saida / "UnidOrca.txt"));
-    EXPECT_FALSE(fs::exists(c.saida / "UnidOrca.txt.tmp"));
+    for (const auto& e : fs::directory_iterator(c.saida)) {
+        const std::string nome = e.path().filename().string();
+        EXPECT_FALSE(nome.size() >= 4 && nome.substr(nome.size() - 4) == ".tmp") << nome;
+    }
     const LinhaStatus* s = c.status("UnidOrca.txt");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->status, Situacao::SendoPreenchido);

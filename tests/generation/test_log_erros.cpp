@@ -356,7 +356,7 @@ TEST(LogErros, SemPastaDoUsuarioAFaltaDePermissaoChegaAoUsuario) {
     } catch (const ErroPacoteDados& e) {
         const std::string mensagem = e.what();
         EXPECT_NE(mensagem.find("LOG_ERROS.XML"), std::string::npos) << mensagem;
-        EXPECT_NE(mensagem.find("acesso negado"), std::string::npos) << mensagem;
+        EXPECT_NE(mensagem.find("sem permissão de acesso"), std::string::npos) << mensagem;
     }
     EXPECT_TRUE(log.arquivo().empty());
 }
