@@ -19,14 +19,16 @@
 #include <unistd.h>
 #endif
 
+#include "format/texto.h"
 #include "format/utf8.h"
 #include "format/win1252.h"
 #include "settings/caminhos_utf8.h"
-#include "settings/util_texto.h"
 
 namespace siga::settings {
 
 namespace fs = std::filesystem;
+using format::aparaBrancos;
+using format::igualSemCaixa;
 
 namespace {
 
