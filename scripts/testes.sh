@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # From a fresh machine: installs the packages, builds and runs every test (the command
-# line end to end on a demo installation among them).
+# line end to end on a demo installation among them), then the threaded tests under
+# ThreadSanitizer.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/setup.sh"
 "$raiz/scripts/compilar.sh"
 ctest --test-dir "$raiz/build" --output-on-failure -j2 --timeout 600
+# The threaded tests again, under ThreadSanitizer, in a build of their own.
+"$raiz/scripts/tsan.sh"

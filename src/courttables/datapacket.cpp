@@ -11,6 +11,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "format/texto.h"
 #include "format/utf8.h"
 #include "format/win1252.h"
 #include "platform/arquivo_atomico.h"
@@ -19,23 +20,10 @@
 namespace siga::courttables {
 
 namespace fs = std::filesystem;
+using format::brancoXml;
+using format::igualSemCaixa;
 
 namespace {
-
-char minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool iguaisSemCaixa(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (minuscula(a[i]) != minuscula(b[i])) return false;
-    return true;
-}
-
-bool espaco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-bool soEspacos(std::string_view texto) {
-    return std::all_of(texto.begin(), texto.end(), espaco);
-}
 
 [[noreturn]] void invalido(std::string_view origem, const std::string& causa) {
     throw ErroPacoteDados("Arquivo \"" + std::string(origem) + "\" inválido: " + causa);
@@ -56,10 +44,10 @@ std::string codificacaoDeclarada(std::string_view texto) {
     const auto pos = declaracao.find("encoding");
     if (pos == std::string_view::npos) return {};
     std::size_t i = pos + 8;
-    while (i < declaracao.size() && espaco(declaracao[i])) ++i;
+    while (i < declaracao.size() && brancoXml(declaracao[i])) ++i;
     if (i >= declaracao.size() || declaracao[i] != '=') return {};
     ++i;
-    while (i < declaracao.size() && espaco(declaracao[i])) ++i;
+    while (i < declaracao.size() && brancoXml(declaracao[i])) ++i;
     if (i >= declaracao.size() || (declaracao[i] != '"' && declaracao[i] != '\'')) return {};
     const char aspas = declaracao[i++];
     const auto fecha = declaracao.find(aspas, i);
@@ -77,11 +65,11 @@ Codificacao codificacaoPorNome(std::string_view origem, const std::string& nome)
                                                    "latin-1",      "l1"};
     static constexpr std::string_view ascii[] = {"us-ascii", "ascii"};
     for (auto n : utf8)
-        if (iguaisSemCaixa(nome, n)) return Codificacao::Utf8;
+        if (igualSemCaixa(nome, n)) return Codificacao::Utf8;
     for (auto n : win1252)
-        if (iguaisSemCaixa(nome, n)) return Codificacao::Win1252;
+        if (igualSemCaixa(nome, n)) return Codificacao::Win1252;
     for (auto n : ascii)
-        if (iguaisSemCaixa(nome, n)) return Codificacao::PorConteudo;
+        if (igualSemCaixa(nome, n)) return Codificacao::PorConteudo;
     invalido(origem, "codificação \"" + nome + "\" não suportada");
 }
 
@@ -120,7 +108,7 @@ std::string causaPugi(pugi::xml_parse_status status) {
 
 const char* atributoSemCaixa(const pugi::xml_node& no, std::string_view nome) {
     for (const auto& a : no.attributes())
-        if (iguaisSemCaixa(a.name(), nome)) return a.value();
+        if (igualSemCaixa(a.name(), nome)) return a.value();
     return nullptr;
 }
 
@@ -151,9 +139,9 @@ Campo lerCampo(std::string_view origem, const pugi::xml_node& no) {
     if (const char* sub = atributoSemCaixa(no, "SUBTYPE")) campo.subtipo = sub;
     for (const auto& a : no.attributes()) {
         const std::string_view n = a.name();
-        if (iguaisSemCaixa(n, "attrname") || iguaisSemCaixa(n, "fieldtype") ||
-            iguaisSemCaixa(n, "WIDTH") || iguaisSemCaixa(n, "DECIMALS") ||
-            iguaisSemCaixa(n, "SUBTYPE"))
+        if (igualSemCaixa(n, "attrname") || igualSemCaixa(n, "fieldtype") ||
+            igualSemCaixa(n, "WIDTH") || igualSemCaixa(n, "DECIMALS") ||
+            igualSemCaixa(n, "SUBTYPE"))
             continue;
         campo.outrosAtributos.emplace_back(a.name(), a.value());
     }
@@ -318,24 +306,24 @@ Campo campoMemo(std::string nome) {
 }
 
 bool tipoTexto(std::string_view t) {
-    return iguaisSemCaixa(t, "string") || iguaisSemCaixa(t, "string.uni") ||
-           iguaisSemCaixa(t, "fixedchar");
+    return igualSemCaixa(t, "string") || igualSemCaixa(t, "string.uni") ||
+           igualSemCaixa(t, "fixedchar");
 }
 
 bool tipoInteiro(std::string_view t) {
     static constexpr std::string_view inteiros[] = {"i1",  "i2",  "i4",  "i8",
                                                     "ui1", "ui2", "ui4", "ui8"};
     return std::any_of(std::begin(inteiros), std::end(inteiros),
-                       [&](std::string_view n) { return iguaisSemCaixa(t, n); });
+                       [&](std::string_view n) { return igualSemCaixa(t, n); });
 }
 
 bool tipoNumerico(std::string_view t) {
-    return tipoInteiro(t) || iguaisSemCaixa(t, "r8") || iguaisSemCaixa(t, "r4") ||
-           iguaisSemCaixa(t, "fixed") || iguaisSemCaixa(t, "fixedFMT");
+    return tipoInteiro(t) || igualSemCaixa(t, "r8") || igualSemCaixa(t, "r4") ||
+           igualSemCaixa(t, "fixed") || igualSemCaixa(t, "fixedFMT");
 }
 
 PacoteDados lerPacoteDadosMemoria(std::string_view conteudo, std::string_view origem) {
-    if (soEspacos(conteudo)) invalido(origem, "arquivo vazio");
+    if (format::aparaBrancosXml(conteudo).empty()) invalido(origem, "arquivo vazio");
 
     Codificacao codificacao = Codificacao::PorConteudo;
     std::string_view corpo = conteudo;
@@ -476,7 +464,7 @@ void gravarPacoteDados(const PacoteDados& pacote, const std::filesystem::path& a
         xml = gerarXmlPacoteDados(pacote);
     } catch (const ErroPacoteDados& e) {
         std::string causa = e.what();
-        if (!causa.empty()) causa[0] = minuscula(causa[0]);
+        if (!causa.empty()) causa[0] = format::minusculaAscii(causa[0]);
         falhaGravacao(arquivo, causa);
     }
 

@@ -4,28 +4,15 @@
 #include <charconv>
 #include <numeric>
 
+#include "format/texto.h"
 #include "format/utf8.h"
 
 namespace siga::courttables {
 
+using format::aparaBrancosXml;
+using format::igualSemCaixa;
+
 namespace {
-
-bool espaco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::string_view aparar(std::string_view t) {
-    while (!t.empty() && espaco(t.front())) t.remove_prefix(1);
-    while (!t.empty() && espaco(t.back())) t.remove_suffix(1);
-    return t;
-}
-
-char maiusculaAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool iguaisSemCaixa(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (maiusculaAscii(a[i]) != maiusculaAscii(b[i])) return false;
-    return true;
-}
 
 std::string naTabela(const std::string& origem) {
     return origem.empty() ? std::string() : " (arquivo \"" + origem + "\")";
@@ -61,7 +48,7 @@ int comparar(const Valor& a, const Valor& b, bool numerico) {
 }  // namespace
 
 std::optional<std::int64_t> inteiroDeTexto(std::string_view texto) {
-    texto = aparar(texto);
+    texto = aparaBrancosXml(texto);
     if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
     if (texto.empty()) return std::nullopt;
     std::int64_t n = 0;
@@ -71,7 +58,7 @@ std::optional<std::int64_t> inteiroDeTexto(std::string_view texto) {
 }
 
 std::optional<double> realDeTexto(std::string_view texto) {
-    texto = aparar(texto);
+    texto = aparaBrancosXml(texto);
     if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
     if (texto.empty()) return std::nullopt;
     std::string t(texto);
@@ -86,7 +73,7 @@ std::optional<double> realDeTexto(std::string_view texto) {
 Tabela::Tabela(std::vector<Campo> campos) {
     for (std::size_t i = 0; i < campos.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (iguaisSemCaixa(campos[i].nome, campos[j].nome))
+            if (igualSemCaixa(campos[i].nome, campos[j].nome))
                 throw ErroTabela("Campo \"" + campos[i].nome + "\" repetido na tabela");
     pacote_.campos = std::move(campos);
 }
@@ -94,7 +81,7 @@ Tabela::Tabela(std::vector<Campo> campos) {
 Tabela::Tabela(PacoteDados pacote, std::string origem) : origem_(std::move(origem)) {
     for (std::size_t i = 0; i < pacote.campos.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
-            if (iguaisSemCaixa(pacote.campos[i].nome, pacote.campos[j].nome))
+            if (igualSemCaixa(pacote.campos[i].nome, pacote.campos[j].nome))
                 throw ErroTabela("Campo \"" + pacote.campos[i].nome + "\" repetido na tabela" +
                                  naTabela(origem_));
     for (const auto& linha : pacote.linhas)
@@ -116,7 +103,7 @@ void Tabela::gravar(const std::filesystem::path& arquivo) const {
 
 std::optional<std::size_t> Tabela::indiceCampo(std::string_view nome) const {
     for (std::size_t i = 0; i < pacote_.campos.size(); ++i)
-        if (iguaisSemCaixa(pacote_.campos[i].nome, nome)) return i;
+        if (igualSemCaixa(pacote_.campos[i].nome, nome)) return i;
     return std::nullopt;
 }
 
@@ -155,7 +142,7 @@ std::string Tabela::texto(std::size_t linha, std::string_view nome) const {
 
 std::optional<std::int64_t> Tabela::inteiro(std::size_t linha, std::string_view nome) const {
     const Valor& v = valor(linha, nome);
-    if (!v || aparar(*v).empty()) return std::nullopt;
+    if (!v || aparaBrancosXml(*v).empty()) return std::nullopt;
     if (const auto n = inteiroDeTexto(*v)) return n;
     throw ErroTabela("Valor \"" + *v + "\" do campo \"" + pacote_.campos[campo(nome)].nome +
                      "\" não é um número inteiro" + naTabela(origem_));
@@ -163,7 +150,7 @@ std::optional<std::int64_t> Tabela::inteiro(std::size_t linha, std::string_view 
 
 std::optional<double> Tabela::real(std::size_t linha, std::string_view nome) const {
     const Valor& v = valor(linha, nome);
-    if (!v || aparar(*v).empty()) return std::nullopt;
+    if (!v || aparaBrancosXml(*v).empty()) return std::nullopt;
     if (const auto n = realDeTexto(*v)) return n;
     throw ErroTabela("Valor \"" + *v + "\" do campo \"" + pacote_.campos[campo(nome)].nome +
                      "\" não é um número" + naTabela(origem_));
@@ -182,15 +169,16 @@ void Tabela::definir(std::size_t linha, std::size_t indice, Valor novo) {
     if (novo) {
         if (tipoInteiro(c.tipo)) {
             const auto n = inteiroDeTexto(*novo);
-            if (!n && !aparar(*novo).empty())
+            if (!n && !aparaBrancosXml(*novo).empty())
                 throw ErroTabela("Valor \"" + *novo + "\" inválido para o campo inteiro \"" +
                                  c.nome + "\"");
             novo = n ? Valor(std::to_string(*n)) : std::nullopt;
         } else if (tipoNumerico(c.tipo)) {
-            if (!aparar(*novo).empty() && !realDeTexto(*novo))
+            if (!aparaBrancosXml(*novo).empty() && !realDeTexto(*novo))
                 throw ErroTabela("Valor \"" + *novo + "\" inválido para o campo numérico \"" +
                                  c.nome + "\"");
-            novo = aparar(*novo).empty() ? std::nullopt : Valor(std::string(aparar(*novo)));
+            const std::string_view aparado = aparaBrancosXml(*novo);
+            novo = aparado.empty() ? std::nullopt : Valor(std::string(aparado));
         } else if (const auto limite = capacidade(c)) {
             if (format::comprimento(*novo) > *limite)
                 novo = std::string(format::primeirosCaracteres(*novo, *limite));

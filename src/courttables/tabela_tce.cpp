@@ -1,38 +1,10 @@
 #include "courttables/tabela_tce.h"
 
-#include "format/utf8.h"
+#include "format/texto.h"
 
 namespace siga::courttables {
 
-namespace {
-
-char32_t maiuscula(char32_t c) {
-    if (c >= U'a' && c <= U'z') return c - 0x20;
-    // Latin-1: à..þ, except the division sign.
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-    if (c == 0xFF) return 0x178;  // ÿ
-    // Latin Extended-A: letter pairs, capital first, in two runs of each parity.
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c % 2) ? c - 1 : c;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2) ? c : c - 1;
-    return c;
-}
-
-}  // namespace
-
-std::string maiusculasLatinas(std::string_view texto) {
-    std::string resultado;
-    resultado.reserve(texto.size());
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        const auto c = format::decodificaUtf8(texto, i);
-        if (c.valido)
-            format::anexaUtf8(resultado, maiuscula(c.codigo));
-        else
-            resultado.append(texto.substr(i, c.bytes));
-        i += c.bytes ? c.bytes : 1;
-    }
-    return resultado;
-}
+using format::maiusculasLatinas;
 
 TabelaTce::TabelaTce(Tabela tabela) : tabela_(std::move(tabela)) {
     campoCodigo_ = tabela_.indiceCampo("CODIGO");

@@ -32,10 +32,6 @@ inline constexpr ArquivoTce FONTE_RECURSO{"FONTE_RECURSO_2012_BA.XML", "FONTE DE
 inline constexpr std::array<ArquivoTce, 4> ARQUIVOS_TCE{FONTE_RECURSO, ESP_DESPESA, ESP_RECEITA,
                                                         PLANO_CONTAS};
 
-// Upper case of a UTF-8 text for searches: ASCII and the Latin letters with accents
-// ("ção" becomes "ÇÃO"); every other character is kept.
-std::string maiusculasLatinas(std::string_view texto);
-
 // The conditions of the screens' filters; an empty or absent condition lets every row in.
 struct FiltroTce {
     // "CODIGO = 'prefixo*'": codes that begin with the prefix (letter case counts).

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "format/texto.h"
+
 namespace siga::format {
 
 bool anoBissexto(int ano) {
@@ -51,14 +53,10 @@ bool leNumero(std::string_view s, std::size_t& pos, std::size_t minDigitos,
     return true;
 }
 
-bool espaco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 }  // namespace
 
 bool Data::deTexto(const std::string& texto, Data& resultado) {
-    std::string_view s = texto;
-    while (!s.empty() && espaco(s.front())) s.remove_prefix(1);
-    while (!s.empty() && espaco(s.back())) s.remove_suffix(1);
+    const std::string_view s = aparaBrancosXml(texto);
     if (s.empty()) {
         resultado = Data();
         return true;

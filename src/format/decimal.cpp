@@ -4,6 +4,8 @@
 #include <limits>
 #include <string_view>
 
+#include "format/texto.h"
+
 namespace siga::format {
 
 namespace {
@@ -46,9 +48,7 @@ double Decimal::paraDouble() const {
 }
 
 bool Decimal::deTexto(const std::string& texto, Decimal& resultado) {
-    std::string_view s = texto;
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    std::string_view s = aparaEspacos(texto);
     bool negativo = false;
     if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
         negativo = s.front() == '-';

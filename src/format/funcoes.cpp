@@ -240,11 +240,8 @@ std::string LIMPA_TEXTO(std::string_view texto) {
         espacos.push_back(passo[i]);
         if (passo[i] == ' ' && i + 1 < passo.size() && passo[i + 1] == ' ') ++i;
     }
-    // 4: accents.
-    std::string saida = TIRA_ACENTOS(espacos);
-    // 5: a-z to upper case (ASCII bytes never occur inside a multi-byte sequence).
-    for (char& c : saida)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    // 4: accents; 5: a-z to upper case.
+    const std::string saida = maiusculasAscii(TIRA_ACENTOS(espacos));
     // 6: trim.
     return std::string(apara(saida));
 }
@@ -295,11 +292,5 @@ bool VALIDA_CPF_CNPJ(std::string_view texto) {
 bool DATA_VALIDA(const Data& data) { return !data.dataZero() && data.valida(); }
 
 int ULTIMO_DIA_MES(int mes, int ano) { return diasNoMes(mes, ano); }
-
-std::string_view apara(std::string_view texto) {
-    while (!texto.empty() && static_cast<unsigned char>(texto.front()) <= 0x20u) texto.remove_prefix(1);
-    while (!texto.empty() && static_cast<unsigned char>(texto.back()) <= 0x20u) texto.remove_suffix(1);
-    return texto;
-}
 
 }  // namespace siga::format

@@ -9,6 +9,7 @@
 
 #include "format/data.h"
 #include "format/decimal.h"
+#include "format/texto.h"
 
 namespace siga::format {
 
@@ -81,9 +82,5 @@ bool DATA_VALIDA(const Data& data);
 
 // Day number of the month's last day (28 to 31); 0 for a month outside 1 to 12.
 int ULTIMO_DIA_MES(int mes, int ano);
-
-// Delphi's Trim: the text without the characters up to U+0020 (spaces and control
-// characters) at both ends.
-std::string_view apara(std::string_view texto);
 
 }  // namespace siga::format

@@ -1,18 +1,9 @@
 #include "generation/auxiliares.h"
 
 #include "format/funcoes.h"
+#include "format/texto.h"
 
 namespace siga::generation {
-
-namespace {
-
-// Text keys compare as the database compares them: trailing blanks do not count.
-std::string semBrancosFinais(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
-
-}  // namespace
 
 std::string TIPO_PESSOA(std::string_view documento, std::string_view a, std::string_view b) {
     return std::string(format::SO_NUMEROS(documento).size() == 14 ? b : a);
@@ -52,13 +43,13 @@ FontesTce FontesTce::carregar(database::Transacao& t) {
     q.abrir();
     while (q.proxima()) {
         // The first row of a code wins, as the lookup by code did.
-        f.mapa_.emplace(semBrancosFinais(q["FONCODIGO"].texto()), q["FONCODIGOTCE"].texto());
+        f.mapa_.emplace(format::semEspacosFinais(q["FONCODIGO"].texto()), q["FONCODIGOTCE"].texto());
     }
     return f;
 }
 
 std::string FontesTce::FONTE_TCE(std::string_view codigo) const {
-    auto it = mapa_.find(semBrancosFinais(codigo));
+    auto it = mapa_.find(std::string(format::semEspacosFinais(codigo)));
     return it == mapa_.end() ? std::string("0") : it->second;
 }
 

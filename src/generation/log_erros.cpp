@@ -10,6 +10,7 @@
 
 #include "courttables/tabela.h"
 #include "format/funcoes.h"
+#include "format/texto.h"
 #include "format/utf8.h"
 #include "platform/erro_sistema.h"
 #include "settings/caminhos_utf8.h"
@@ -21,24 +22,6 @@ namespace fs = std::filesystem;
 using courttables::ErroPacoteDados;
 
 namespace {
-
-// Lower case of one code point, for the letters the accounting data uses: ASCII,
-// Latin-1 and Latin Extended-A (which holds Š, Ž, Œ and Ÿ of Windows-1252).
-char32_t minuscula(char32_t c) {
-    if (c >= U'A' && c <= U'Z') return c + 0x20;
-    if (c < 0xC0) return c;
-    if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20;  // À-Þ, except ×
-    if (c < 0x100 || c > 0x17F) return c;
-    if (c == 0x130) return U'i';                      // İ
-    if (c == 0x178) return 0xFF;                      // Ÿ
-    if (c == 0x17F) return U's';                      // ſ
-    if (c == 0x131 || c == 0x138 || c == 0x149) return c;  // no case pair
-    // Pairs start on an even code point up to U+0137 and from U+014A to U+0177; on an
-    // odd one from U+0139 to U+0148 and from U+0179 to U+017E.
-    const bool paresImpares = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    const bool maiuscula = paresImpares ? (c % 2 == 1) : (c % 2 == 0);
-    return maiuscula ? c + 1 : c;
-}
 
 // The text as the packet can hold it: a byte that is not UTF-8 becomes U+FFFD and a
 // NUL is dropped, so one bad value never keeps the whole log from being saved.
@@ -63,9 +46,9 @@ std::string cortado(std::string_view texto, std::size_t largura) {
 }
 
 std::string chave(std::string_view tipo, std::string_view id) {
-    std::string k = dobrarCaixa(tipo);
+    std::string k = format::dobrarCaixa(tipo);
     k += '\0';  // never inside a stored value
-    k += dobrarCaixa(id);
+    k += format::dobrarCaixa(id);
     return k;
 }
 
@@ -116,22 +99,6 @@ Recriacao recriar(const courttables::PacoteDados& vazio, const fs::path& arquivo
 }
 
 }  // namespace
-
-std::string dobrarCaixa(std::string_view texto) {
-    std::string saida;
-    saida.reserve(texto.size());
-    for (std::size_t i = 0; i < texto.size();) {
-        const auto c = format::decodificaUtf8(texto, i);
-        if (!c.valido)
-            saida += texto[i];
-        else if (c.bytes == 1)
-            saida += static_cast<char>(minuscula(c.codigo));
-        else
-            format::anexaUtf8(saida, minuscula(c.codigo));
-        i += c.bytes;
-    }
-    return saida;
-}
 
 bool LogErros::ESCREVE_ERRO(int arquivo, std::string_view tipo, std::string_view id,
                             std::string_view erro, std::string_view solucao) {

@@ -35,10 +35,6 @@ struct LinhaErro {
     friend bool operator==(const LinhaErro&, const LinhaErro&) = default;
 };
 
-// The same text with letter case folded, for comparing keys: A-Z and the accented Latin
-// letters (Á, Ç, Õ, Ÿ, Š ...) become lower case; everything else stays.
-std::string dobrarCaixa(std::string_view texto);
-
 class LogErros {
 public:
     LogErros() = default;

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "format/texto.h"
 #include "settings/caminhos_utf8.h"
-#include "settings/util_texto.h"
 
 namespace siga::settings {
 
@@ -144,7 +144,7 @@ char separadorClientePadrao() {
 }
 
 ResolucaoCaminho resolverCaminho(const OrlaIni& ini, std::string_view tipo, char separadorCliente) {
-    const std::string k = maiusculas(tipo);
+    const std::string k = format::maiusculasAscii(tipo);
     return ini.modoServidor() ? modoServidor(ini, k, separadorCliente)
                               : modoLocal(ini, k, separadorCliente);
 }

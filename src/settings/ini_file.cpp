@@ -7,15 +7,17 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "format/texto.h"
 #include "format/utf8.h"
 #include "format/win1252.h"
 #include "platform/arquivo_atomico.h"
 #include "settings/caminhos_utf8.h"
-#include "settings/util_texto.h"
 
 namespace siga::settings {
 
 namespace fs = std::filesystem;
+using format::aparaBrancos;
+using format::igualSemCaixa;
 
 namespace {
 

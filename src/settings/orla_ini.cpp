@@ -1,9 +1,9 @@
 #include "settings/orla_ini.h"
 
+#include "format/texto.h"
 #include "settings/caminhos_utf8.h"
 #include "settings/erros.h"
 #include "settings/ini_file.h"
-#include "settings/util_texto.h"
 
 namespace siga::settings {
 
@@ -36,7 +36,7 @@ OrlaIni OrlaIni::ler(const std::filesystem::path& arquivo) {
 
 int OrlaIni::anoNumero() const {
     const std::string nome = utf8DeCaminho(arquivo);
-    std::string_view t = aparaBrancos(ano);
+    std::string_view t = format::aparaBrancos(ano);
     if (t.empty())
         throw ErroValorConfiguracao("O valor de \"Ano\" em " + nome +
                                     " não foi informado: informe o ano do exercício.");
@@ -55,8 +55,8 @@ std::string OrlaIni::servidorTabdefEfetivo() const {
 }
 
 std::string OrlaIni::diretorioServidorTabdefEfetivo() const {
-    return aparaBrancos(diretorioServidorTabdef).empty() ? diretorioServidor
-                                                         : diretorioServidorTabdef;
+    return format::aparaBrancos(diretorioServidorTabdef).empty() ? diretorioServidor
+                                                                 : diretorioServidorTabdef;
 }
 
 std::string OrlaIni::caminhoBaseDadosTabdefEfetivo() const {
@@ -71,7 +71,7 @@ std::string raizOrla(std::string_view pasta) {
     constexpr std::string_view kOrla = "ORLA_8";
     if (pasta.size() >= kOrla.size()) {
         for (std::size_t i = 0; i + kOrla.size() <= pasta.size(); ++i) {
-            if (igualSemCaixa(pasta.substr(i, kOrla.size()), kOrla))
+            if (format::igualSemCaixa(pasta.substr(i, kOrla.size()), kOrla))
                 return std::string(pasta.substr(0, i)) + std::string(kOrla);
         }
     }

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "format/texto.h"
 #include "settings/ini_file.h"
-#include "settings/util_texto.h"
 
 namespace siga::settings {
 
@@ -47,9 +47,9 @@ void TcmbaParam::gravarEntradas(const EntradasGeracao& e) const {
 }
 
 std::optional<bool> TcmbaParam::lerCheio() const {
-    const std::string t(aparaBrancos(ler(kChaveCheio)));
-    if (igualSemCaixa(t, "True")) return true;
-    if (igualSemCaixa(t, "False")) return false;
+    const std::string t(format::aparaBrancos(ler(kChaveCheio)));
+    if (format::igualSemCaixa(t, "True")) return true;
+    if (format::igualSemCaixa(t, "False")) return false;
     // A number, as Delphi's boolean reading accepts: zero is false, anything else true.
     if (t.empty()) return std::nullopt;
     std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;

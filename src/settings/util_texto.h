@@ -1,14 +1,10 @@
 #pragma once
-// Small text helpers shared by the settings files and the folder resolution. Names and
-// kinds are ASCII, so case is folded for A-Z only.
-#include <string>
-#include <string_view>
+// The ASCII comparison now lives in format/texto.h. The database layer still reaches it
+// under this name; this header goes once it includes format/texto.h itself.
+#include "format/texto.h"
 
 namespace siga::settings {
 
-bool igualSemCaixa(std::string_view a, std::string_view b);
-std::string maiusculas(std::string_view texto);
-// The text without blanks (space, tab, vertical tab, form feed) at both ends.
-std::string_view aparaBrancos(std::string_view texto);
+using format::igualSemCaixa;
 
 }  // namespace siga::settings

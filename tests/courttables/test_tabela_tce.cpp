@@ -153,15 +153,6 @@ TEST(TabelaTce, AtalhosDeFiltro) {
     EXPECT_EQ(plano().filtrarPorDescricao("caixa", false), Linhas{});
 }
 
-TEST(TabelaTce, MaiusculasLatinas) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"ção", "ÇÃO"},           {"econômica", "ECONÔMICA"}, {"àéîõüýþ", "ÀÉÎÕÜÝÞ"},
-        {"ÿ", "Ÿ"},               {"œ š ž", "Œ Š Ž"},         {"ß µ × ÷", "ß µ × ÷"},
-        {"abc 123 - xyz", "ABC 123 - XYZ"}, {"JÁ MAIÚSCULO", "JÁ MAIÚSCULO"},
-    };
-    for (const auto& [entrada, esperado] : casos) EXPECT_EQ(maiusculasLatinas(entrada), esperado);
-}
-
 TEST(TabelaTce, OrdenarPorCodigoMantemAsBuscas) {
     TabelaTce t = TabelaTce::carregar(fixture("plano_contas.xml"));
     t.ordenarPorCodigo();

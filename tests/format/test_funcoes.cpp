@@ -211,12 +211,6 @@ TEST(FormatoTexto, EmBranco) {
     EXPECT_FALSE(EM_BRANCO(espacos(254) + "x"));
 }
 
-TEST(FormatoTexto, Apara) {
-    EXPECT_EQ(apara("  a b \t\r\n"), "a b");
-    EXPECT_EQ(apara(""), "");
-    EXPECT_EQ(apara(" ç "), "ç");
-}
-
 TEST(FormatoTexto, BytesQuaisquerNaoQuebramNemMudamLarguras) {
     // Deterministic pseudo-random byte strings, valid UTF-8 or not.
     std::uint32_t semente = 12345;

@@ -100,13 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                     repetir("9", 60) + "B", true}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(LogErros, DobrarCaixaLevaMaiusculasAcentuadasAsMinusculas) {
-    EXPECT_EQ(dobrarCaixa("CONTA CONTÁBIL Nº 1"), "conta contábil nº 1");
-    EXPECT_EQ(dobrarCaixa("ÀÉÎÕÜÇÑÝ"), "àéîõüçñý");
-    EXPECT_EQ(dobrarCaixa("×÷ß"), "×÷ß");
-    EXPECT_EQ(dobrarCaixa("ĹĽŁŃŇŹŻŽ"), "ĺľłńňźżž");
-}
-
 TEST(LogErros, MilharesDeLinhasComRepeticoesGuardamUmaPorChaveNaOrdem) {
     LogErros log;
     for (int volta = 0; volta < 2; ++volta)
