@@ -139,6 +139,32 @@ TEST(Arquivo009, CodigosValidosGeramSemErroESemDadosNaoHaArquivo) {
     EXPECT_EQ(statusDe(c, "EspRec.txt"), "1");
 }
 
+// Names typed in the accounting system: accents go, and a line break typed inside a
+// name goes before the name is cleaned, so the two spaces around it become one.
+TEST(Arquivo009, NomeSemAcentosESemQuebraDeLinha) {
+    CenarioGeracao c;
+    c.tabelaTce(courttables::ESP_RECEITA, {
+                                              {"11120200", "IPTU", "S", 1},
+                                              {"11222900", "TAXA DE LIMPEZA", "S", 2},
+                                          });
+    c.sql("INSERT INTO RECTAB (CODRE, NOMRE) VALUES (?, ?)", {"1.1.1.2.02.00", "Arrecadação de Água"});
+    c.sql("INSERT INTO RECTAB (CODRE, NOMRE) VALUES (?, ?)", {"1.1.2.2.29.00", "Taxa de \r\n Limpeza"});
+    receita(c, 1, 1, "1.1.1.2.02.00", "11120200", "N", 100);
+    receita(c, 2, 1, "1.1.2.2.29.00", "11222900", "N", 100);
+
+    const auto r = c.gerar(c.parametros());
+    ASSERT_EQ(r.desfecho, generation::DesfechoGeracao::Sucesso) << r.mensagem.texto;
+
+    confereArquivo(c, "EspRec.txt", "EspRec",
+                   {
+                       "1" + std::string("1234") + "11120200" + esq("ARRECADACAO DE AGUA", 50) + "11120200" +
+                           "2012" + "1",
+                       "1" + std::string("1234") + "11222900" + esq("TAXA DE LIMPEZA", 50) + "11222900" + "2012" +
+                           "1",
+                   });
+    EXPECT_EQ(statusDe(c, "EspRec.txt"), "1");
+}
+
 // ---------------------------------------------------------------------------------------
 // 010
 

@@ -1,8 +1,490 @@
-// Placeholder while the group is moved to one registration per file.
+// Files 009 to 014: the revenue and expense items of the managing unit related to the
+// court's codes, the resource sources, the revenue forecast and the budget appropriation
+// (written in parts when long). File 014 (credit limits) is listed but never written.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "courttables/tabela_tce.h"
+#include "format/funcoes.h"
+#include "format/utf8.h"
+#include "generation/arquivo_tce.h"
+#include "generation/auxiliares.h"
 #include "generation/layouts/layouts.h"
+#include "generation/layouts/layouts_comum.h"
+#include "settings/caminhos_utf8.h"
 
 namespace siga::generation::layouts {
 
-std::vector<Passo> passos_009_014() { return {}; }
+using courttables::TabelaTce;
+using database::Comando;
+using database::Valor;
+using format::LIMPA_TEXTO;
+using format::SO_NUMEROS;
+
+namespace {
+
+std::vector<Valor> unidade(const ContextoGeracao& ctx) { return {Valor(ctx.unidade)}; }
+std::vector<Valor> semParametros(const ContextoGeracao&) { return {}; }
+
+// The digits of the first eight characters of a code: the court's item codes have eight.
+std::string digitosDosOitoPrimeiros(std::string_view codigo) {
+    return SO_NUMEROS(format::primeirosCaracteres(codigo, 8));
+}
+
+// The first eight digits of a code, whatever its separators.
+std::string oitoPrimeirosDigitos(std::string_view codigo) { return SO_NUMEROS(codigo).substr(0, 8); }
+
+// ---------------------------------------------------------------------------------------
+// 009. ITENS DA RECEITA
+
+struct Linha009 : LinhaSelecao {
+    Col CODRE{this, "CODRE"}, NOMRE{this, "NOMRE"}, COD_TCE{this, "COD_TCE"};
+    std::string tipoItem;  // "1" or "2", from the court's revenue table
+};
+
+// The court's revenue table, loaded once per run by the first file that needs it.
+struct TabelaReceitaTce {
+    TabelaTce tabela;
+};
+
+const TabelaTce& tabelaReceitaTce(ContextoGeracao& ctx) {
+    return ctx.compartilhado<TabelaReceitaTce>([&] {
+                  return std::make_unique<TabelaReceitaTce>(TabelaReceitaTce{
+                      TabelaTce::carregar(ctx.pastaTabelas / std::string(courttables::ESP_RECEITA.arquivo))});
+              })
+        .tabela;
+}
+
+// "1" for an item the court takes entries on (TIPO "S"), "2" for any other or unknown code.
+std::string tipoItemReceita(const TabelaTce& receitas, std::string_view codTce) {
+    const auto linha = receitas.localizar(digitosDosOitoPrimeiros(codTce));
+    return linha && receitas.tipo(*linha) == "S" ? "1" : "2";
+}
+
+// The stored code, separators and all, must be one of the court's codes.
+bool codigoReceitaInvalido(const TabelaTce& receitas, std::string_view codTce) {
+    return !receitas.contem(codTce);
+}
+
+// The court code is a heading ("N"): it takes no entries.
+bool receitaNaoRecebeLancamento(const TabelaTce& receitas, std::string_view codTce) {
+    const auto linha = receitas.localizar(digitosDosOitoPrimeiros(format::apara(codTce)));
+    return linha && receitas.tipo(*linha) == "N";
+}
+
+const char* const SQL_009 =
+    "SELECT DISTINCT A.CODRE, B.NOMRE, A.COD_TCE FROM RECDIS A INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA "
+    "INNER JOIN RECTAB B ON B.CODRE = A.CODRE WHERE A.EXTRA='N' AND Z.CODAUDESP = ?";
+
+const char* const TIPO_ESPECIFICACAO_RECEITA = "ESPECIFICACAO DA RECEITA";
+const char* const SOLUCAO_RELACIONAMENTO_RECEITA =
+    "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", \"RELACIONAMENTO DA RECEITA ORÇAMENTÁRIA\"";
+
+void gerar009(ContextoGeracao& ctx, SaidaArquivo<Linha009>& arq) {
+    const Comum comum = Comum::de(ctx);
+    // The court table is read only when the unit has revenue items.
+    const TabelaTce* receitas = nullptr;
+    Linha009 l;
+    l.c = &comum;
+    percorrer(ctx, arq, arq.selecao(), l, [&](Linha009& l) {
+        if (!receitas) receitas = &tabelaReceitaTce(ctx);
+        const std::string codTce = l.COD_TCE.texto();
+        l.tipoItem = tipoItemReceita(*receitas, codTce);
+        arq.detalhe(l);
+
+        // The record stays either way; the user relates the item to a valid court code.
+        if (codigoReceitaInvalido(*receitas, codTce))
+            arq.erro(TIPO_ESPECIFICACAO_RECEITA, codTce, "CODIGO INVALIDO", SOLUCAO_RELACIONAMENTO_RECEITA);
+        if (receitaNaoRecebeLancamento(*receitas, codTce))
+            arq.erro(TIPO_ESPECIFICACAO_RECEITA, codTce, "CODIGO NÃO RECEBE LANÇAMENTO",
+                     SOLUCAO_RELACIONAMENTO_RECEITA);
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// 010. ITENS DESPESA
+
+struct Linha010 : LinhaSelecao {
+    Col CATEC{this, "CATEC"}, NOME{this, "NOME"}, TIPO{this, "TIPO"};
+    std::string itemTce;  // DEVOLVE_DESDIS of CATEC
+    std::string tipoItem;
+};
+
+// "2" for an item whose account is synthetic ("S", or no account at all), "1" otherwise;
+// an item detailed beyond the element (characters 10 and 11 not "00") is always "1".
+std::string tipoItemDespesa(std::string_view tipoConta, std::string_view catec) {
+    if (format::subtexto(catec, 9, 2) != "00") return "1";
+    return format::apara(tipoConta) == "S" ? "2" : "1";
+}
+
+const char* const SQL_010 =
+    "SELECT DISTINCT A.CATEC, A.NOME, COALESCE(C.TIPO, 'S') AS TIPO FROM TABCATEC A LEFT JOIN CONPLA_TCE C "
+    "ON C.BALCO = (3||A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||A.DESDOBRO)";
+
+const char* const SOLUCAO_FICHA_DESPESA =
+    "INFORME NO MODULO CONTAS MENU \"DESPESA\" - \"FICHA DA DESPESA\" - \"MANUTENCAO DAS FICHAS\", ORCAMENTARIO";
+
+void gerar010(ContextoGeracao& ctx, SaidaArquivo<Linha010>& arq) {
+    const Comum comum = Comum::de(ctx);
+    Linha010 l;
+    l.c = &comum;
+    percorrer(ctx, arq, arq.selecao(), l, [&](Linha010& l) {
+        const std::string catec = l.CATEC.texto();
+        l.itemTce = DEVOLVE_DESDIS(catec, ctx.CdsEspDesp);
+        // An item the court does not know, even by a parent code, cannot be sent.
+        if (!ctx.CdsEspDesp.contem(oitoPrimeirosDigitos(l.itemTce))) {
+            arq.erro("ESPECIFICACAO DA DESPESA", l.itemTce + " - (" + catec + ")", "CODIGO INVALIDO",
+                     SOLUCAO_FICHA_DESPESA);
+            arq.avancar();
+            return;
+        }
+        l.tipoItem = tipoItemDespesa(l.TIPO.texto(), catec);
+        arq.detalhe(l);
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// 011. FONTE DE RECURSO
+
+struct Linha011 : LinhaSelecao {
+    Col FONCODIGO{this, "FONCODIGO"}, FONCODIGODESC{this, "FONCODIGODESC"}, FONCODIGOTCE{this, "FONCODIGOTCE"};
+};
+
+bool fonteSemRelacionamento(const Linha011& l) { return format::EM_BRANCO(l.FONCODIGOTCE.texto()); }
+
+const char* const SQL_011 = "SELECT * FROM FONCODIGO";
+
+void gerar011(ContextoGeracao& ctx, SaidaArquivo<Linha011>& arq) {
+    const Comum comum = Comum::de(ctx);
+    Linha011 l;
+    l.c = &comum;
+    percorrer(ctx, arq, arq.selecao(), l, [&](Linha011& l) {
+        arq.detalhe(l);
+        if (fonteSemRelacionamento(l))
+            arq.erro("FONTE DE RECURSO", l.FONCODIGO.texto(),
+                     "NÃO EXISTE RELACIONAMENTO ENTRE OS COGIDOS DO \"ORLA\" COM O \"SIGFIS\"",
+                     "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", "
+                     "\"RELACIONAMENTO DAS FONTES DE RECURSO\"");
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// 012. PREVISÃO DE RECEITA
+
+struct Linha012 : LinhaSelecao {
+    Col CODRE{this, "CODRE"}, TOTOR{this, "TOTOR"};
+    std::string previsao;  // the amount field, already encoded
+};
+
+// The forecast goes as a positive amount: a negative sum is negated.
+Valor valorAbsoluto(const Valor& v) {
+    if (v.nulo()) return v;
+    if (v.tipo() == Valor::Tipo::Decimal || v.tipo() == Valor::Tipo::Inteiro) {
+        format::Decimal d = v.decimal();
+        if (d.valor < 0) d.valor = -d.valor;
+        return Valor(d);
+    }
+    const double r = v.real();
+    return Valor(r < 0 ? -r : r);
+}
+
+const char* const SQL_012 =
+    "SELECT B.CODRE, SUM(B.TOTOR) AS TOTOR FROM RECDIS B INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
+    "WHERE Z.CODAUDESP = ? AND B.EXTRA = 'N' GROUP BY B.CODRE";
+
+void gerar012(ContextoGeracao& ctx, SaidaArquivo<Linha012>& arq) {
+    const Comum comum = Comum::de(ctx);
+    Linha012 l;
+    l.c = &comum;
+    percorrer(ctx, arq, arq.selecao(), l, [&](Linha012& l) {
+        l.previsao =
+            arq.valor(valorAbsoluto(l.TOTOR.valor()), 16, "PREVISÃO DA RECEITA", "RECEITA " + l.CODRE.texto());
+        arq.detalhe(l);
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// 013. DOTAÇÃO ORÇAMENTÁRIA
+
+struct Linha013 : LinhaSelecao {
+    Col CATEC{this, "CATEC"}, UNIDADE{this, "UNIDADE"}, PROJATIV{this, "PROJATIV"}, FONCODIGO{this, "FONCODIGO"},
+        FUNCAO{this, "FUNCAO"}, SUBFUNCAO{this, "SUBFUNCAO"}, PROGRAMA{this, "PROGRAMA"}, ORGAO{this, "ORGAO"},
+        DOTAC{this, "DOTAC"};
+};
+
+// A line of the selection kept until the end of it: whether the file goes in parts
+// depends on how many there are.
+struct Registro013 {
+    const Comum* c = nullptr;
+    std::string CATEC, UNIDADE, PROJATIV, FONCODIGO, FUNCAO, SUBFUNCAO, PROGRAMA, ORGAO;
+    Valor DOTAC;
+    std::string fonte;    // FONTE_TCE of FONCODIGO
+    std::string dotacao;  // the amount field, encoded when the record is written
+};
+
+std::string chave013(const Registro013& r) {
+    return r.CATEC + " UO " + r.UNIDADE + " PA " + r.PROJATIV + " FT " + r.FONCODIGO;
+}
+
+// The first digit of the project/activity code; a code beginning with 0 is an
+// "operação especial" (3). No code, no type.
+std::string tipoAcao(std::string_view projativ) {
+    const std::string d = SO_NUMEROS(projativ);
+    if (d.empty()) return {};
+    return d[0] == '0' ? std::string("3") : d.substr(0, 1);
+}
+
+// January: every budgetary distribution line of the unit, plus a zero line for each local
+// item under an analytic account whose ancestor is the expense code of one of those lines.
+const char* const SQL_013_JANEIRO =
+    "SELECT DISTINCT A.EMPRESA, A.CATEC, A.CODLO, A.PROJATIV, A.FONCODIGO, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, "
+    "A.DOTAC,(A.PODER||A.ORGAO) AS ORGAO, A.UNIDADE, C.TIPO FROM DESDIS A INNER JOIN TABEMPRESA Z ON "
+    "Z.EMPRESA = A.EMPRESA INNER JOIN CONPLA_TCE C ON C.BALCO = "
+    "(3||A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||A.DESDOBRO) WHERE (Z.CODAUDESP = ?) AND (A.EXTRA = 'N') "
+    "UNION "
+    "SELECT DISTINCT Y.EMPRESA, T.CATEC, Y.CODLO, Y.PROJATIV, Y.FONCODIGO, Y.FUNCAO, Y.SUBFUNCAO, Y.PROGRAMA, "
+    "0 AS DOTAC,(Y.PODER||Y.ORGAO) AS ORGAO, Y.UNIDADE, X.TIPO FROM TABCATEC T INNER JOIN CONPLA_TCE X ON "
+    "SUBSTRING(X.BALCO FROM 1 FOR 7) = (3||T.CATEGORIA||T.GRUPO||T.MODALIDADE||T.ELEMENTO) INNER JOIN DESDIS Y ON "
+    "(((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N6) OR "
+    "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N5) OR "
+    "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N4) OR "
+    "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N3) OR "
+    "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N2) OR "
+    "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N1)) "
+    "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = Y.EMPRESA WHERE (Z.CODAUDESP = ?) AND (X.TIPO <> 'S') ORDER BY 1";
+std::vector<Valor> unidadeDuasVezes(const ContextoGeracao& ctx) { return {Valor(ctx.unidade), Valor(ctx.unidade)}; }
+bool ehJaneiro(const ContextoGeracao& ctx) { return ctx.periodo.mes == "01"; }
+
+// Other months: the lines added during the month.
+const char* const SQL_013_MENSAL =
+    "SELECT DISTINCT A.EMPRESA, A.CATEC, A.CODLO, A.PROJATIV, A.FONCODIGO, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, "
+    "A.DOTAC,(A.PODER||A.ORGAO) AS ORGAO, A.UNIDADE, C.TIPO FROM DESDIS A INNER JOIN TABEMPRESA Z ON "
+    "Z.EMPRESA = A.EMPRESA INNER JOIN CONPLA_TCE C ON C.BALCO = "
+    "(3||A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||A.DESDOBRO) WHERE (Z.CODAUDESP = ?) AND "
+    "(A.DT_INSERIR>= ? AND A.DT_INSERIR<= ?) AND (A.EXTRA = 'N') ORDER BY 1";
+std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
+    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
+}
+bool naoEhJaneiro(const ContextoGeracao& ctx) { return !ehJaneiro(ctx); }
+
+// The court takes at most this many appropriation records per file; a longer file goes
+// in parts Dotacao_1.txt, Dotacao_2.txt ...
+constexpr std::size_t REGISTROS_POR_PARTE = 4900;
+
+const std::string PREFIXO_PARTE = "Dotacao_";
+const std::string EXTENSAO_PARTE = ".txt";
+
+std::string nomeParte(std::size_t numero) { return PREFIXO_PARTE + std::to_string(numero) + EXTENSAO_PARTE; }
+
+// "Dotacao_<n>.txt" exactly, n a part number as this file writes it (1, 2, ... 10 ...).
+bool ehNomeDeParte(const std::string& nome) {
+    if (nome.size() <= PREFIXO_PARTE.size() + EXTENSAO_PARTE.size()) return false;
+    if (nome.compare(0, PREFIXO_PARTE.size(), PREFIXO_PARTE) != 0) return false;
+    if (nome.compare(nome.size() - EXTENSAO_PARTE.size(), EXTENSAO_PARTE.size(), EXTENSAO_PARTE) != 0) return false;
+    const std::string n = nome.substr(PREFIXO_PARTE.size(), nome.size() - PREFIXO_PARTE.size() - EXTENSAO_PARTE.size());
+    return n[0] != '0' && std::all_of(n.begin(), n.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; });
+}
+
+// The parts of an earlier, longer run would stay beside this run's files and be sent with
+// them: every old part goes before anything is written.
+void apagaPartesAntigas(const std::filesystem::path& pasta) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> antigas;
+    for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
+        std::error_code ecTipo;
+        if (it->is_directory(ecTipo)) continue;
+        // The name as UTF-8: a name the ANSI code page cannot hold must not stop the run.
+        if (ehNomeDeParte(settings::utf8DeCaminho(it->path().filename()))) antigas.push_back(it->path());
+    }
+    if (ec)
+        throw ErroArquivoTce(pasta, "Não foi possível ler a pasta de saída \"" + settings::utf8DeCaminho(pasta) +
+                                        "\": " + causaDoErro(ec.value()) + ".");
+    for (const auto& p : antigas) {
+        std::error_code ecRemove;
+        if (!fs::remove(p, ecRemove) && ecRemove)
+            throw ErroArquivoTce(p, "Não foi possível excluir o arquivo antigo \"" + settings::utf8DeCaminho(p) +
+                                        "\": " + causaDoErro(ecRemove.value()) + ".");
+    }
+}
+
+// Every line of the month's selection, copied: the walk cannot start the file at its
+// first row, as the number of parts is known only at the end.
+std::vector<Registro013> lerLinhas013(ContextoGeracao& ctx, SaidaArquivo<Registro013>& arq, const Selecao& s,
+                                      const Comum& comum) {
+    std::vector<Registro013> registros;
+    Linha013 l;
+    Comando q(ctx.transacao, s.sql);
+    try {
+        l.vincular(q);
+    } catch (const database::ErroBanco& e) {
+        throw database::ErroBanco("Arquivo " + std::to_string(s.numero) + ": " + e.what(), e.codigoSql(),
+                                  e.codigoGds());
+    }
+    q.abrir(s.parametros(ctx));
+    while (q.proxima()) {
+        Registro013 r;
+        r.c = &comum;
+        r.CATEC = l.CATEC.texto();
+        r.UNIDADE = l.UNIDADE.texto();
+        r.PROJATIV = l.PROJATIV.texto();
+        r.FONCODIGO = l.FONCODIGO.texto();
+        r.FUNCAO = l.FUNCAO.texto();
+        r.SUBFUNCAO = l.SUBFUNCAO.texto();
+        r.PROGRAMA = l.PROGRAMA.texto();
+        r.ORGAO = l.ORGAO.texto();
+        r.DOTAC = l.DOTAC.valor();
+        r.fonte = ctx.fontes.FONTE_TCE(r.FONCODIGO);
+        registros.push_back(std::move(r));
+        arq.linhaLida();
+    }
+    return registros;
+}
+
+void escreve013(SaidaArquivo<Registro013>& arq, Registro013& r) {
+    r.dotacao = arq.valor(r.DOTAC, 16, "DOTAÇÃO", chave013(r));
+    arq.detalhe(r);
+}
+
+void gerar013(ContextoGeracao& ctx, SaidaArquivo<Registro013>& arq) {
+    apagaPartesAntigas(ctx.pastaSaida);
+
+    const Comum comum = Comum::de(ctx);
+    // Its two selections, January's first: each says whether it serves the run's month.
+    const Selecao& s = arq.selecao(0).vale(ctx) ? arq.selecao(0) : arq.selecao(1);
+    std::vector<Registro013> registros = lerLinhas013(ctx, arq, s, comum);
+    if (registros.empty()) return;
+
+    if (registros.size() <= REGISTROS_POR_PARTE) {
+        arq.iniciar(static_cast<int>(registros.size()));
+        for (auto& r : registros) escreve013(arq, r);
+        return;
+    }
+    // Each part is a file of its own; the first takes over the status row of Dotacao.txt.
+    for (std::size_t inicio = 0, parte = 1; inicio < registros.size(); inicio += REGISTROS_POR_PARTE, ++parte) {
+        const std::size_t fim = std::min(inicio + REGISTROS_POR_PARTE, registros.size());
+        arq.novaParte(nomeParte(parte));
+        arq.iniciar(static_cast<int>(fim - inicio));
+        for (std::size_t i = inicio; i < fim; ++i) escreve013(arq, registros[i]);
+    }
+}
+
+}  // namespace
+
+std::vector<Passo> passos_009_014() {
+    using C009 = Campo<Linha009>;
+    using C010 = Campo<Linha010>;
+    using C011 = Campo<Linha011>;
+    using C012 = Campo<Linha012>;
+    using C013 = Campo<Registro013>;
+    return {
+        produzido<Linha009>({
+            .numero = 9, .rotulo = "009. ITENS DA RECEITA", .nomeArquivo = "EspRec.txt", .tag = "EspRec",
+            .inicial = INICIAL, .comprimentoRegistro = 86,
+            .campos = {
+                C009::tipoRegistro(),
+                C009::numero("Unidade Gestora", 4, [](const Linha009& l) { return l.c->unidade; }),
+                C009::numero("Item da Receita", 8, [](const Linha009& l) { return SO_NUMEROS(l.CODRE.texto()); }),
+                {"Nome do Item", 50, [](const Linha009& l) { return LIMPA_TEXTO(l.NOMRE.texto()); }},
+                {"Item da Receita do TCE", 8, [](const Linha009& l) { return l.COD_TCE.texto(); }},
+                C009::numero("Exercício", 4, [](const Linha009& l) { return l.c->ano; }),
+                {"Tipo do Item", 1, [](const Linha009& l) { return l.tipoItem; }},
+                C009::sequencia(),
+            },
+            .chave = [](const Linha009& l) { return "RECEITA " + l.CODRE.texto(); },
+            .selecoes = {selecao<Linha009>(9, SQL_009, unidade)},
+            .gerar = gerar009,
+        }),
+
+        produzido<Linha010>({
+            .numero = 10, .rotulo = "010. ITENS DESPESA", .nomeArquivo = "EspDesp.txt", .tag = "EspDesp",
+            .inicial = INICIAL, .comprimentoRegistro = 136,
+            .campos = {
+                C010::tipoRegistro(),
+                C010::numero("Unidade Gestora", 4, [](const Linha010& l) { return l.c->unidade; }),
+                C010::numero("Elemento de Despesa", 8,
+                             [](const Linha010& l) { return oitoPrimeirosDigitos(l.CATEC.texto()); }),
+                C010::numero("Elemento de Despesa do TCE", 8, [](const Linha010& l) { return l.itemTce; }),
+                {"Nome do Item", 100, [](const Linha010& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+                C010::numero("Exercício", 4, [](const Linha010& l) { return l.c->ano; }),
+                {"Tipo do Item", 1, [](const Linha010& l) { return l.tipoItem; }},
+                C010::sequencia(),
+            },
+            .chave = [](const Linha010& l) { return "ITEM " + l.CATEC.texto(); },
+            .selecoes = {selecao<Linha010>(10, SQL_010, semParametros)},
+            .gerar = gerar010,
+        }),
+
+        produzido<Linha011>({
+            .numero = 11, .rotulo = "011. FONTE DE RECURSO", .nomeArquivo = "Fonte.txt", .tag = "Fonte",
+            .inicial = INICIAL, .comprimentoRegistro = 107,
+            .campos = {
+                C011::tipoRegistro(),
+                C011::numero("Unidade Gestora", 4, [](const Linha011& l) { return l.c->unidade; }),
+                C011::numero("Código da Fonte do TCE", 4, [](const Linha011& l) { return l.FONCODIGOTCE.texto(); }),
+                C011::numero("Fonte de Recurso", 4, [](const Linha011& l) { return l.FONCODIGO.texto(); }),
+                {"Descrição da Fonte", 80, [](const Linha011& l) { return LIMPA_TEXTO(l.FONCODIGODESC.texto()); }},
+                C011::numero("Exercício", 4, [](const Linha011& l) { return l.c->ano; }),
+                C011::sequencia(),
+            },
+            .chave = [](const Linha011& l) { return "FONTE " + l.FONCODIGO.texto(); },
+            .selecoes = {selecao<Linha011>(11, SQL_011, semParametros)},
+            .gerar = gerar011,
+        }),
+
+        produzido<Linha012>({
+            .numero = 12, .rotulo = "012. PREVISÃO DE RECEITA", .nomeArquivo = "PrevRec.txt", .tag = "PrevRec",
+            .inicial = INICIAL, .comprimentoRegistro = 43,
+            .campos = {
+                C012::tipoRegistro(),
+                C012::numero("Exercício", 4, [](const Linha012& l) { return l.c->ano; }),
+                C012::numero("Unidade Gestora", 4, [](const Linha012& l) { return l.c->unidade; }),
+                C012::numero("Item da Receita", 8, [](const Linha012& l) { return SO_NUMEROS(l.CODRE.texto()); }),
+                {"Valor Previsto", 16, [](const Linha012& l) { return l.previsao; }},
+                C012::sequencia(),
+            },
+            .chave = [](const Linha012& l) { return "RECEITA " + l.CODRE.texto(); },
+            .selecoes = {selecao<Linha012>(12, SQL_012, unidade)},
+            .gerar = gerar012,
+        }),
+
+        produzido<Registro013>({
+            .numero = 13, .rotulo = "013. DOTAÇÃO ORÇAMENTÁRIA", .nomeArquivo = "Dotacao.txt", .tag = "Dotacao",
+            .inicial = SEMPRE, .comprimentoRegistro = 83,
+            .campos = {
+                C013::tipoRegistro(),
+                C013::numero("Unidade Gestora", 4, [](const Registro013& r) { return r.c->unidade; }),
+                C013::numero("Elemento de Despesa", 8, [](const Registro013& r) { return oitoPrimeirosDigitos(r.CATEC); }),
+                C013::numero("Unidade Orçamentária", 4,
+                             [](const Registro013& r) { return std::string(format::primeirosCaracteres(r.UNIDADE, 4)); }),
+                // The year goes as typed, without the number framing.
+                {"Exercício", 4, [](const Registro013& r) { return r.c->ano; }},
+                {"Tipo da Ação", 1, [](const Registro013& r) { return tipoAcao(r.PROJATIV); }},
+                C013::numero("Projeto/Atividade", 4, [](const Registro013& r) { return r.PROJATIV; }),
+                C013::numero("Fonte de Recurso", 4, [](const Registro013& r) { return r.fonte; }),
+                C013::numero("Função", 2, [](const Registro013& r) { return r.FUNCAO; }),
+                C013::numero("Subfunção", 4, [](const Registro013& r) { return r.SUBFUNCAO; }),
+                C013::numero("Programa", 4, [](const Registro013& r) { return r.PROGRAMA; }),
+                {"Valor da Dotação", 16, [](const Registro013& r) { return r.dotacao; }},
+                C013::brancos("Brancos", 1),
+                C013::fixo("Código Fixo", 6, "000000"),
+                C013::fixo("Código Fixo", 6, "000000"),
+                C013::numero("Órgão", 4, [](const Registro013& r) { return r.ORGAO; }),
+                C013::sequencia(),
+            },
+            .chave = chave013,
+            .selecoes = {selecao<Linha013>(13, SQL_013_JANEIRO, unidadeDuasVezes, ehJaneiro),
+                         selecao<Linha013>(13, SQL_013_MENSAL, unidadeEPeriodo, naoEhJaneiro)},
+            .gerar = gerar013,
+        }),
+
+        naoProduzido(14, "014. LIMITES PARA ALTERAÇÃO DE CRÉDITOS", "LimiteCred.txt", INICIAL),
+    };
+}
 
 }  // namespace siga::generation::layouts
