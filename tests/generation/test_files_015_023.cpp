@@ -254,6 +254,34 @@ TEST(Ldo018MetasFisicas, UmRegistroPorAcaoEmOrdemDeCodigo) {
     EXPECT_EQ(statusDe(c, "MetasFisicas.txt"), "1");
 }
 
+// A line break typed inside the action's name or indicator goes before the text is
+// cleaned: the two spaces around it are then halved to one, as in the rest of the text.
+TEST(Ldo018MetasFisicas, QuebraDeLinhaSaiAntesDaLimpeza) {
+    CenarioGeracao c;
+    c.sql("INSERT INTO TABPROJATIV (PROJATIV, NOME, INDICADOR) VALUES ('2002', "
+          "'Construção ' || ASCII_CHAR(13) || ASCII_CHAR(10) || ' de Praça', "
+          "'A ' || ASCII_CHAR(13) || ASCII_CHAR(10) || ' B')");
+    c.sql("INSERT INTO PPA_PROGRAMA (CODPROG, PROGRAMA, TIPO_LANC, CODLEI, PPA, LDO, LOA) VALUES "
+          "(10, '0001', 'NV', 1, 'S', 'S', 'N')");
+    c.sql("INSERT INTO PPA_ACOES (CODACAO, CODPROG, PROJATIV, TIPO_LANC) VALUES (55, 10, '2002', 'NV')");
+    c.gerar(c.parametros());
+
+    const std::vector<std::string> esperado = {
+        header("MetasFisicas"),
+        INICIO                                   // record type, managing unit, exercise year
+            + dir("55", 6)                       // action key
+            + esq("CONSTRUCAO DE PRACA", 250)    // action name: accents gone, one space
+            + esq("CONSTRUCAO DE PRACA", 250)    // product: the action name again
+            + esq("A B", 50)                     // indicator
+            + brancos(50)                        // no unit of measure
+            + "2"                                // action type: activity
+            + "2002"                             // project/activity
+            + seq(2),
+        trailer(3),
+    };
+    EXPECT_EQ(c.linhas("MetasFisicas.txt"), esperado);
+}
+
 TEST(Ldo018MetasFisicas, SemAcoesNaoHaArquivo) {
     CenarioGeracao c;
     c.gerar(c.parametros());
@@ -355,6 +383,50 @@ TEST(Ldo020Renuncia, RenunciasDoAnoComValor) {
     EXPECT_EQ(c.linhas("RenunciaReceita.txt"), esperado);
     EXPECT_TRUE(errosDoArquivo(c, 20).empty());
     EXPECT_EQ(statusDe(c, "RenunciaReceita.txt"), "1");
+}
+
+// The annexes' texts: a line break goes before the text is cleaned, so the spaces
+// around it are halved to one; accents go.
+TEST(Ldo019e020Anexos, QuebraDeLinhaSaiAntesDaLimpeza) {
+    CenarioGeracao c;
+    anexoRiscos(c, {
+                       // COD, DESC1, VANO1, DESC2, VANO2, ANO
+                       {"7", "Redução da \r\n arrecadação", "10", "Limitação \r\n de empenho", "20", "2012"},
+                   });
+    anexoRenuncia(c, {
+                         // ANO, COD, SETOR, TRIBUTO, VANO1, VANO2, VANO3, COMPE
+                         {"2012", "8", "Comércio \r\n varejista", "ISS", "30", "1", "1", "Aumento \n ISS"},
+                     });
+    c.gerar(c.parametros());
+
+    const std::vector<std::string> riscos = {
+        header("RiscosFiscais"),
+        INICIO                                    // record type, managing unit, exercise year
+            + dir("7", 6)                         // risk code
+            + dir("7", 4)                         // risk code again
+            + esq("REDUCAO DA ARRECADACAO", 250)  // risk description
+            + "0000000000001000"                  // risk amount 10.00
+            + esq("LIMITACAO DE EMPENHO", 250)    // measure description
+            + "0000000000002000"                  // measure amount 20.00
+            + seq(2),
+        trailer(3),
+    };
+    EXPECT_EQ(c.linhas("RiscosFiscais.txt"), riscos);
+
+    const std::vector<std::string> renuncias = {
+        header("RenunciaReceita"),
+        INICIO                                // record type, managing unit, exercise year
+            + dir("8", 6)                     // waiver code
+            + esq("COMERCIO VAREJISTA", 250)  // sector
+            + "0000000000003000"              // waiver amount 30.00
+            + esq("AUMENTO ISS", 250)         // compensation
+            + ZERO_16                         // fixed amount
+            + seq(2),
+        trailer(3),
+    };
+    EXPECT_EQ(c.linhas("RenunciaReceita.txt"), renuncias);
+    EXPECT_TRUE(errosDoArquivo(c, 19).empty());
+    EXPECT_TRUE(errosDoArquivo(c, 20).empty());
 }
 
 // ---------------------------------------------------------------------------------------
