@@ -5,7 +5,7 @@
 set -euo pipefail
 
 # Test programs that hold suites ending in "Concorrente".
-ALVOS=(test_database)
+ALVOS=(test_database test_generation)
 
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 pasta="$raiz/build-tsan"

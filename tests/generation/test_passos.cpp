@@ -98,7 +98,7 @@ TEST(Passos, NomeEEtiquetaDoArquivo) {
         EXPECT_GT(passo.nomeArquivo.size(), 4u) << passo.numero;
         // Two steps writing the same file would overwrite one another.
         EXPECT_TRUE(nomes.insert(passo.nomeArquivo).second) << passo.nomeArquivo;
-        if (passo.tipo == TipoPasso::Produzido) {
+        if (passo.tipo != TipoPasso::NaoProduzido) {
             // The header keeps 15 characters for the tag.
             EXPECT_GE(passo.tag.size(), 1u) << passo.numero;
             EXPECT_LE(passo.tag.size(), 15u) << passo.numero;
