@@ -42,9 +42,16 @@ std::int64_t emCentavos(const Valor& v) {
 
 double emReais(std::int64_t centavos) { return static_cast<double>(centavos) / 100.0; }
 
+// The four yearly columns of a statement, resolved once.
+struct ColunasAnos {
+    database::Coluna ano1, ano2, ano3, ano4;
+    explicit ColunasAnos(const Comando& q)
+        : ano1(q.coluna("ANO1")), ano2(q.coluna("ANO2")), ano3(q.coluna("ANO3")), ano4(q.coluna("ANO4")) {}
+};
+
 // ANO1 + ANO2 + ANO3 + ANO4 of a sum row, in cents.
-std::int64_t somaDosAnos(const Comando& q) {
-    return emCentavos(q["ANO1"]) + emCentavos(q["ANO2"]) + emCentavos(q["ANO3"]) + emCentavos(q["ANO4"]);
+std::int64_t somaDosAnos(const Comando& q, const ColunasAnos& c) {
+    return emCentavos(q[c.ano1]) + emCentavos(q[c.ano2]) + emCentavos(q[c.ano3]) + emCentavos(q[c.ano4]);
 }
 
 // The programme value as the database reads a quoted number compared with an integer key:
@@ -66,6 +73,7 @@ std::optional<std::int64_t> chaveDoPrograma(std::string_view programa) {
 // missing or its year is not a four-digit year.
 std::optional<format::Data> inicioDoExercicio(database::Transacao& t) {
     Comando q(t, "SELECT CADCLI.MEXER FROM CADCLI");
+    const auto MEXER = q.coluna("MEXER");
     q.abrir();
     std::optional<std::string> mexer;
     while (q.proxima()) {
@@ -74,7 +82,7 @@ std::optional<format::Data> inicioDoExercicio(database::Transacao& t) {
             throw database::ErroBanco(
                 "O cadastro do cliente (CADCLI) tem mais de um exercício; não é possível saber o ano das ações do PPA.");
         }
-        mexer = q["MEXER"].texto();
+        mexer = q[MEXER].texto();
     }
     if (!mexer) return std::nullopt;
     const std::string_view ano = format::apara(*mexer);
@@ -208,10 +216,12 @@ void ListasPpa::CARREGA_PROGRAMAS_PPA(std::string_view modulo, const format::Dat
     std::unordered_map<std::int64_t, std::int64_t> totais;
     auto somar = [&](const char* sql, const std::vector<Valor>& parametros) {
         Comando q(t_, sql);
+        const auto CODPROG = q.coluna("CODPROG");
+        const ColunasAnos anos(q);
         q.abrir(parametros);
         while (q.proxima()) {
-            const auto codprog = q["CODPROG"].inteiroOuNulo();
-            if (codprog) totais[*codprog] += somaDosAnos(q);
+            const auto codprog = q[CODPROG].inteiroOuNulo();
+            if (codprog) totais[*codprog] += somaDosAnos(q, anos);
         }
     };
     somar(kSomaAcoesIn, {d, d});
@@ -219,16 +229,19 @@ void ListasPpa::CARREGA_PROGRAMAS_PPA(std::string_view modulo, const format::Dat
     somar(kSomaAlteracoes, {d, d});
 
     Comando q(t_, sqlProgramas(coluna));
+    const auto CODPROG = q.coluna("CODPROG"), PROGRAMA = q.coluna("PROGRAMA"), NOME = q.coluna("NOME"),
+               OBJETIVO = q.coluna("OBJETIVO"), JUSTIF = q.coluna("JUSTIF"), LOCAL = q.coluna("LOCAL"),
+               EMPRESA = q.coluna("EMPRESA");
     q.abrir({d, d, d});
     while (q.proxima()) {
         ProgramaPpa p;
-        p.CODPROG = q["CODPROG"].inteiro();
-        p.PROGRAMA = corta(q["PROGRAMA"].texto(), 4);
-        p.NOMEPROGRAMA = corta(q["NOME"].texto(), 100);
-        p.OBJETIVO = corta(q["OBJETIVO"].texto(), 255);
-        p.JUSTIFICATIVA = corta(q["JUSTIF"].texto(), 255);
-        p.LOCAL = corta(q["LOCAL"].texto(), 6);
-        p.EMPRESA = q["EMPRESA"].inteiroOuNulo();
+        p.CODPROG = q[CODPROG].inteiro();
+        p.PROGRAMA = corta(q[PROGRAMA].texto(), 4);
+        p.NOMEPROGRAMA = corta(q[NOME].texto(), 100);
+        p.OBJETIVO = corta(q[OBJETIVO].texto(), 255);
+        p.JUSTIFICATIVA = corta(q[JUSTIF].texto(), 255);
+        p.LOCAL = corta(q[LOCAL].texto(), 6);
+        p.EMPRESA = q[EMPRESA].inteiroOuNulo();
         const auto it = totais.find(p.CODPROG);
         p.TOTALPROG = it == totais.end() ? 0.0 : emReais(it->second);
         programas_.push_back(std::move(p));
@@ -249,34 +262,39 @@ void ListasPpa::CARREGA_INDICADORES_PPA(std::string_view programa, const format:
 
         std::unordered_map<std::int64_t, std::array<std::int64_t, 6>> alteracoes;
         Comando qa(t_, kAlteracoesMetas);
+        const auto aCODMETA = qa.coluna("CODMETA"), aINDICER = qa.coluna("INDICER"), aINDICEF = qa.coluna("INDICEF");
+        const ColunasAnos aAnos(qa);
         qa.abrir({d, d});
         while (qa.proxima()) {
-            const auto codmeta = qa["CODMETA"].inteiroOuNulo();
+            const auto codmeta = qa[aCODMETA].inteiroOuNulo();
             if (!codmeta) continue;
-            alteracoes[*codmeta] = {emCentavos(qa["INDICER"]), emCentavos(qa["INDICEF"]), emCentavos(qa["ANO1"]),
-                                    emCentavos(qa["ANO2"]),    emCentavos(qa["ANO3"]),    emCentavos(qa["ANO4"])};
+            alteracoes[*codmeta] = {emCentavos(qa[aINDICER]), emCentavos(qa[aINDICEF]), emCentavos(qa[aAnos.ano1]),
+                                    emCentavos(qa[aAnos.ano2]), emCentavos(qa[aAnos.ano3]), emCentavos(qa[aAnos.ano4])};
         }
 
         Comando q(t_, kMetas);
+        const auto CODMETA = q.coluna("CODMETA"), DESCRICAO = q.coluna("DESCRICAO"), UNIDADE = q.coluna("UNIDADE"),
+                   INDICER = q.coluna("INDICER"), INDICEF = q.coluna("INDICEF"), CODPROG = q.coluna("CODPROG");
+        const ColunasAnos anos(q);
         q.abrir({d, d});
         while (q.proxima()) {
             MetaPpa m;
-            const auto codmeta = q["CODMETA"].inteiroOuNulo();
+            const auto codmeta = q[CODMETA].inteiroOuNulo();
             m.CODMETA = codmeta.value_or(0);
-            m.INDICADOR = corta(q["DESCRICAO"].texto(), 255);
-            m.UNIDADEMEDIDA = corta(q["UNIDADE"].texto(), 5);
+            m.INDICADOR = corta(q[DESCRICAO].texto(), 255);
+            m.UNIDADEMEDIDA = corta(q[UNIDADE].texto(), 5);
             std::array<std::int64_t, 6> alt{};
             if (codmeta) {
                 const auto it = alteracoes.find(*codmeta);
                 if (it != alteracoes.end()) alt = it->second;
             }
-            m.INDICER = emReais(emCentavos(q["INDICER"]) + alt[0]);
-            m.INDICEF = emReais(emCentavos(q["INDICEF"]) + alt[1]);
-            m.ANO1 = emReais(emCentavos(q["ANO1"]) + alt[2]);
-            m.ANO2 = emReais(emCentavos(q["ANO2"]) + alt[3]);
-            m.ANO3 = emReais(emCentavos(q["ANO3"]) + alt[4]);
-            m.ANO4 = emReais(emCentavos(q["ANO4"]) + alt[5]);
-            cache->porPrograma[q["CODPROG"].inteiro()].push_back(std::move(m));
+            m.INDICER = emReais(emCentavos(q[INDICER]) + alt[0]);
+            m.INDICEF = emReais(emCentavos(q[INDICEF]) + alt[1]);
+            m.ANO1 = emReais(emCentavos(q[anos.ano1]) + alt[2]);
+            m.ANO2 = emReais(emCentavos(q[anos.ano2]) + alt[3]);
+            m.ANO3 = emReais(emCentavos(q[anos.ano3]) + alt[4]);
+            m.ANO4 = emReais(emCentavos(q[anos.ano4]) + alt[5]);
+            cache->porPrograma[q[CODPROG].inteiro()].push_back(std::move(m));
         }
         cacheMetas_ = std::move(cache);
     }
@@ -297,17 +315,19 @@ void ListasPpa::CARREGA_ACOES_PPA() {
 
     std::unordered_set<std::string> vistos;
     Comando q(t_, kAcoes);
+    const auto PROJATIV = q.coluna("PROJATIV"), CODACAO = q.coluna("CODACAO"), NOME = q.coluna("NOME"),
+               INDICADOR = q.coluna("INDICADOR"), UNIDADE = q.coluna("UNIDADE");
     q.abrir({d, d, d});
     while (q.proxima()) {
         AcaoPpa a;
-        a.PROJATIV = corta(q["PROJATIV"].texto(), 4);
+        a.PROJATIV = corta(q[PROJATIV].texto(), 4);
         // The first action of a project/activity code stands for the code.
         if (!vistos.insert(a.PROJATIV).second) continue;
-        a.CODACAO = q["CODACAO"].inteiro();
-        a.NOME = corta(q["NOME"].texto(), 100);
+        a.CODACAO = q[CODACAO].inteiro();
+        a.NOME = corta(q[NOME].texto(), 100);
         a.TIPOACAO = tipoAcaoDoProjativ(a.PROJATIV);
-        a.INDICADOR = corta(q["INDICADOR"].texto(), 100);
-        a.UNIDADEMEDIDA = corta(q["UNIDADE"].texto(), 5);
+        a.INDICADOR = corta(q[INDICADOR].texto(), 100);
+        a.UNIDADEMEDIDA = corta(q[UNIDADE].texto(), 5);
         acoes_.push_back(std::move(a));
     }
 }

@@ -7,6 +7,7 @@
 
 #include "format/funcoes.h"
 #include "generation/arquivo_tce.h"
+#include "settings/caminhos_utf8.h"
 
 namespace siga::generation {
 
@@ -74,14 +75,14 @@ int CONTA_LINHAS(const std::filesystem::path& caminho) {
     errno = 0;
     std::ifstream entrada(caminho, std::ios::binary);
     if (!entrada)
-        throw ErroArquivoTce(caminho, "Não foi possível ler o arquivo \"" + caminho.string() +
+        throw ErroArquivoTce(caminho, "Não foi possível ler o arquivo \"" + settings::utf8DeCaminho(caminho) +
                                           "\": " + causaDoErro(errno) + ".");
     std::string linha;
     std::getline(entrada, linha);  // the first line does not count
     int contagem = 0;
     while (std::getline(entrada, linha)) ++contagem;
     if (entrada.bad())
-        throw ErroArquivoTce(caminho, "Não foi possível ler o arquivo \"" + caminho.string() +
+        throw ErroArquivoTce(caminho, "Não foi possível ler o arquivo \"" + settings::utf8DeCaminho(caminho) +
                                           "\": " + causaDoErro(errno) + ".");
     return contagem;
 }

@@ -318,16 +318,8 @@ void apagaPartesAntigas(const std::filesystem::path& pasta) {
 std::vector<Registro013> lerLinhas013(ContextoGeracao& ctx, SaidaArquivo<Registro013>& arq, const Selecao& s,
                                       const Comum& comum) {
     std::vector<Registro013> registros;
-    Linha013 l;
-    Comando q(ctx.transacao, s.sql);
-    try {
-        l.vincular(q);
-    } catch (const database::ErroBanco& e) {
-        throw database::ErroBanco("Arquivo " + std::to_string(s.numero) + ": " + e.what(), e.codigoSql(),
-                                  e.codigoGds());
-    }
-    q.abrir(s.parametros(ctx));
-    while (q.proxima()) {
+    Linha013 linha;
+    lerSelecao(ctx, arq, s, linha, [&](const Linha013& l) {
         Registro013 r;
         r.c = &comum;
         r.CATEC = l.CATEC.texto();
@@ -341,8 +333,7 @@ std::vector<Registro013> lerLinhas013(ContextoGeracao& ctx, SaidaArquivo<Registr
         r.DOTAC = l.DOTAC.valor();
         r.fonte = ctx.fontes.FONTE_TCE(r.FONCODIGO);
         registros.push_back(std::move(r));
-        arq.linhaLida();
-    }
+    });
     return registros;
 }
 

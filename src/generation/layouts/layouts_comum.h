@@ -144,11 +144,11 @@ private:
     const DescricaoArquivo<L>& d_;
 };
 
-// Walks a file's selection through its row view: the columns are resolved when the
-// statement is prepared, the file is started (its header written) at the first row, so a
-// selection without rows leaves no file, and `porLinha` runs for every row.
-template <class L, class F>
-void percorrer(ContextoGeracao& ctx, SaidaArquivo<L>& arq, const Selecao& s, L& linha, F&& porLinha) {
+// Reads a file's selection through its row view: the columns are resolved when the
+// statement is prepared (a column it does not return fails there, naming the file), and
+// `porLinha` runs for every row; "Cancelar" is looked at every few hundred rows.
+template <class L, class Saida, class F>
+void lerSelecao(ContextoGeracao& ctx, Saida& arq, const Selecao& s, L& linha, F&& porLinha) {
     database::Comando q(ctx.transacao, s.sql);
     try {
         linha.vincular(q);
@@ -158,10 +158,19 @@ void percorrer(ContextoGeracao& ctx, SaidaArquivo<L>& arq, const Selecao& s, L& 
     }
     q.abrir(s.parametros(ctx));
     while (q.proxima()) {
-        if (!arq.iniciado()) arq.iniciar();
         porLinha(linha);
         arq.linhaLida();
     }
+}
+
+// Walks a file's selection: the file is started (its header written) at the first row,
+// so a selection without rows leaves no file.
+template <class L, class F>
+void percorrer(ContextoGeracao& ctx, SaidaArquivo<L>& arq, const Selecao& s, L& linha, F&& porLinha) {
+    lerSelecao(ctx, arq, s, linha, [&](L& l) {
+        if (!arq.iniciado()) arq.iniciar();
+        porLinha(l);
+    });
 }
 
 // One court file's registration: what the status list, the step table and the writer
