@@ -13,6 +13,7 @@
 
 #include "banco_teste.h"
 #include "courttables/datapacket.h"
+#include "courttables/tabela.h"
 #include "courttables/tabela_tce.h"
 #include "database/conexao.h"
 #include "format/win1252.h"
@@ -133,6 +134,35 @@ public:
         FrenteTeste f;
         return gerar(p, f);
     }
+
+    // One court file's code alone, as the run would call it, without the rest of the run:
+    // its status row and log rows end up in `ultimoStatus` and `ultimoLog`.
+    void gerarArquivo(int numero, generation::ParametrosGeracao p) {
+        using namespace generation;
+        const Passo* passo = passoDoArquivo(numero);
+        ASSERT_NE(passo, nullptr) << numero;
+        const auto periodo = calcularPeriodo(p.mes, "2012");
+        ASSERT_TRUE(periodo);
+        std::filesystem::create_directories(saida);
+        database::Transacao t(con, database::Transacao::Instantaneo{});
+        LogErros log;
+        const auto espDesp = courttables::TabelaTce::carregar(td / std::string(courttables::ESP_DESPESA.arquivo));
+        const FontesTce fontes = FontesTce::carregar(t);
+        ContextoGeracao ctx{p, *periodo, t, log, espDesp, fontes, td, *courttables::inteiroDeTexto(p.unidade), dados,
+                            saida, {}};
+        ListaStatus status(saida, [] { return format::Data(2026, 12, 12); });
+        FrenteTeste frente;
+        Progresso progresso;
+        status.ESCREVE_ESTATUS(passo->nomeArquivo, Situacao::SendoPreenchido, passo->numero, passo->rotulo);
+        {
+            ArquivoEmGeracao arquivo(*passo, ctx, frente, status, progresso, ambiente().relogio);
+            passo->gerar(ctx, arquivo);
+            arquivo.concluir();
+        }
+        ultimoStatus = status.linhas();
+        ultimoLog = log.linhas();
+    }
+    void gerarArquivo(int numero) { gerarArquivo(numero, parametros()); }
 
     // The lines of an output file, decoded from Windows-1252, without their CR LF; fails
     // the calling test (empty result) when a line does not end with CR LF.

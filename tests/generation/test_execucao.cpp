@@ -17,6 +17,7 @@
 using namespace siga::generation;
 using siga::teste::CenarioGeracao;
 using siga::teste::FrenteTeste;
+using namespace siga::teste;
 namespace fs = std::filesystem;
 
 namespace {
@@ -193,4 +194,58 @@ TEST(Execucao, SelecaoVaziaApagaOArquivoAntigoDeCadaArquivo) {
             EXPECT_EQ(statusDe(c, passo.nomeArquivo), "4") << passo.nomeArquivo;
         }
     }
+}
+
+// A number wider than its field is written as the layout says (its first digits for a
+// number field, its last ones for an amount), and never silently: the log names the file,
+// the record and the field.
+TEST(CampoExcedido, UnidadeGestoraDeCincoDigitos) {
+    CenarioGeracao c;
+    c.sql("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'CAMARA MUNICIPAL', 12345, '2')");
+    c.sql("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '01', 'Câmara de Vereadores')");
+    c.sql("INSERT INTO DESORC (EMPRESA, PODER, ORGAO, UNIDADE, CODLO, DOTAC) VALUES (2, '01', '01', '001', '0101001', 10)");
+    auto p = c.parametros();
+    p.unidade = "12345";
+    p.entidade = "2";
+    c.gerarArquivo(5, p);
+    const auto linhas = c.linhas("Orgao.txt");
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas[1], "1"                                       // record type
+                         "2012"                                    // exercise year
+                         "1234"                                    // managing unit, first four digits
+                         " 101"                                    // organ, as a number
+                         + esq("CAMARA DE VEREADORES", 50)         // name, without accents
+                         + "     2"                                // entity type
+                         + "52998224725"                           // CPF
+                         + "1"                                     // fixed
+                         + "01012009"                              // mandate start
+                         + " 1"                                    // fixed
+                         + seq(2));
+    const auto erros = errosDoArquivo(c, 5);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0], linhaErro(5, "TAMANHO DO CAMPO EXCEDIDO", "Orgao.txt ORGAO 0101 Unidade Gestora",
+                                  "O CAMPO \"Unidade Gestora\" COMPORTA 4 DÍGITOS E O VALOR 12345 TEM 5 - GRAVADO "
+                                  "CORTADO, COMO O LEIAUTE MANDA",
+                                  "CORRIJA O VALOR NO SISTEMA CONTÁBIL: O LEIAUTE DO TCM NÃO COMPORTA MAIS DÍGITOS "
+                                  "NESTE CAMPO"));
+    EXPECT_EQ(statusDe(c, "Orgao.txt"), "0");
+}
+
+TEST(CampoExcedido, ValorDoProgramaDeDezesseteDigitos) {
+    CenarioGeracao c;
+    c.sql("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0001', 'Obras')");
+    // Twenty lines of 9 trillion: 180 trillion, 17 digits with the cents.
+    c.sql("EXECUTE BLOCK AS DECLARE i INTEGER = 0; BEGIN WHILE (i < 20) DO BEGIN "
+          "INSERT INTO DESORC (EMPRESA, PROGRAMA, DOTAC) VALUES (1, '0001', 9000000000000.00); i = i + 1; END END");
+    c.gerarArquivo(7);
+    const auto linhas = c.linhas("Programa.txt");
+    ASSERT_EQ(linhas.size(), 3u);
+    // FORMATA_VALOR keeps the rightmost 16 digits of 18000000000000000.
+    EXPECT_EQ(linhas[1].substr(185, 16), "8000000000000000");
+    const auto erros = errosDoArquivo(c, 7);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].TIPO, "TAMANHO DO CAMPO EXCEDIDO");
+    EXPECT_EQ(erros[0].ID, "Programa.txt PROGRAMA 0001 VALOR DO PROGRAMA");
+    EXPECT_EQ(erros[0].ERRO, "O CAMPO \"VALOR DO PROGRAMA\" COMPORTA 16 DÍGITOS E O VALOR 18000000000000000 TEM 17 - "
+                             "GRAVADO CORTADO, COMO O LEIAUTE MANDA");
 }
