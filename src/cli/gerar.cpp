@@ -320,7 +320,8 @@ int comandoGerar(const OpcoesGerar& op) {
                   << preencher("Linhas", 7) << "  " << preencher("Tamanho", 10) << "  Arquivo Gerado em...\n";
         for (const auto& l : status) {
             std::string situacao = legendaStatus(l.status);
-            if (!l.falha.empty()) situacao = "Falhou";
+            if (l.falha == mensagens::ARQUIVO_CANCELADO) situacao = "Cancelado";
+            else if (!l.falha.empty()) situacao = "Falhou";
             else if (!l.observacao.empty()) situacao = "Ainda não disponível";
             std::cout << preencher(l.nomeArquivo, largura) << "  " << preencher(situacao, 29) << "  "
                       << preencher(l.linhas, 7) << "  " << preencher(l.tamanho, 10) << "  " << l.caminho;
