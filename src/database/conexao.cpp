@@ -89,6 +89,8 @@ struct Preparado {
     Referencia<IMessageMetadata> saida;
     Referencia<IMessageMetadata> entradaDeclarada;
     unsigned parametros = 0;
+    // Type and length (bytes) of each parameter as the engine declared it at prepare.
+    std::vector<std::pair<unsigned, unsigned>> declarados;
     bool selecao = false;  // SELECT: executar() leaves no row
     std::shared_ptr<const Formato> formato;
 
@@ -572,6 +574,9 @@ Comando::Comando(Transacao& t, std::string_view sql) : sql_(sql) {
         p.selecao = p.stmt->getType(&p.st) == isc_info_sql_stmt_select;
         p.entradaDeclarada = Referencia<IMessageMetadata>(p.stmt->getInputMetadata(&p.st));
         p.parametros = p.entradaDeclarada->getCount(&p.st);
+        p.declarados.resize(p.parametros);
+        for (unsigned i = 0; i < p.parametros; ++i)
+            p.declarados[i] = {p.entradaDeclarada->getType(&p.st, i) & ~1u, p.entradaDeclarada->getLength(&p.st, i)};
         Referencia<IMessageMetadata> saida(p.stmt->getOutputMetadata(&p.st));
         const unsigned n = saida->getCount(&p.st);
         if (n > 0) {
@@ -643,6 +648,7 @@ TipoParametro tipoDe(const Valor& v, const std::string& textoWin) {
     switch (v.tipo()) {
         case Valor::Tipo::Nulo: return {SQL_VARYING, 1, 0, 0, kCharsetWin1252};
         case Valor::Tipo::Texto: {
+            // Longer texts only reach here for a blob parameter (see prepararEntrada).
             if (textoWin.size() > kMaximoVarchar) return {SQL_BLOB, sizeof(ISC_QUAD), 0, isc_blob_text, kCharsetWin1252};
             // Lengths rounded up, so that a statement run for many rows keeps its layout.
             const std::size_t n = std::min(kMaximoVarchar, (std::max<std::size_t>(textoWin.size(), 1) + 31) / 32 * 32);
@@ -674,6 +680,30 @@ ISC_QUAD gravarBlob(Preparado& p, const std::string& bytes) {
     return id;
 }
 
+// A text longer than its place in the statement is refused here, in words the user reads,
+// before the engine would refuse it ("string right truncation"); like the engine, trailing
+// blanks do not count (those beyond the place are dropped, as the engine would). A text too
+// long for a VARCHAR travels as a blob where the statement takes a blob, and is refused
+// anywhere else: nothing is ever cut.
+void conferirComprimento(const Preparado& p, unsigned i, std::string& textoWin) {
+    const auto [tipo, comprimento] = p.declarados[i];
+    const std::size_t semBrancos = textoWin.find_last_not_of(' ') + 1;  // npos + 1 == 0
+    std::size_t limite = 0;
+    if (tipo == SQL_TEXT || tipo == SQL_VARYING) {
+        if (semBrancos <= comprimento) {
+            if (textoWin.size() > comprimento) textoWin.resize(comprimento);
+            return;
+        }
+        limite = comprimento;
+    } else {
+        if (textoWin.size() <= kMaximoVarchar || tipo == SQL_BLOB) return;
+        limite = kMaximoVarchar;
+    }
+    throw ErroBanco("O texto do parâmetro " + std::to_string(i + 1) + " tem " + std::to_string(textoWin.size()) +
+                    " caracteres, mais do que os " + std::to_string(limite) + " que cabem nessa posição do comando [" +
+                    p.formato->resumoSql + "]");
+}
+
 void prepararEntrada(Preparado& p, const std::vector<Valor>& parametros) {
     const unsigned n = p.parametros;
     if (n != parametros.size())
@@ -692,6 +722,7 @@ void prepararEntrada(Preparado& p, const std::vector<Valor>& parametros) {
                                 "da base de dados e não pode ser gravado.");
             }
             textos[i] = format::utf8ParaWin1252(t);
+            conferirComprimento(p, i, textos[i]);
         }
         tipos[i] = tipoDe(v, textos[i]);
     }
