@@ -23,7 +23,6 @@ class IMessageMetadata;
 namespace siga::database {
 
 class ClienteFirebird;
-class Transacao;
 
 namespace detail {
 // What a transaction shares with its statements and their rows: the client, the
@@ -87,9 +86,10 @@ private:
 
 // Read committed, record version, wait on locks, read/write. Rolled back when destroyed
 // without commit, so a failed operation changes nothing.
-// A transaction holds its own reference to the attachment, and its statements hold one to
-// the transaction: moving either one leaves the others working. A moved-from transaction
-// is not active.
+// A transaction holds its own reference to the attachment, and shares it and its own
+// handle with its statements and their rows: moving the connection, the transaction or a
+// statement leaves the others working, and a statement whose transaction has ended fails
+// with ErroBanco. A moved-from transaction is not active.
 class Transacao {
 public:
     explicit Transacao(Conexao& c);
@@ -177,8 +177,9 @@ private:
 };
 
 // A prepared statement. Parameters are "?" markers, bound in order; nothing from outside is
-// ever spliced into the text. A text parameter longer than a VARCHAR can be travels as a
-// blob. A moved-from statement can no longer be used (ErroBanco).
+// ever spliced into the text. A text parameter longer than its place in the statement is
+// refused with ErroBanco, never cut; where the statement takes a blob, a text of any length
+// travels whole. A moved-from statement can no longer be used (ErroBanco).
 class Comando {
 public:
     Comando(Transacao& t, std::string_view sql);
