@@ -1,5 +1,6 @@
 #include "database/cliente_firebird.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,16 +40,36 @@ ClienteFirebird& ClienteFirebird::obter(const std::string& biblioteca) {
     return *it->second;
 }
 
+#ifdef _WIN32
+namespace {
+
+// The file name as Windows takes it: orla.ini's "DLL" is UTF-8 here, and a folder with
+// accents must reach LoadLibraryW as the same characters.
+std::wstring largo(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    if (utf8.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw ErroBanco("O nome da biblioteca cliente do Firebird é longo demais.");
+    const int tamanho = static_cast<int>(utf8.size());
+    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), tamanho, nullptr, 0);
+    if (n <= 0)
+        throw ErroBanco("O nome da biblioteca cliente do Firebird \"" + utf8 + "\" não é um texto UTF-8 válido.");
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), tamanho, w.data(), n);
+    return w;
+}
+
+}  // namespace
+#endif
+
 ClienteFirebird::ClienteFirebird(const std::string& nome) {
     FbGetMaster obterMaster = nullptr;
 #ifdef _WIN32
-    std::wstring largo(nome.begin(), nome.end());
-    HMODULE h = LoadLibraryW(largo.c_str());
+    HMODULE h = LoadLibraryW(largo(nome).c_str());
     if (!h) {
         throw ErroBanco("Não foi possível carregar a biblioteca cliente do Firebird \"" + nome + "\".");
     }
-    handle_ = h;
     obterMaster = reinterpret_cast<FbGetMaster>(GetProcAddress(h, "fb_get_master_interface"));
+    if (!obterMaster) FreeLibrary(h);
 #else
     void* h = dlopen(nome.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!h) {
@@ -56,12 +77,19 @@ ClienteFirebird::ClienteFirebird(const std::string& nome) {
         throw ErroBanco("Não foi possível carregar a biblioteca cliente do Firebird \"" + nome +
                         "\": " + (e ? e : "erro desconhecido"));
     }
-    handle_ = h;
     obterMaster = reinterpret_cast<FbGetMaster>(dlsym(h, "fb_get_master_interface"));
+    if (!obterMaster) dlclose(h);
 #endif
     if (!obterMaster) {
         throw ErroBanco("A biblioteca \"" + nome + "\" não é um cliente Firebird 3 (falta fb_get_master_interface).");
     }
+    handle_ = h;
+    // The SQL code of an error is only told by the legacy interface.
+#ifdef _WIN32
+    isc_sqlcode_ = reinterpret_cast<FnCodigoSql>(GetProcAddress(h, "isc_sqlcode"));
+#else
+    isc_sqlcode_ = reinterpret_cast<FnCodigoSql>(dlsym(h, "isc_sqlcode"));
+#endif
     master_ = obterMaster();
     util_ = master_->getUtilInterface();
     provider_ = master_->getDispatcher();
@@ -91,7 +119,12 @@ void ClienteFirebird::falhar(const Firebird::FbException& e, const std::string& 
             bloqueio = true;
         if (tipo == isc_arg_cstring) ++p;  // length, then the text
     }
-    throw ErroBanco(contexto + ": " + mensagem(e.getStatus()), 0, gds, bloqueio);
+    throw ErroBanco(contexto + ": " + mensagem(e.getStatus()), codigoSql(v), gds, bloqueio);
+}
+
+int ClienteFirebird::codigoSql(const std::intptr_t* erros) const {
+    if (!isc_sqlcode_ || !erros || erros[0] != isc_arg_gds || erros[1] == 0) return 0;
+    return static_cast<int>(isc_sqlcode_(erros));
 }
 
 }  // namespace siga::database

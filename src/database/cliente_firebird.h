@@ -1,8 +1,11 @@
 #pragma once
 // The Firebird client library, loaded at run time so that orla.ini "DLL" can name the file.
+#include <cstdint>
 #include <string>
 
 #include <firebird/Interface.h>
+
+#include "database/ponteiros.h"
 
 namespace siga::database {
 
@@ -18,12 +21,17 @@ public:
 
     // Firebird's own text for a failed status, in UTF-8.
     std::string mensagem(Firebird::IStatus* status) const;
-    // Throws ErroBanco with context and Firebird's message.
+    // The SQL code of a failed status's error vector (-104 for a syntax error, -913 for a
+    // deadlock ...); 0 when the library does not tell.
+    int codigoSql(const std::intptr_t* erros) const;
+    // Throws ErroBanco with context and Firebird's message, its SQL and engine codes.
     [[noreturn]] void falhar(const Firebird::FbException& e, const std::string& contexto) const;
 
 private:
     explicit ClienteFirebird(const std::string& biblioteca);
+    using FnCodigoSql = ISC_LONG(ISC_EXPORT*)(const ISC_STATUS*);
     void* handle_ = nullptr;
+    FnCodigoSql isc_sqlcode_ = nullptr;  // from the library's legacy interface, when it has one
     Firebird::IMaster* master_ = nullptr;
     Firebird::IUtil* util_ = nullptr;
     Firebird::IProvider* provider_ = nullptr;
@@ -32,13 +40,14 @@ private:
 // A status wrapper that throws FbException; disposed with the scope.
 class Status {
 public:
-    explicit Status(ClienteFirebird& c) : st_(c.master()->getStatus()), w_(st_) {}
-    ~Status() { st_->dispose(); }
+    explicit Status(const ClienteFirebird& c) : st_(c.master()->getStatus()), w_(st_.get()) {}
+    Status(const Status&) = delete;
+    Status& operator=(const Status&) = delete;
     Firebird::ThrowStatusWrapper* operator&() { return &w_; }
     Firebird::ThrowStatusWrapper* get() { return &w_; }
 
 private:
-    Firebird::IStatus* st_;
+    Descartavel<Firebird::IStatus> st_;
     Firebird::ThrowStatusWrapper w_;
 };
 

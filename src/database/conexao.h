@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/erro.h"
+#include "database/ponteiros.h"
 #include "database/valor.h"
 
 namespace Firebird {
@@ -22,6 +23,17 @@ class IMessageMetadata;
 namespace siga::database {
 
 class ClienteFirebird;
+
+namespace detail {
+// What a transaction shares with its statements and their rows: the client, the
+// attachment and the transaction itself, each owned. Once the transaction ends, its
+// statements find it ended instead of reaching a freed object.
+struct Fonte;
+// The columns of a prepared statement, read once at prepare.
+struct Formato;
+// A prepared statement's own objects: statement, cursor, metadata, input message.
+struct Preparado;
+}  // namespace detail
 
 // Where and how to attach. A local path opens through the embedded engine (no server);
 // "host:path" goes to a Firebird server.
@@ -52,21 +64,32 @@ public:
     // Interrupts the statement running on this attachment from another thread; that
     // statement then fails with ErroBanco. Does nothing when none is running.
     void cancelarOperacao();
-    bool conectada() const { return att_ != nullptr; }
+    bool conectada() const { return static_cast<bool>(att_); }
     const std::string& banco() const { return banco_; }
+    // SQL dialect the statements of this connection are prepared in.
+    int dialeto() const { return dialeto_; }
 
-    Firebird::IAttachment* att() const { return att_; }
+    Firebird::IAttachment* att() const { return att_.get(); }
     ClienteFirebird& cliente() const { return *cli_; }
 
 private:
-    Conexao() = default;
+    friend class Transacao;
+    Conexao();
     ClienteFirebird* cli_ = nullptr;
-    Firebird::IAttachment* att_ = nullptr;
+    Referencia<Firebird::IAttachment> att_;
     std::string banco_;
+    int dialeto_ = 3;
+    // Where this connection lives now: moving it moves the address its transactions
+    // answer from conexao(); destroying it clears it.
+    std::shared_ptr<Conexao*> endereco_;
 };
 
 // Read committed, record version, wait on locks, read/write. Rolled back when destroyed
 // without commit, so a failed operation changes nothing.
+// A transaction holds its own reference to the attachment, and shares it and its own
+// handle with its statements and their rows: moving the connection, the transaction or a
+// statement leaves the others working, and a statement whose transaction has ended fails
+// with ErroBanco. A moved-from transaction is not active.
 class Transacao {
 public:
     explicit Transacao(Conexao& c);
@@ -89,17 +112,20 @@ public:
 
     void commit();
     void rollback();
-    bool ativa() const { return tra_ != nullptr; }
+    bool ativa() const;
 
     // Runs a statement that returns no rows (UPDATE, INSERT, DDL); returns the rows affected.
     std::uint64_t executar(std::string_view sql, const std::vector<Valor>& parametros = {});
 
-    Conexao& conexao() const { return *con_; }
-    Firebird::ITransaction* tra() const { return tra_; }
+    // The connection it was started on, wherever that object was moved to. Throws ErroBanco
+    // when that connection object no longer exists.
+    Conexao& conexao() const;
+    Firebird::ITransaction* tra() const;
 
 private:
-    Conexao* con_;
-    Firebird::ITransaction* tra_ = nullptr;
+    friend class Comando;
+    std::shared_ptr<detail::Fonte> fonte_;
+    std::shared_ptr<Conexao*> conexao_;
 };
 
 class Comando;
@@ -117,25 +143,43 @@ private:
     std::size_t i_ = 0;
 };
 
-// The current row of an open selection. Values are decoded when the row is fetched.
+// The current row of an open selection. A value is decoded from the row's message when it
+// is first read, and kept for the rest of the row; a blob is read only when its column is.
+// A copy of a row keeps its own message, so it can still be read after the selection has
+// moved on (blobs: while the transaction lasts).
 class Linha {
 public:
-    std::size_t colunas() const { return valores_.size(); }
-    const Valor& operator[](std::size_t i) const { return valores_.at(i); }
+    std::size_t colunas() const;
+    // Before the first row (or when a selection is reopened) every value reads as null.
+    const Valor& operator[](std::size_t i) const;
     // Column by its name or alias, compared without regard to case.
     const Valor& operator[](std::string_view nome) const;
-    const std::string& nome(std::size_t i) const { return nomes_.at(i); }
+    const std::string& nome(std::size_t i) const;
     // Index of a column, or -1.
     int indice(std::string_view nome) const;
 
 private:
     friend class Comando;
-    std::vector<std::string> nomes_;
-    std::vector<Valor> valores_;
+    void iniciar(std::shared_ptr<const detail::Formato> formato, std::shared_ptr<detail::Fonte> fonte);
+    // A new row is in the message: nothing of it decoded yet.
+    void novaLinha();
+    void semLinha() { atual_ = false; }
+    const Valor& decodificar(std::size_t i) const;
+
+    std::shared_ptr<const detail::Formato> formato_;
+    std::shared_ptr<detail::Fonte> fonte_;
+    std::vector<unsigned char> mensagem_;  // the row as the client library writes it
+    mutable std::vector<Valor> valores_;
+    // Row count at which each value was decoded (0: never); the count only grows.
+    mutable std::vector<std::uint32_t> decodificadoEm_;
+    std::uint32_t geracao_ = 0;
+    bool atual_ = false;  // a row is in the message
 };
 
 // A prepared statement. Parameters are "?" markers, bound in order; nothing from outside is
-// ever spliced into the text.
+// ever spliced into the text. A text parameter longer than its place in the statement is
+// refused with ErroBanco, never cut; where the statement takes a blob, a text of any length
+// travels whole. A moved-from statement can no longer be used (ErroBanco).
 class Comando {
 public:
     Comando(Transacao& t, std::string_view sql);
@@ -164,23 +208,17 @@ public:
     std::size_t colunas() const { return linha_.colunas(); }
     const std::string& nomeColuna(std::size_t i) const { return linha_.nome(i); }
 
-    // Runs a statement without a result set; returns the rows affected.
+    // Runs a statement without a result set; returns the rows affected. The values a
+    // statement with output gives back (EXECUTE PROCEDURE, RETURNING) are then its row.
     std::uint64_t executar(const std::vector<Valor>& parametros = {});
 
     const std::string& sql() const { return sql_; }
 
 private:
-    void prepararEntrada(const std::vector<Valor>& parametros);
-    void decodificarLinha();
+    detail::Preparado& preparado() const;
 
-    Transacao* tra_;
     std::string sql_;
-    Firebird::IStatement* stmt_ = nullptr;
-    Firebird::IResultSet* rs_ = nullptr;
-    Firebird::IMessageMetadata* saidaMeta_ = nullptr;
-    Firebird::IMessageMetadata* entradaMeta_ = nullptr;  // coerced to the bound values' types
-    std::vector<unsigned char> entradaBuf_;
-    std::vector<unsigned char> saidaBuf_;
+    std::unique_ptr<detail::Preparado> p_;
     Linha linha_;
 };
 

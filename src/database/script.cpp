@@ -4,17 +4,14 @@
 
 #include "database/conexao.h"
 #include "format/funcoes.h"
+#include "format/texto.h"
 
 namespace siga::database {
 
 namespace {
 
 bool comecaSemCaixa(std::string_view s, std::string_view prefixo) {
-    if (s.size() < prefixo.size()) return false;
-    for (std::size_t i = 0; i < prefixo.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(s[i])) != std::toupper(static_cast<unsigned char>(prefixo[i])))
-            return false;
-    return true;
+    return s.size() >= prefixo.size() && format::igualSemCaixa(s.substr(0, prefixo.size()), prefixo);
 }
 
 // "SET TERM ^" -> "^"; empty when the statement is not a SET TERM.

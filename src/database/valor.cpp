@@ -6,31 +6,11 @@
 
 #include "database/erro.h"
 #include "format/funcoes.h"
+#include "format/texto_numero.h"
 
 namespace siga::database {
 
 namespace {
-
-// The Brazilian regional form the accounting system shows: decimal comma, no trailing zeros.
-std::string decimalBrasileiro(const Decimal& d) {
-    std::string t = d.texto();
-    std::size_t ponto = t.find('.');
-    if (ponto == std::string::npos) return t;
-    while (!t.empty() && t.back() == '0') t.pop_back();
-    if (t.back() == '.') t.pop_back();
-    else t[ponto] = ',';
-    if (t == "-0") t = "0";
-    return t;
-}
-
-std::string realBrasileiro(double x) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    std::string t = buf;
-    for (char& c : t)
-        if (c == '.') c = ',';
-    return t;
-}
 
 std::string dois(int x) {
     char buf[8];
@@ -45,8 +25,8 @@ std::string Valor::texto() const {
         case Tipo::Nulo: return {};
         case Tipo::Texto: return std::get<std::string>(v_);
         case Tipo::Inteiro: return std::to_string(std::get<std::int64_t>(v_));
-        case Tipo::Decimal: return decimalBrasileiro(std::get<Decimal>(v_));
-        case Tipo::Real: return realBrasileiro(std::get<double>(v_));
+        case Tipo::Decimal: return format::textoDecimalBrasileiro(std::get<Decimal>(v_));
+        case Tipo::Real: return format::textoRealBrasileiro(std::get<double>(v_));
         case Tipo::Data: return std::get<format::Data>(v_).texto();
         case Tipo::DataHora: {
             const DataHora& dh = std::get<DataHora>(v_);
