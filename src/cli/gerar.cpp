@@ -269,8 +269,9 @@ int comandoGerar(const OpcoesGerar& op) {
     ResultadoGeracao r;
     {
         std::atomic<bool> terminou{false};
-        std::jthread execucao([&](std::stop_token parada) {
-            r = geracao.gerar(p, parada);
+        // The session's lookups are done: its attachment goes with the run.
+        std::jthread execucao([&, con = dm.entregarConexao()](std::stop_token parada) mutable {
+            r = geracao.gerar(p, parada, std::move(con));
             terminou = true;
         });
         bool avisado = false;

@@ -63,6 +63,9 @@ public:
     Conexao& conexao();
     bool aberta() const { return con_ != nullptr; }
     void fechar();
+    // Gives the open connection away (to a run that takes it to its own thread); the
+    // session opens a new one on its next use. Null when none is open.
+    std::unique_ptr<Conexao> entregarConexao() { return std::move(con_); }
 
     const settings::OrlaIni& ini() const { return ini_; }
     // CAMINHO("B") + "ORLA" + Ano + ".FDB"

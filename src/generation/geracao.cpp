@@ -330,6 +330,11 @@ std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optiona
 }
 
 ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p, std::stop_token parada) {
+    return gerar(std::move(p), std::move(parada), nullptr);
+}
+
+ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p, std::stop_token parada,
+                                   std::unique_ptr<database::Conexao> con) {
     GuardaExecucao guarda;
     if (!guarda.ok()) {
         ResultadoGeracao r{DesfechoGeracao::Recusado, msg(mensagens::JA_EM_ANDAMENTO), {}};
@@ -347,9 +352,8 @@ ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p, std::stop_token parada) 
 
     // The run's own attachment: the screen's session stays free for the screen, and a
     // cancel can interrupt a statement of the run without touching anyone else's.
-    std::unique_ptr<database::Conexao> con;
     try {
-        con = std::make_unique<database::Conexao>(amb_.conexao);
+        if (!con || !con->conectada()) con = std::make_unique<database::Conexao>(amb_.conexao);
     } catch (const std::exception& e) {
         return falhou("Não foi possível conectar à base de dados para a geração: " + descricaoErro(e));
     }

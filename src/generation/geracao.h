@@ -316,6 +316,9 @@ public:
     // `parada` is "Cancelar". Refused at once when another run is in progress in this
     // process.
     ResultadoGeracao gerar(ParametrosGeracao p, std::stop_token parada = {});
+    // The same on an attachment the caller gives away (the command line's session, once
+    // its lookups are done), instead of opening one from the parameters.
+    ResultadoGeracao gerar(ParametrosGeracao p, std::stop_token parada, std::unique_ptr<database::Conexao> conexao);
 
     // The run's own lists; read them once `gerar` has returned.
     const ListaStatus& status() const { return status_; }

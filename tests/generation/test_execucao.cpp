@@ -249,3 +249,16 @@ TEST(CampoExcedido, ValorDoProgramaDeDezesseteDigitos) {
     EXPECT_EQ(erros[0].ERRO, "O CAMPO \"VALOR DO PROGRAMA\" COMPORTA 16 DÍGITOS E O VALOR 18000000000000000 TEM 17 - "
                              "GRAVADO CORTADO, COMO O LEIAUTE MANDA");
 }
+
+// The court's revenue item is the first eight digits of the local code: a ten-digit local
+// code is cut by the layout's own rule, which is not an amount out of range.
+TEST(CampoExcedido, ItemDeReceitaLocalMaiorQueOCampoNaoEhErro) {
+    CenarioGeracao c;
+    c.sql("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, COD_TCE, EXTRA, TOTOR) "
+          "VALUES (1, 1, '1112.02.00.00', '11120200', 'N', 1500.25)");
+    c.gerarArquivo(12);
+    const auto linhas = c.linhas("PrevRec.txt");
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas[1], "1" "2012" "1234" "11120200" "0000000000150025" + seq(2));
+    EXPECT_TRUE(errosDoArquivo(c, 12).empty());
+}

@@ -380,7 +380,7 @@ std::vector<Passo> passos_009_014() {
             .campos = {
                 C009::tipoRegistro(),
                 C009::numero("Unidade Gestora", 4, [](const Linha009& l) { return l.c->unidade; }),
-                C009::numero("Item da Receita", 8, [](const Linha009& l) { return SO_NUMEROS(l.CODRE.texto()); }),
+                {"Item da Receita", 8, [](const Linha009& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
                 {"Nome do Item", 50, [](const Linha009& l) { return LIMPA_TEXTO(l.NOMRE.texto()); }},
                 {"Item da Receita do TCE", 8, [](const Linha009& l) { return l.COD_TCE.texto(); }},
                 C009::numero("Exercício", 4, [](const Linha009& l) { return l.c->ano; }),
@@ -435,7 +435,7 @@ std::vector<Passo> passos_009_014() {
                 C012::tipoRegistro(),
                 C012::numero("Exercício", 4, [](const Linha012& l) { return l.c->ano; }),
                 C012::numero("Unidade Gestora", 4, [](const Linha012& l) { return l.c->unidade; }),
-                C012::numero("Item da Receita", 8, [](const Linha012& l) { return SO_NUMEROS(l.CODRE.texto()); }),
+                {"Item da Receita", 8, [](const Linha012& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
                 {"Valor Previsto", 16, [](const Linha012& l) { return l.previsao; }},
                 C012::sequencia(),
             },

@@ -383,7 +383,7 @@ std::vector<CampoTce<Linha022>> campos022() {
         C::tipoRegistro(),
         C::numero("Unidade Gestora", 4, [](const Linha022& l) { return l.c->unidade; }),
         C::numero("Exercício", 4, [](const Linha022& l) { return l.c->ano; }),
-        C::numero("Item da Receita", 8, [](const Linha022& l) { return format::SO_NUMEROS(l.CODRE.texto()); }),
+        {"Item da Receita", 8, [](const Linha022& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
     };
     camposMensais(campos);
     campos.push_back(C::sequencia());
