@@ -67,15 +67,18 @@ std::string montaCampoNumero(int largura, std::string_view texto, const std::str
     return textoDoCampo(largura, format::FORMATA_NUMERO(texto, largura));
 }
 
+int digitosQueCabemNoValor(std::string_view texto, int largura) {
+    return format::apara(texto).substr(0, 1) == "-" ? largura - 1 : largura;
+}
+
 std::string digitosDoValorAlemDaLargura(std::string_view texto, int largura) {
-    const bool negativo = format::apara(texto).substr(0, 1) == "-";
-    return digitosAlemDaLargura(texto, negativo ? largura - 1 : largura);
+    return digitosAlemDaLargura(texto, digitosQueCabemNoValor(texto, largura));
 }
 
 std::string montaCampoValor(int largura, std::string_view texto, const std::string& nome,
                             std::vector<Estouro>& estouros) {
     std::string digitos = digitosDoValorAlemDaLargura(texto, largura);
-    if (!digitos.empty()) estouros.push_back(Estouro{nome, largura, std::move(digitos)});
+    if (!digitos.empty()) estouros.push_back(Estouro{nome, digitosQueCabemNoValor(texto, largura), std::move(digitos)});
     return textoDoCampo(largura, format::FORMATA_VALOR(texto, largura));
 }
 

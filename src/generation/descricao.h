@@ -128,8 +128,11 @@ std::string montaCampoNumero(int largura, std::string_view texto, const std::str
                              std::vector<Estouro>& estouros);
 std::string montaCampoValor(int largura, std::string_view texto, const std::string& nome,
                             std::vector<Estouro>& estouros);
-// The digits of an amount's text beyond what FORMATA_VALOR of the width keeps (a
-// negative amount keeps one place for its sign); empty when it fits.
+// The digits FORMATA_VALOR of the width keeps for an amount: the width, or one less for a
+// negative amount, whose sign takes a place.
+int digitosQueCabemNoValor(std::string_view texto, int largura);
+// The digits of an amount's text beyond what FORMATA_VALOR of the width keeps; empty
+// when it fits.
 std::string digitosDoValorAlemDaLargura(std::string_view texto, int largura);
 // Throws ErroRegistroTce when the record (in characters) is not `esperado` long.
 void confereComprimento(const std::string& registro, int esperado, const std::string& nomeArquivo,

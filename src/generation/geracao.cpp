@@ -202,7 +202,7 @@ std::string ArquivoEmGeracao::valor(const Valor& v, int largura, std::string_vie
     const std::string digitos = digitosDoValorAlemDaLargura(texto, largura);
     if (!digitos.empty())
         erro(TIPO_CAMPO_EXCEDIDO, passo_.nomeArquivo + " " + std::string(chave) + " " + std::string(campo),
-             erroCampoExcedido(campo, largura, digitos), SOLUCAO_CAMPO_EXCEDIDO);
+             erroCampoExcedido(campo, digitosQueCabemNoValor(texto, largura), digitos), SOLUCAO_CAMPO_EXCEDIDO);
     return format::FORMATA_VALOR(texto, largura);
 }
 
