@@ -487,7 +487,7 @@ TEST_F(Arquivo005a008, ProgramaComSomasDoOrcamentoEDaDistribuicao) {
     // The null sum is written as zero and reported.
     const auto erros = errosDoArquivo(*cenario, 7);
     ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0].TIPO, generation::TIPO_VALOR_NULO);
+    EXPECT_EQ(erros[0].TIPO, "VALOR NÃO INFORMADO");
     EXPECT_NE(erros[0].ID.find("0030"), std::string::npos) << erros[0].ID;
     EXPECT_EQ(statusDe(*cenario, "Programa.txt"), "0");
 }

@@ -280,7 +280,7 @@ TEST(Arquivo012, PrevisaoPorItemEmValorAbsoluto) {
                    });
     EXPECT_EQ(errosPorChave(c, 12),
               (std::vector<generation::LinhaErro>{linhaErro(
-                  12, generation::TIPO_VALOR_NULO, "PrevRec.txt RECEITA 1.9.1.0.99.00",
+                  12, "VALOR NÃO INFORMADO", "PrevRec.txt RECEITA 1.9.1.0.99.00",
                   "VALOR NÃO INFORMADO NO CAMPO \"PREVISÃO DA RECEITA\" - GRAVADO COMO ZERO", SOLUCAO_VALOR)}));
     EXPECT_EQ(statusDe(c, "PrevRec.txt"), "0");
 }
@@ -397,7 +397,7 @@ TEST(Arquivo013, JaneiroLevaTodasAsLinhasEOsItensAnaliticosComZero) {
                    });
     EXPECT_EQ(errosPorChave(c, 13),
               (std::vector<generation::LinhaErro>{linhaErro(
-                  13, generation::TIPO_VALOR_NULO, "Dotacao.txt 319011000000 UO 0201 PA 0012 FT 77",
+                  13, "VALOR NÃO INFORMADO", "Dotacao.txt 319011000000 UO 0201 PA 0012 FT 77",
                   "VALOR NÃO INFORMADO NO CAMPO \"DOTAÇÃO\" - GRAVADO COMO ZERO", SOLUCAO_VALOR)}));
     EXPECT_EQ(statusDe(c, "Dotacao.txt"), "0");
 

@@ -337,10 +337,10 @@ TEST(Ldo019Riscos, RiscosDoAnoEmOrdemDeCodigo) {
     // Each empty amount: zero in the record and a row in the log.
     const auto erros = errosDoArquivo(c, 19);
     ASSERT_EQ(erros.size(), 2u);
-    EXPECT_EQ(erros[0].TIPO, generation::TIPO_VALOR_NULO);
+    EXPECT_EQ(erros[0].TIPO, "VALOR NÃO INFORMADO");
     EXPECT_EQ(erros[0].ID, "RiscosFiscais.txt RISCO 1 VANO2");
     EXPECT_NE(erros[0].ERRO.find("VANO2"), std::string::npos) << erros[0].ERRO;
-    EXPECT_EQ(erros[1].TIPO, generation::TIPO_VALOR_NULO);
+    EXPECT_EQ(erros[1].TIPO, "VALOR NÃO INFORMADO");
     EXPECT_EQ(erros[1].ID, "RiscosFiscais.txt RISCO 12 VANO1");
     EXPECT_NE(erros[1].ERRO.find("VANO1"), std::string::npos) << erros[1].ERRO;
     EXPECT_EQ(statusDe(c, "RiscosFiscais.txt"), "0");
@@ -602,7 +602,7 @@ TEST(Ldo022MetasArrecadacao, UmRegistroPorReceitaEDistribuicao) {
 
     const auto erros = errosDoArquivo(c, 22);
     ASSERT_EQ(erros.size(), 1u);
-    EXPECT_EQ(erros[0].TIPO, generation::TIPO_VALOR_NULO);
+    EXPECT_EQ(erros[0].TIPO, "VALOR NÃO INFORMADO");
     EXPECT_EQ(erros[0].ID, "MetasArrecada.txt RECEITA 1112.02.00 VMARCO");
     EXPECT_NE(erros[0].ERRO.find("VMARCO"), std::string::npos) << erros[0].ERRO;
     EXPECT_EQ(statusDe(c, "MetasArrecada.txt"), "0");

@@ -353,12 +353,12 @@ TEST(EsqueletoDaGeracao, ValorNuloViraZeroEEntraNoLog) {
     EXPECT_EQ(c.status("Programa.txt")->status, Situacao::DadosIncorretos);
     ASSERT_EQ(c.ultimoLog.size(), 1u);
     EXPECT_EQ(c.ultimoLog[0].SEQ, 7);
-    EXPECT_EQ(c.ultimoLog[0].TIPO, TIPO_VALOR_NULO);
+    EXPECT_EQ(c.ultimoLog[0].TIPO, "VALOR NÃO INFORMADO");
     ASSERT_EQ(f.erros.size(), 1u);
     // The log is kept in the program folder as a data packet with the row.
     const auto salvo = LogErros::carregar(c.programa / "LOG_ERROS.XML");
     ASSERT_EQ(salvo.linhas().size(), 1u);
-    EXPECT_EQ(salvo.linhas()[0].TIPO, TIPO_VALOR_NULO);
+    EXPECT_EQ(salvo.linhas()[0].TIPO, "VALOR NÃO INFORMADO");
     EXPECT_EQ(r.arquivoLog, c.programa / "LOG_ERROS.XML");
 }
 
@@ -463,7 +463,9 @@ TEST(VerificacaoAntesDaGeracao, ExercicioInvalidoNoCadastroDoCliente) {
     GeracaoTxt g(amb, f);
     auto r = g.gerar(c.parametros());
     EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado);
-    EXPECT_EQ(r.mensagem.texto, mensagens::EXERCICIO_INVALIDO);
+    EXPECT_EQ(r.mensagem.texto,
+              "O exercício do cadastro do cliente (CADCLI, campo MEXER) não é um ano válido. Corrija-o no "
+              "sistema contábil antes de gerar os arquivos.");
     // An empty month is still the month's message.
     auto p = c.parametros();
     p.mes = "";
