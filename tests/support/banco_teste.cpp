@@ -14,17 +14,6 @@ namespace siga::teste {
 
 namespace {
 
-fs::path novaPasta(const std::string& prefixo) {
-    static std::atomic<unsigned> contador{0};
-    std::random_device rd;
-    auto carimbo = std::chrono::steady_clock::now().time_since_epoch().count();
-    for (;;) {
-        fs::path p = fs::temp_directory_path() /
-                     (prefixo + "-" + std::to_string(rd()) + "-" + std::to_string(carimbo) + "-" +
-                      std::to_string(contador++));
-        if (fs::create_directory(p)) return p;
-    }
-}
 
 // FNV-1a of the schema scripts: a model database is reused by every test process of the
 // same schema (ctest runs each test in its own process).
@@ -41,13 +30,6 @@ std::string assinaturaEsquema() {
 }
 
 }  // namespace
-
-PastaTemporaria::PastaTemporaria(const std::string& prefixo) : caminho_(novaPasta(prefixo)) {}
-
-PastaTemporaria::~PastaTemporaria() {
-    std::error_code ec;
-    fs::remove_all(caminho_, ec);
-}
 
 database::ParametrosConexao parametros(const fs::path& arquivo) {
     database::ParametrosConexao p;

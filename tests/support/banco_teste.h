@@ -5,22 +5,9 @@
 #include <string>
 
 #include "database/conexao.h"
+#include "pasta_temporaria.h"
 
 namespace siga::teste {
-
-// A folder of its own under the system's temporary folder, removed when the object dies.
-class PastaTemporaria {
-public:
-    explicit PastaTemporaria(const std::string& prefixo = "siga-teste");
-    ~PastaTemporaria();
-    PastaTemporaria(const PastaTemporaria&) = delete;
-    PastaTemporaria& operator=(const PastaTemporaria&) = delete;
-    const std::filesystem::path& caminho() const { return caminho_; }
-    std::filesystem::path operator/(const std::string& nome) const { return caminho_ / nome; }
-
-private:
-    std::filesystem::path caminho_;
-};
 
 // Connection parameters for a database file (embedded engine, no server).
 database::ParametrosConexao parametros(const std::filesystem::path& arquivo);
