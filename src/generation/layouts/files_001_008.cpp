@@ -22,8 +22,6 @@ using format::LIMPA_TEXTO;
 
 namespace {
 
-std::vector<Valor> unidade(const ContextoGeracao& ctx) { return {Valor(ctx.unidade)}; }
-std::vector<Valor> unidadeDuasVezes(const ContextoGeracao& ctx) { return {Valor(ctx.unidade), Valor(ctx.unidade)}; }
 
 // ---------------------------------------------------------------------------------------
 // 002. CONTA CONTÁBIL
@@ -285,15 +283,6 @@ const char* const SQL_008 =
     "TABPROJATIV A INNER JOIN DESDIS B ON B.PROJATIV = A.PROJATIV INNER JOIN TABEMPRESA Z ON "
     "Z.EMPRESA = B.EMPRESA WHERE B.DOTAC = 0 AND B.EXTRA = 'N' AND Z.CODAUDESP = ? GROUP BY "
     "B.EMPRESA, A.PROJATIV, A.NOME, A.TIPO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA";
-
-// A file whose records map its selection's rows one to one.
-template <class L>
-void registroPorLinha(ContextoGeracao& ctx, SaidaArquivo<L>& arq) {
-    const Comum comum = Comum::de(ctx);
-    L l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](L& l) { arq.detalhe(l); });
-}
 
 }  // namespace
 

@@ -28,8 +28,6 @@ using format::SO_NUMEROS;
 
 namespace {
 
-std::vector<Valor> unidade(const ContextoGeracao& ctx) { return {Valor(ctx.unidade)}; }
-std::vector<Valor> semParametros(const ContextoGeracao&) { return {}; }
 
 // The digits of the first eight characters of a code: the court's item codes have eight.
 std::string digitosDosOitoPrimeiros(std::string_view codigo) {
@@ -257,7 +255,6 @@ const char* const SQL_013_JANEIRO =
     "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N2) OR "
     "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N1)) "
     "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = Y.EMPRESA WHERE (Z.CODAUDESP = ?) AND (X.TIPO <> 'S') ORDER BY 1";
-std::vector<Valor> unidadeDuasVezes(const ContextoGeracao& ctx) { return {Valor(ctx.unidade), Valor(ctx.unidade)}; }
 bool ehJaneiro(const ContextoGeracao& ctx) { return ctx.periodo.mes == "01"; }
 
 // Other months: the lines added during the month.

@@ -27,9 +27,6 @@ using format::TIRA_ENTER;
 
 namespace {
 
-// The statements of these files take nothing from the run.
-std::vector<Valor> semParametros(const ContextoGeracao&) { return {}; }
-
 // A date field: ddmmyyyy, or nothing (eight spaces once framed) when there is no date.
 std::string dataTce(const format::Data& d) { return format::FORMATA_DATA(d); }
 

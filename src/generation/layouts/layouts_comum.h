@@ -181,6 +181,22 @@ void percorrer(ContextoGeracao& ctx, SaidaArquivo<L>& arq, const Selecao& s, L& 
     });
 }
 
+// A file whose records map its selection's rows one to one.
+template <class L>
+void registroPorLinha(ContextoGeracao& ctx, SaidaArquivo<L>& arq) {
+    const Comum comum = Comum::de(ctx);
+    L l;
+    l.c = &comum;
+    percorrer(ctx, arq, arq.selecao(), l, [&](L& l) { arq.detalhe(l); });
+}
+
+// The bound values most selections take from the run.
+inline std::vector<database::Valor> semParametros(const ContextoGeracao&) { return {}; }
+inline std::vector<database::Valor> unidade(const ContextoGeracao& ctx) { return {database::Valor(ctx.unidade)}; }
+inline std::vector<database::Valor> unidadeDuasVezes(const ContextoGeracao& ctx) {
+    return {database::Valor(ctx.unidade), database::Valor(ctx.unidade)};
+}
+
 // One court file's registration: what the status list, the step table and the writer
 // need, its detail record, its selections and its code, in one block.
 template <class L>
