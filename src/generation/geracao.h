@@ -225,6 +225,9 @@ public:
     void novaParte(const std::string& nomeArquivo);
     const std::string& nomeAtual() const { return nomeAtual_; }
 
+    // A file whose status line reads otherwise than its label once it is open.
+    void rotuloStatus(const std::string& rotulo) { frente_.rotuloStatus(rotulo); }
+
     // A check failed: a row in the error log under this file's number; the file's
     // status becomes "0". The record stays as the file's rules say.
     void erro(std::string_view tipo, std::string_view id, std::string_view erro,
