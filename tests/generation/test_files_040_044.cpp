@@ -266,6 +266,11 @@ std::vector<CasoEmpenho> casos() {
          "O'BRIEN-1", "11222333000181", "2", "", "S", "N"},
         {"contrato vazio", CNPJ_VALIDO, NULO, NULO, "", "OR", "2005", "", "2", "3", "", "11222333000181", "2", "",
          "N", "N"},
+        // Only spaces: no number at all, so nothing to look for.
+        {"contrato so com espacos", CNPJ_VALIDO, NULO, NULO, "   ", "OR", "2005", "", "2", "3", "", "11222333000181",
+         "2", "", "N", "N"},
+        {"licitacao so com espacos", CNPJ_VALIDO, "   ", "8/2012", NULO, "OR", "2005", "", "2", "3", "",
+         "11222333000181", "2", "0008/12", "N", "N"},
         // Every check fails at once: the three rows, in the order of the checks.
         {"tudo errado", CPF_ERRADO, "99/2011", NULO, "CT-999/2012", "OR", "2005", "0099/11", "2", "3",
          "CT-999/2012", "52998224726", "1", "", "S", "S"},
@@ -311,9 +316,9 @@ TEST(Arquivo040, CredorProcessoContratoETipoPorCaso) {
                                          erroLicitacao("O'NEIL/12", 10),
                                          erroContrato("CT-999/2012", 14),
                                          erroContrato("O'BRIEN-1", 16),
-                                         erroCpf(CPF_ERRADO, 18),
-                                         erroContrato("CT-999/2012", 18),
-                                         erroLicitacao("99/2011", 18),
+                                         erroCpf(CPF_ERRADO, 20),
+                                         erroContrato("CT-999/2012", 20),
+                                         erroLicitacao("99/2011", 20),
                                      }));
     EXPECT_EQ(statusDe(c, "Empenho.txt"), "0");
 }
