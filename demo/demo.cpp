@@ -1092,7 +1092,7 @@ long centavosDe(const Valor& v) {
 // without a valid document, a contract and a bidding process the registers do not hold,
 // codes holding an apostrophe, a long description.
 // Keys: DESPES.PKEMP 1-499999 with NEMPG below 50000, DESFOR.CODIF 1-9999, CADLIC.NUMLIC
-// 90000-99999, extra-budgetary DESDIS.FICHA 800000-800099; CONTRATOS and LIQUIDACAO by
+// 90000-99999, extra-budgetary DESDIS.FICHA 700000-700099; CONTRATOS and LIQUIDACAO by
 // their identity. Its random numbers come from a stream of their own, so the data of the
 // other files do not change with it.
 long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
@@ -1108,7 +1108,7 @@ long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
     std::vector<int> fichasPrefeitura, fichasOutras;
     std::map<int, std::string> catecDaFicha;
     {
-        Comando q(t, "SELECT FICHA, EMPRESA, CATEC FROM DESDIS WHERE EXTRA = 'N' AND FICHA < 800000 ORDER BY FICHA");
+        Comando q(t, "SELECT FICHA, EMPRESA, CATEC FROM DESDIS WHERE EXTRA = 'N' AND FICHA < 900000 ORDER BY FICHA");
         q.abrir();
         while (q.proxima()) {
             const int ficha = static_cast<int>(q["FICHA"].inteiro());
@@ -1123,7 +1123,7 @@ long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
     };
 
     // Extra-budgetary lines of the Prefeitura: their commitments reach no file.
-    const int fichaExtra = 800001;
+    const int fichaExtra = 700001;
     {
         Comando c(t,
                   "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FONCODIGO, DOTAC, EXTRA) "
