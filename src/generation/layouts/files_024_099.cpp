@@ -23,16 +23,6 @@ Passo aindaNaoGerado(int numero, const char* rotulo, const char* nomeArquivo, co
 
 std::vector<Passo> passos_024_099() {
     return {
-        aindaNaoGerado(24, "024. BENS PATRIMONIAIS", "Patrimonio.txt", "Patrimonio", SEMPRE),
-        aindaNaoGerado(25, "025. CONTROLE DE FROTA", "Frota.txt", "Frota", SEMPRE),
-        naoProduzido(26, "026. SUBVENÇÕES DE EMPRESA", "EmpreSubvem.txt", INICIAL),
-        aindaNaoGerado(27, "027. PRCESSO LICITARIO", "Licitaca.txt", "Licitaca", SEMPRE),
-        aindaNaoGerado(28, "028. CONVIDADOS LICITAÇÃO", "ConvLic.txt", "ConvLic", SEMPRE),
-        aindaNaoGerado(29, "029. PUBLICIDADE LICITAÇÃO", "PubLic.txt", "PubLic", SEMPRE),
-        aindaNaoGerado(30, "030. ITENS LICITAÇÃO", "ItemLic.txt", "ItemLic", SEMPRE),
-        aindaNaoGerado(31, "031. PARTICIPANTES DE LICITAÇÃO", "PartLic.txt", "PartLic", SEMPRE),
-        naoProduzido(32, "032. CERTIDÕES DE LICITAÇÃO", "CPartLic.txt", SEMPRE),
-        aindaNaoGerado(33, "033. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO", "Cotacao.txt", "Cotacao", SEMPRE),
         aindaNaoGerado(34, "034. ALTERAÇÃO ORÇAMENTARIA", "AltOrc.txt", "AltOrc", SEMPRE),
         naoProduzido(35, "035. PROJETO ATIVIDADE", "Dispensa.txt", SEMPRE),
         aindaNaoGerado(36, "036. RECEITA ARRECADADA", "RecLanc2.txt", "RecLanc2", SEMPRE),
