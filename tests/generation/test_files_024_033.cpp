@@ -754,7 +754,7 @@ TEST(Licitacoes, FornecedorInvalidoNosDoisArquivosDeUmaGeracao) {
 
 // Outside January the subsidies file is not even listed; the certificates file is
 // listed as not generated every month; the others are written every month.
-TEST(Licitacoes, ArquivosDoGrupoEmMarco) {
+TEST(Grupo024a033, ArquivosEmMarcoEJaneiro) {
     CenarioGeracao c;
     setoresDosBens(c);
     cadastrarFornecedores(c);
