@@ -23,12 +23,6 @@ Passo aindaNaoGerado(int numero, const char* rotulo, const char* nomeArquivo, co
 
 std::vector<Passo> passos_024_099() {
     return {
-        aindaNaoGerado(34, "034. ALTERAÇÃO ORÇAMENTARIA", "AltOrc.txt", "AltOrc", SEMPRE),
-        naoProduzido(35, "035. PROJETO ATIVIDADE", "Dispensa.txt", SEMPRE),
-        aindaNaoGerado(36, "036. RECEITA ARRECADADA", "RecLanc2.txt", "RecLanc2", SEMPRE),
-        aindaNaoGerado(37, "037. ATUALIZAÇÃO PREVISTA RECEITA", "APrevRec.txt", "APrevRec", SEMPRE),
-        aindaNaoGerado(38, "038. MOVIMENTO CONTABIL MENSAL", "MovConta.txt", "MovConta", SEMPRE),
-        aindaNaoGerado(39, "039. CONCILIAÇÃO", "Concilia.txt", "Concilia", SEMPRE),
         aindaNaoGerado(40, "040. EMPENHOS", "Empenho.txt", "Empenho", SEMPRE),
         aindaNaoGerado(41, "041. MOVIMENTAÇÃO DE EMPENHOS", "MovEmp.txt", "MovEmp", SEMPRE),
         aindaNaoGerado(44, "044. LIQUIDAÇÃO DESPESA", "LiqEmp.txt", "LiqEmp", SEMPRE),
