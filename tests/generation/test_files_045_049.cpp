@@ -34,6 +34,9 @@ Valor reais(long long centavos) { return Valor(format::Decimal{centavos, 2}); }
 Valor nulo() { return Valor(); }
 Data jan(int dia) { return Data(2012, 1, dia); }
 
+// The fixed description of every record of file 046.
+const std::string DESCRICAO_046 = esq("PAGAMENTO DE DESPESA EXTRA-ORÇAMENTARIA", 255);
+
 // The accounting data every test starts from. Unit 1234 is entity 1; entity 2 is another
 // managing unit whose rows never reach unit 1234's files.
 //   budget lines: 1 (budget, organ 02.03, unit 0301), 2 (extra, account 3211..., unit 0501),
@@ -190,6 +193,38 @@ TEST(Arquivo045, NumeroDoCheque) {
     }
 }
 
+// Payment amounts are currency: a payment whose shares hold no amount goes as zero,
+// with nothing to log, in every payment file.
+TEST(Arquivos045a048, PagamentoSemValorSaiComoZero) {
+    CenarioGeracao c;
+    base(c);
+    empenho(c, 10, 101, 1, 1, jan(2), 100000, "OR");
+    empenho(c, 20, 201, 3, 1, jan(2), 100000, "OR");
+    empenho(c, 30, 301, 4, 1, jan(2), 100000, "OR");
+    rateio(c, 5001, 10, 101, nulo(), jan(10), nulo(), "CX01", "7");
+    rateio(c, 5002, 20, 201, nulo(), jan(10), nulo(), "CX01", "7");
+    rateio(c, 5003, 30, 301, nulo(), jan(10), nulo(), "CX01", "7");
+    for (int n : {45, 46, 48}) {
+        c.gerarArquivo(n);
+        EXPECT_TRUE(c.ultimoLog.empty()) << n;
+        EXPECT_EQ(c.ultimoStatus.size(), 1U) << n;
+        if (!c.ultimoStatus.empty()) EXPECT_EQ(generation::codigoSituacao(c.ultimoStatus[0].status), "1") << n;
+    }
+
+    confereArquivo(c, "PagEmp2.txt", "PagEmp2",
+                   {"1" + std::string("1234") + " 301" + dir("101", 10) + "10012012" + "2012" + ZERO_16 +
+                    esq("111110200", 34) + "2" + dir("7", 8) + dir("5001", 20) + "201201" + " 203" + dir("101", 10) +
+                    "1"});
+    confereArquivo(c, "PagExtraorc.txt", "PagExtraorc",
+                   {"1" + std::string("1234") + "3" + dir("5002", 10) + "10012012" + "2012" + ZERO_16 + DESCRICAO_046 +
+                    esq("PAPELARIA CENTRAL LTDA", 50) + esq("12345678000195", 14) + "2" + esq("111110200", 34) + "1" +
+                    dir("7", 8) + dir("5002", 20) + "201201"});
+    confereArquivo(c, "PagRetencao.txt", "PagRetencao",
+                   {"1" + std::string("1234") + " 201" + " 202" + dir("301", 10) + dir("301", 10) +
+                    esq("111110200", 34) + ZERO_16 + "201201" + "10012012" + esq("111110200", 34) + brancos(68) + "1" +
+                    "  " + dir("7", 8) + brancos(16) + ZERO_16 + ZERO_16 + ZERO_16 + "2012"});
+}
+
 TEST(Arquivo045, SemPagamentosNoMesNaoHaArquivo) {
     CenarioGeracao c;
     base(c);
@@ -202,8 +237,6 @@ TEST(Arquivo045, SemPagamentosNoMesNaoHaArquivo) {
 
 // ---------------------------------------------------------------------------------------
 // 046
-
-const std::string DESCRICAO_046 = esq("PAGAMENTO DE DESPESA EXTRA-ORÇAMENTARIA", 255);
 
 TEST(Arquivo046, PagamentosExtraOrcamentariosDaConta3237) {
     CenarioGeracao c;
