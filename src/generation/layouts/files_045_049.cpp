@@ -29,11 +29,11 @@ std::string dataTce(const Col& c) { return format::FORMATA_DATA(c.data()); }
 // yyyymm: the year, then the month with two digits.
 std::string competencia(const Col& ano, const Col& mes) { return ano.texto() + format::ZEROS_ESQUERDA(mes.texto(), 2); }
 
-// The court's record of a key: the date as the user reads it.
+// A date inside a key of the error log, as the user reads it: dd/mm/aaaa.
 std::string dataLegivel(const Col& c) { return c.data().texto(); }
 
-// A payment amount read as currency: a sum without any amount counts as zero.
-std::string valorPagamento(const Col& c) {
+// An amount read as currency: a sum without any amount counts as zero.
+std::string valorOuZero(const Col& c) {
     const Valor& v = c.valor();
     if (v.nulo()) return format::VALOR_TEXTO(2, format::Decimal{0, 2});
     if (v.tipo() == Valor::Tipo::Decimal || v.tipo() == Valor::Tipo::Inteiro)
@@ -255,7 +255,7 @@ std::vector<Passo> passos_045_049() {
                 C045::numero("Número do Empenho", 10, [](const Linha045& l) { return l.NEMPG.texto(); }),
                 {"Data do Pagamento", 8, [](const Linha045& l) { return dataTce(l.DTPAG); }},
                 C045::numero("Ano do Empenho", 4, [](const Linha045& l) { return l.ANO.texto(); }),
-                C045::monetario("Valor do Pagamento", 16, [](const Linha045& l) { return valorPagamento(l.VALOR); }),
+                C045::monetario("Valor do Pagamento", 16, [](const Linha045& l) { return valorOuZero(l.VALOR); }),
                 {"Conta", 34, [](const Linha045& l) { return l.CONTA.texto(); }},
                 C045::fixo("Código Fixo", 1, "2"),
                 // The layout takes the cheque's first eight characters: a longer text is cut there.
@@ -288,7 +288,7 @@ std::vector<Passo> passos_045_049() {
                 C046::numero("Número do Pagamento", 10, [](const Linha046& l) { return l.PAGAMENTO.texto(); }),
                 {"Data do Pagamento", 8, [](const Linha046& l) { return dataTce(l.DTPAG); }},
                 C046::numero("Ano", 4, [](const Linha046& l) { return l.ANO.texto(); }),
-                C046::monetario("Valor do Pagamento", 16, [](const Linha046& l) { return valorPagamento(l.VALOR); }),
+                C046::monetario("Valor do Pagamento", 16, [](const Linha046& l) { return valorOuZero(l.VALOR); }),
                 C046::fixo("Descrição", 255, "PAGAMENTO DE DESPESA EXTRA-ORÇAMENTARIA"),
                 {"Nome do Credor", 50, [](const Linha046& l) { return LIMPA_TEXTO(l.FORNCEDOR.texto()); }},
                 {"CPF/CNPJ do Credor", 14, [](const Linha046& l) { return SO_NUMEROS(l.CPF_CNPJ.texto()); }},
@@ -340,7 +340,7 @@ std::vector<Passo> passos_045_049() {
                 C048::numero("Número do Empenho", 10, [](const Linha048& l) { return l.NEMPG.texto(); }),
                 C048::numero("Subempenho", 10, [](const Linha048& l) { return l.NUMSUB.texto(); }),
                 {"Conta", 34, [](const Linha048& l) { return l.CONTA.texto(); }},
-                C048::monetario("Valor do Pagamento", 16, [](const Linha048& l) { return valorPagamento(l.VALOR); }),
+                C048::monetario("Valor do Pagamento", 16, [](const Linha048& l) { return valorOuZero(l.VALOR); }),
                 C048::numero("Competência", 6, [](const Linha048& l) { return competencia(l.ANO, l.MES); }),
                 {"Data do Pagamento", 8, [](const Linha048& l) { return dataTce(l.DTPAG); }},
                 {"Conta Pagadora", 34, [](const Linha048& l) { return l.CONTA_PAG.texto(); }},
@@ -352,7 +352,7 @@ std::vector<Passo> passos_045_049() {
                 {"Número do Documento", 8, [](const Linha048& l) { return documento048(l.CHEQN.texto()); }},
                 C048::brancos("Brancos", 8),
                 C048::brancos("Brancos", 8),
-                C048::monetario("Valor Pago", 16, [](const Linha048& l) { return valorPagamento(l.VALOR); }),
+                C048::monetario("Valor Pago", 16, [](const Linha048& l) { return valorOuZero(l.VALOR); }),
                 C048::monetario("Valor Zero", 16, [](const Linha048&) { return valorZero(); }),
                 C048::monetario("Valor Zero", 16, [](const Linha048&) { return valorZero(); }),
                 C048::numero("Ano do Empenho", 4, [](const Linha048& l) { return l.ANO_EMP.texto(); }),
@@ -382,7 +382,7 @@ std::vector<Passo> passos_045_049() {
                              [](const Linha049& l) { return TIPO_PESSOA(l.INSMF.texto(), "1", "2"); }),
                 {"Data da Nota Fiscal", 8, [](const Linha049& l) { return dataTce(l.DTLAN); }},
                 // A group without any amount goes with zero (its check logs it).
-                C049::monetario("Valor da Nota Fiscal", 16, [](const Linha049& l) { return valorPagamento(l.VALOR); }),
+                C049::monetario("Valor da Nota Fiscal", 16, [](const Linha049& l) { return valorOuZero(l.VALOR); }),
                 C049::brancos("Brancos", 16),
                 C049::brancos("Brancos", 120),
                 C049::numero("Competência", 6, [](const Linha049& l) { return competencia(l.ANO, l.MES); }),
