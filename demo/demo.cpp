@@ -991,6 +991,26 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
                 }
             }
         }
+
+        // Lines opened during the year by additional credits, without an initial
+        // appropriation: each month from February one per repetition, under the
+        // Prefeitura's actions, on the agreements' source. The month's appropriation file
+        // sends the lines added in it.
+        Comando cn(t,
+                   "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, "
+                   "PROJATIV, ACAO, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, DOTAC, EXTRA, "
+                   "BALCO, BALCO_TCE, COD_TCE, DT_INSERIR) SELECT CAST(? AS INTEGER), EMPRESA, PODER, ORGAO, UNIDADE, CODLO, "
+                   "FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
+                   "DESDOBRO, '0022', 0, EXTRA, BALCO, BALCO_TCE, COD_TCE, ? FROM DESDIS WHERE FICHA = ?");
+        Comando modelos(t, "SELECT FICHA FROM DESDIS WHERE EMPRESA = 1 AND FONCODIGO <> '0022' ORDER BY FICHA");
+        std::vector<int> fichas;
+        modelos.abrir();
+        while (modelos.proxima()) fichas.push_back(static_cast<int>(modelos[0].inteiro()));
+        int aberta = 0;
+        for (int r = 0; r < op.escala && !fichas.empty(); ++r)
+            for (int mes = 2; mes <= 12; ++mes, ++aberta)
+                exec(cn, {800000 + aberta, Data(ano, mes, 1 + (aberta * 11) % 28),
+                          fichas[static_cast<std::size_t>(aberta * 7) % fichas.size()]});
     }
     inserirPagamentos(t, exec, op, contasPrefeitura);
     inserirOrcamentoLdo(t, exec, op, rnd, previsoes, cronograma);

@@ -296,7 +296,8 @@ int comandoGerar(const OpcoesGerar& op) {
           << ",\n  \"entidade\": " << json(p.entidade) << ",\n  \"nome_entidade\": " << json(p.nomeEntidade)
           << ",\n  \"pasta_saida\": " << json(p.pastaSaida)
           << ",\n  \"log_erros\": " << json(settings::utf8DeCaminho(r.arquivoLog))
-          << ",\n  \"erros_registrados\": " << geracao.log().tamanho() << ",\n  \"arquivos\": [";
+          << ",\n  \"erros_registrados\": " << geracao.log().tamanho()
+          << ",\n  \"comandos_sql\": " << database::comandosExecutados() << ",\n  \"arquivos\": [";
         for (std::size_t i = 0; i < status.size(); ++i) {
             const LinhaStatus& l = status[i];
             o << (i ? "," : "") << "\n    {\"numero\": " << l.numero << ", \"arquivo\": " << json(l.nomeArquivo)
