@@ -1304,6 +1304,8 @@ void inserirPatrimonioLicitacoes(Transacao& t, Exec& exec, const OpcoesDemo& op,
             }
         }
     }
+}
+
 // ----------------------------------------------------------------- budget alterations, revenue and reconciliation
 
 // The alterations of the budget with their decrees, the revenue collected by account, the
@@ -1562,6 +1564,8 @@ void inserirAlteracoesReceitaConciliacao(Transacao& t, Exec& exec, const OpcoesD
     // A February alteration: neither the January nor the March file sends it.
     const std::string d = novoDecreto(2, 3);
     exec(cAlteracao, {de(dotadas, 0), "2", d, Data(ano, 2, 15), rnd.valor(1000, 9000)});
+}
+
 // ----------------------------------------------------------------- payments, retentions and invoices
 
 // Zero-filled to twelve digits, as invoices are numbered.
