@@ -714,6 +714,10 @@ void inserirPagamentos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std
 // The commitments, their movements and liquidations (defined below).
 long inserirEmpenhos(Transacao& t, const OpcoesDemo& op);
 
+// The payroll, the contracts and their amendments (defined below).
+template <class Exec>
+void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std::vector<std::string>& contasPrefeitura);
+
 long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
     long linhas = 0;
     Transacao t(con);
@@ -1035,6 +1039,7 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
     inserirAlteracoesReceitaConciliacao(t, exec, op, rnd);
     inserirPagamentos(t, exec, op, contasPrefeitura);
     linhas += inserirEmpenhos(t, op);
+    inserirFolhaContratos(t, exec, op, contasPrefeitura);
     inserirOrcamentoLdo(t, exec, op, rnd, previsoes, cronograma);
     t.commit();
     return linhas;
@@ -2103,6 +2108,229 @@ long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
         }
     }
     return linhas;
+}
+
+// ----------------------------------------------------------------- payroll, contracts and amendments
+
+// The payroll of every month and the contracts with their amendments. The payroll is
+// paid on the Prefeitura's personnel lines, summed per commitment and day: a salary
+// commitment paid by cheque in two shares and by transfer, less a discount share and a
+// share of zero, and the employer's contributions as a global commitment paid in
+// sub-commitment shares; the chamber's payroll, which unit 1234 never sends; a
+// consignment paid on an extra-budgetary line and a service paid on a current-expense
+// line, which are no payroll. Each month's contracts start in it: one with commitments
+// on two budget lines (the court receives it once per line), one without commitments,
+// and the chamber's; their kinds run through the court's table and beyond it, their
+// contractors have a CNPJ, a CPF typed with dots and a dash, or no document. The
+// amendments of the month amend contracts of that month and earlier. January and March
+// hold a contract and an amendment without amount, which the error log points to, and a
+// payroll text of several lines longer than the court's 120 places.
+// Keys: DESPES.PKEMP 1000001.. with NEMPG 100001.. (payment orders numbered as the
+// commitments), DESFOR.CODIF 70001.., DESDIS.FICHA 600001, contract codes "CT5-...";
+// CONTRATOS, CONTRATOSADITAMENTO and RATEIO_PAGAMENTO by their identity.
+template <class Exec>
+void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std::vector<std::string>& contasPrefeitura) {
+    const int ano = op.ano;
+    const std::string anoTxt = std::to_string(ano);
+    // A sequence of its own: the data inserted after this keeps its numbers.
+    Sorteio rnd(op.semente + 50067);
+
+    auto fichas = [&](int empresa, const char* grupo) {
+        std::vector<int> v;
+        Comando q(t,
+                  "SELECT FICHA FROM DESDIS WHERE EMPRESA = ? AND EXTRA = 'N' AND CATEGORIA = '3' AND GRUPO = ? "
+                  "AND FICHA < 600000 ORDER BY FICHA");
+        q.abrir({empresa, grupo});
+        while (q.proxima()) v.push_back(static_cast<int>(q["FICHA"].inteiro()));
+        q.fechar();
+        if (v.empty())
+            throw std::logic_error("Demonstração sem dotação do grupo " + std::string(grupo) + " da entidade " +
+                                   std::to_string(empresa));
+        return v;
+    };
+    const std::vector<int> pessoal = fichas(1, "1"), custeio = fichas(1, "3"), pessoalCamara = fichas(2, "1"),
+                           custeioCamara = fichas(2, "3");
+    if (contasPrefeitura.empty()) throw std::logic_error("Demonstração sem conta bancária da Prefeitura.");
+    const std::string& conta = contasPrefeitura.front();
+
+    // Payroll consignments: an extra-budgetary line of the Prefeitura.
+    const int linhaConsignacoes = 600001;
+    {
+        Comando c(t,
+                  "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FONCODIGO, DOTAC, EXTRA, BALCO, "
+                  "BALCO_TCE, COD_TCE) VALUES (?, 1, '02', '06', '0601', '060601', '0000', 0, 'S', '218890', "
+                  "'2.1.8.8.1.99.00', '2.1.8.8.1.99.00')");
+        exec(c, {linhaConsignacoes});
+    }
+
+    // Contractors: a company, a person whose CPF is typed with dots and a dash, a
+    // cooperative without a document.
+    enum Contratado { Construtora = 70001, Consultora, Cooperativa };
+    {
+        Comando c(t, "INSERT INTO DESFOR (CODIF, NOME, INSMF, ENDERECO) VALUES (?, ?, ?, ?)");
+        exec(c, {Construtora, "CONSTRUTORA VALE DO SUL LTDA", cnpjValido(7000123L), "RODOVIA BA-120, KM 4"});
+        exec(c, {Consultora, "ANA MARIA DE JESUS - CONSULTORIA", cpfValido(70002003L), "RUA DA IGREJA, 31"});
+        exec(c, {Cooperativa, "COOPERATIVA DE TRANSPORTE ESCOLAR D'OESTE", Valor(), "ESTRADA VICINAL, S/N"});
+    }
+    const int contratados[] = {Construtora, Consultora, Cooperativa};
+    // The accounting system's contract kinds: those of the court's table and others.
+    const Valor tipos[] = {"1", "2", "3", "4", "5", "6", "7", "8", "", Valor()};
+
+    Comando cEmp(t,
+                 "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, TPEM, REFORCO, SUBEM, PRODU, CATEC, "
+                 "CONTRATO) VALUES (?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?, ?)");
+    Comando cPag(t,
+                 "INSERT INTO RATEIO_PAGAMENTO (ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, CONTA, CHEQN) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Comando cCon(t,
+                 "INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, NPROLI, OBJETO, DTASSI, VIGENI, VIGENF, VEICPUB, "
+                 "DTPUBL, VALCON, TIPOCO, FLEGAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Comando cAdi(t,
+                 "INSERT INTO CONTRATOSADITAMENTO (CONTRATO, TERMO, DESCRICAO, DTLAN, DATAENCERRAMENTO, VALOR) "
+                 "VALUES (?, ?, ?, ?, ?, ?)");
+
+    struct Empenho {
+        int pkemp, nempg;
+    };
+    int empenhos = 0;
+    // The accounting system keeps a commitment's expense item dotted: "3.1.90.11.00".
+    auto empenhar = [&](int ficha, int codif, const Data& data, const Decimal& valor, const char* tpem,
+                        const std::string& produ, const char* catec, const Valor& contrato = Valor()) {
+        ++empenhos;
+        if (empenhos > 199999 || 100000 + empenhos > 119999)
+            throw std::runtime_error("A escala é grande demais para a numeração da folha de pagamento da demonstração.");
+        const Empenho e{1000000 + empenhos, 100000 + empenhos};
+        exec(cEmp, {e.pkemp, e.nempg, ficha, codif, data, valor, tpem, std::string(tpem) == "GL" ? Valor(2) : Valor(),
+                    produ, catec, contrato});
+        return e;
+    };
+    auto pagar = [&](const Empenho& e, const Valor& numsub, const Data& dia, const Decimal& valor, const Valor& cheque) {
+        exec(cPag, {e.pkemp, e.pkemp, e.pkemp, e.nempg, numsub, dia, valor, conta, cheque});
+    };
+    auto parte = [](const Decimal& total, long milesimos) { return Decimal{total.valor * milesimos / 1000, 2}; };
+    auto menos = [](const Decimal& a, const Decimal& b) { return Decimal{a.valor - b.valor, 2}; };
+    auto doisDigitos = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    static const char* const meses[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+                                        "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+
+    std::vector<std::string> contratosComEmpenho;  // of the Prefeitura, in the order made
+    for (int mes = 1; mes <= 12; ++mes) {
+        const bool mesDeTeste = mes == 1 || mes == 3;
+        const std::string nomeMes = meses[mes - 1];
+        const int ultimo = mes == 2 ? 28 : 30;
+        for (int k = 0; k < op.escala; ++k) {
+            const Data inicio(ano, mes, static_cast<int>(rnd.entre(1, 5)));
+            const Data pagamento(ano, mes, static_cast<int>(rnd.entre(20, ultimo)));
+            const int fichaPessoal = pessoal[static_cast<std::size_t>(mes + k) % pessoal.size()];
+            const int fichaCusteio = custeio[static_cast<std::size_t>(mes * 3 + k) % custeio.size()];
+            const std::string sufixo = doisDigitos(mes) + std::to_string(100 + k % 900).substr(1) +
+                                       (k >= 900 ? std::to_string(k / 900) : "");
+
+            // Salaries: two cheque shares on the payday, summed, one by transfer, a
+            // discount share and a share of zero, which are no payments.
+            {
+                const Decimal liquido = rnd.valor(20000, 400000);
+                const Decimal inss = parte(liquido, 110);
+                std::string produ = "FOLHA DE PAGAMENTO DOS SERVIDORES EFETIVOS - " + nomeMes + "/" + anoTxt;
+                if (mesDeTeste && k == 0)
+                    produ = "Folha de pagamento dos servidores efetivos da Secretaria de Educação\r\n"
+                            "competência " + nomeMes + "/" + anoTxt +
+                            " - vencimentos, gratificações e adicionais por tempo de serviço";
+                const Empenho e = empenhar(fichaPessoal, Construtora, inicio,
+                                           Decimal{liquido.valor + inss.valor, 2}, "OR", produ, "3.1.90.11.00");
+                const Decimal primeira = parte(liquido, 600), segunda = parte(liquido, 300);
+                pagar(e, Valor(), pagamento, primeira, std::to_string(920000 + mes * 1000 + k));
+                pagar(e, Valor(), pagamento, segunda, std::to_string(921000 + mes * 1000 + k));
+                pagar(e, Valor(), pagamento, menos(menos(liquido, primeira), segunda), Valor());
+                pagar(e, Valor(), pagamento, inss, "DESCON INSS");
+                pagar(e, Valor(), pagamento, Decimal{0, 2}, std::to_string(922000 + mes * 1000 + k));
+            }
+            // The employer's contributions: a global commitment paid in two sub-commitments.
+            {
+                const Decimal valor = rnd.valor(5000, 90000);
+                const Empenho e = empenhar(fichaPessoal, Consultora, inicio, valor, "GL",
+                                           "OBRIGAÇÕES PATRONAIS - " + nomeMes + "/" + anoTxt, "3.1.90.13.00");
+                const Decimal primeira = parte(valor, 700);
+                pagar(e, 1, pagamento, primeira, std::to_string(923000 + mes * 1000 + k));
+                pagar(e, 2, pagamento, menos(valor, primeira), Valor("TED"));
+            }
+            // The chamber's payroll.
+            {
+                const Decimal valor = rnd.valor(10000, 80000);
+                const Empenho e =
+                    empenhar(pessoalCamara[static_cast<std::size_t>(mes + k) % pessoalCamara.size()], Construtora,
+                             inicio, valor, "OR", "FOLHA DOS SERVIDORES DA CÂMARA - " + nomeMes, "3.1.90.11.00");
+                pagar(e, Valor(), pagamento, valor, std::to_string(924000 + mes * 1000 + k));
+            }
+            if (k == 0) {
+                // Consignments paid over and a service: no payroll.
+                const Decimal consignado = rnd.valor(500, 9000);
+                const Empenho e = empenhar(linhaConsignacoes, Cooperativa, pagamento, consignado, "OR",
+                                           "CONSIGNAÇÕES EM FOLHA A RECOLHER", "3.1.90.11.00");
+                pagar(e, Valor(), pagamento, consignado, std::to_string(925000 + mes * 1000));
+                const Decimal servico = rnd.valor(500, 9000);
+                const Empenho f = empenhar(fichaCusteio, Construtora, inicio, servico, "OR",
+                                           "SERVIÇOS DE REPARO NA REDE ELÉTRICA", "3.3.90.39.00");
+                pagar(f, Valor(), pagamento, servico, std::to_string(926000 + mes * 1000));
+            }
+
+            // The month's contracts.
+            const std::string codigoA = "CT5-" + sufixo + "A/" + anoTxt;
+            const std::string codigoB = "CT5-" + sufixo + "B/" + anoTxt;
+            const std::string codigoC = "CT5-" + sufixo + "C/" + anoTxt;
+            const Data assinatura(ano, mes, static_cast<int>(rnd.entre(1, 9)));
+            const Data vigencia(ano, mes, static_cast<int>(rnd.entre(10, 28)));
+            const Valor tipo = tipos[static_cast<std::size_t>(mes + k) % std::size(tipos)];
+            {
+                const Decimal valor = rnd.valor(20000, 900000);
+                const bool semValor = mesDeTeste && k == 0;
+                exec(cCon, {codigoA, 1, contratados[static_cast<std::size_t>(mes + k) % 3],
+                            "PL-" + std::to_string(30 + mes) + "/" + anoTxt,
+                            "EXECUÇÃO DE SERVIÇOS DE MANUTENÇÃO DAS ESCOLAS MUNICIPAIS - LOTE " + std::to_string(k + 1),
+                            assinatura, vigencia, Data(ano, 12, 31), "DIÁRIO OFICIAL DO MUNICÍPIO",
+                            Data(ano, mes, std::min(28, assinatura.dia() + 2)),
+                            semValor ? Valor() : Valor(valor), tipo, "LEI Nº 8.666/93, ART. 23"});
+                // Committed on two budget lines.
+                const Decimal metade = parte(valor, 500);
+                empenhar(fichaCusteio, Construtora, vigencia, metade, "OR", "MANUTENÇÃO DAS ESCOLAS - " + codigoA,
+                         "3.3.90.39.00", codigoA);
+                empenhar(custeio[static_cast<std::size_t>(mes * 3 + k + 1) % custeio.size()], Construtora, vigencia,
+                         metade, "OR", "MANUTENÇÃO DAS ESCOLAS - " + codigoA, "3.3.90.39.00", codigoA);
+                contratosComEmpenho.push_back(codigoA);
+            }
+            // Without commitments, not published, without end of validity.
+            exec(cCon, {codigoB, 1, contratados[static_cast<std::size_t>(mes + k + 1) % 3], Valor(),
+                        "ASSESSORIA TÉCNICA NA ELABORAÇÃO DE PROJETOS", assinatura, vigencia, Valor(), Valor(), Valor(),
+                        rnd.valor(1000, 60000), tipos[static_cast<std::size_t>(mes + k + 3) % std::size(tipos)],
+                        Valor()});
+            // The chamber's, committed on its own line, and amended in the month.
+            exec(cCon, {codigoC, 2, Construtora, Valor(), "REFORMA DO PLENÁRIO", assinatura, vigencia,
+                        Data(ano, 12, 31), "DIÁRIO OFICIAL DO MUNICÍPIO", vigencia, rnd.valor(1000, 90000), "1",
+                        Valor()});
+            if (k == 0) {
+                empenhar(custeioCamara[static_cast<std::size_t>(mes) % custeioCamara.size()], Construtora, vigencia,
+                         rnd.valor(1000, 9000), "OR", "REFORMA DO PLENÁRIO", "3.3.90.39.00", codigoC);
+                exec(cAdi, {codigoC, "1º TERMO ADITIVO", "PRORROGAÇÃO DE PRAZO", vigencia, Data(ano + 1, 6, 30),
+                            rnd.valor(100, 5000)});
+            }
+
+            // The month's amendments: of this month's contract and of an earlier one, and
+            // of the contract without commitments, which the court does not receive.
+            const Data aditamento(ano, mes, static_cast<int>(rnd.entre(20, 28)));
+            exec(cAdi, {codigoA, "TA Nº 01/" + anoTxt, "ACRÉSCIMO DE 25% - QUANTITATIVO", aditamento,
+                        Valor(), mesDeTeste && k == 0 ? Valor() : Valor(rnd.valor(1000, 90000))});
+            const std::string& anterior =
+                contratosComEmpenho[static_cast<std::size_t>(rnd.entre(0, static_cast<long>(contratosComEmpenho.size()) - 1))];
+            exec(cAdi, {anterior, "TERMO ADITIVO " + doisDigitos(mes), "PRORROGAÇÃO DE PRAZO POR DOZE MESES",
+                        aditamento, Data(ano + 1, 12, 31), Decimal{0, 2}});
+            exec(cAdi, {codigoB, "1", "REAJUSTE DE PREÇOS", aditamento, Valor(), rnd.valor(100, 900)});
+        }
+        // A contract of the Prefeitura without a start of validity: no month sends it.
+        if (mes == 1) {
+            exec(cCon, {"CT5-SEMVIGENCIA", 1, Construtora, Valor(), "CONTRATO SEM VIGÊNCIA INFORMADA", Valor(), Valor(),
+                        Valor(), Valor(), Valor(), rnd.valor(1000, 9000), "1", Valor()});
+        }
+    }
 }
 
 // ----------------------------------------------------------------- court tables and annexes

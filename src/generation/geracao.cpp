@@ -491,6 +491,9 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao&
 
     for (const Passo& passo : PASSOS()) {
         if (p.naoExportarIniciais && passo.inicial) continue;
+        // The second stage shows every number it passes, a file it does not write too;
+        // the first stage shows only the files it writes.
+        if (passo.tipo != TipoPasso::Produzido && passo.segundaEtapa()) frente_.rotuloStatus(passo.rotulo);
         status_.ESCREVE_ESTATUS(passo.nomeArquivo, Situacao::SendoPreenchido, passo.numero, passo.rotulo);
 
         if (passo.tipo != TipoPasso::Produzido) {
@@ -503,9 +506,10 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao&
             continue;
         }
 
-        frente_.rotuloStatus(passo.rotulo);
         try {
+            // The label goes up once the file is open, as the user sees it being written.
             ArquivoEmGeracao arquivo(passo, ctx, frente_, status_, progresso_, relogio);
+            frente_.rotuloStatus(passo.rotulo);
             passo.gerar(ctx, arquivo);
             arquivo.concluir();
         } catch (const std::exception& e) {

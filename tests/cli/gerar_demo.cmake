@@ -12,10 +12,11 @@ endif()
 set(comum --instalacao "${PASTA}/demo" --nome "SECRETARIO DE TESTE" --cpf 52998224725
           --data-mandato 01/01/2009 --tipo-ato 1 --mostrar-todos)
 
-# The files of every month (002, 013, 024-049 that the layout produces): written with records.
+# The files of every month (002, 013, 024-049, 050-067 that the layout produces): written with records.
 set(mensais ContaCont Dotacao Patrimonio Frota Licitaca ConvLic PubLic ItemLic PartLic Cotacao
             AltOrc RecLanc2 APrevRec MovConta Concilia Empenho MovEmp LiqEmp PagEmp2 PagExtraorc
-            Retencao PagRetencao NotaFisc)
+            Retencao PagRetencao NotaFisc
+            FolhaPgt Contrato AdCont)
 function(exige_registros pasta arq contexto)
   if(NOT EXISTS "${pasta}/${arq}.txt")
     message(FATAL_ERROR "${contexto} não gravou ${arq}.txt")
@@ -55,7 +56,8 @@ endforeach()
 exige("${out}" "\"arquivo\": \"Cargos.txt\", \"rotulo\": \"001. CARGOS\", \"status\": \"4\"" "janeiro")
 exige("${out}" "\"unidade\": \"1234\"" "janeiro")
 # Files this layout version never produces are listed as not generated.
-foreach(nunca LimiteCred AlienacaoBEM Aplicacao_Alienacao EmpreSubvem CPartLic Dispensa)
+foreach(nunca LimiteCred AlienacaoBEM Aplicacao_Alienacao EmpreSubvem CPartLic Dispensa
+              Diaria DocDiver Processo CertCont CertAditivo ResCont TermoCont DotCont)
   string(REGEX MATCH "\"arquivo\": \"${nunca}\\.txt\"[^}]*\"status\": \"4\"" achado "${out}")
   if(NOT achado)
     message(FATAL_ERROR "janeiro não listou ${nunca}.txt como não gerado:\n${out}")
@@ -76,7 +78,8 @@ if(NOT (rc EQUAL 0 OR rc EQUAL 1))
 endif()
 foreach(arq ProgramaPPA IndProg Orgao UnidOrca Programa ProjAtv EspRec EspDesp Fonte PrevRec
             Processo_LDO MetasFisicas RiscosFiscais RenunciaReceita MetasAnuais MetasArrecada CronoDesemb
-            EmpreSubvem CPartLic Dispensa)
+            EmpreSubvem CPartLic Dispensa
+            Diaria DocDiver Processo CertCont CertAditivo ResCont TermoCont DotCont)
   if(EXISTS "${PASTA}/mar/${arq}.txt")
     message(FATAL_ERROR "março gravou ${arq}.txt")
   endif()

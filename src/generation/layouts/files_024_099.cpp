@@ -23,17 +23,6 @@ Passo aindaNaoGerado(int numero, const char* rotulo, const char* nomeArquivo, co
 
 std::vector<Passo> passos_024_099() {
     return {
-        aindaNaoGerado(50, "050. FOLHA DE PAGAMENTO", "FolhaPgt.txt", "FolhaPgt", SEMPRE),
-        naoProduzido(51, "051. DIÁRIAS DE EMPENHO", "Diaria.txt", SEMPRE),
-        naoProduzido(52, "052. EMPENHOS DIVERSOS", "DocDiver.txt", SEMPRE),
-        naoProduzido(53, "053. PROCESSOS DE PAGAMENTO", "Processo.txt", SEMPRE),
-        aindaNaoGerado(61, "061. CONTRATOS", "Contrato.txt", "Contrato", SEMPRE),
-        naoProduzido(62, "062. CERTIDÃO DE CONTRATO", "CertCont.txt", SEMPRE),
-        aindaNaoGerado(63, "063. ADITIVO DE CONTRATO", "AdCont.txt", "AdCont", SEMPRE),
-        naoProduzido(64, "064. CERTIDÃO DE ADITIVOS", "CertAditivo.txt", SEMPRE),
-        naoProduzido(65, "065. RESCISÃO DE CONTRATO", "ResCont.txt", SEMPRE),
-        naoProduzido(66, "066. TERMO DE CESSÃO DE DIREITO", "TermoCont.txt", SEMPRE),
-        naoProduzido(67, "067. DOTAÇÃO DE CONTRATO", "DotCont.txt", SEMPRE),
         naoProduzido(68, "068. INSCRIÇÃO OPERAÇÃO DE CRÉDITO - DIVIDA FUNDADA", "DivFunda.txt", SEMPRE),
         naoProduzido(69, "069. MOVIMENTAÇÃO DA OPERAÇÃO DE CRÉDITO", "MovDivid.txt", SEMPRE),
         aindaNaoGerado(70, "070. CONVENIOS", "Convenio.txt", "Convenio", SEMPRE),

@@ -1,0 +1,266 @@
+// Files 050 to 067: the payroll payments of the month, the contracts whose validity
+// starts in it and the contract amendments entered in it. The other numbers of the range
+// (daily allowances, payment processes, certificates, rescissions, contract budget
+// lines) are listed and never written by this layout version.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "format/funcoes.h"
+#include "generation/auxiliares.h"
+#include "generation/layouts/layouts.h"
+#include "generation/layouts/layouts_comum.h"
+
+namespace siga::generation::layouts {
+
+using database::Valor;
+using format::LIMPA_TEXTO;
+using format::SO_NUMEROS;
+
+namespace {
+
+std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
+    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
+}
+
+// A date field: ddmmyyyy, or nothing (eight spaces once framed) when there is no date.
+std::string dataTce(const Col& c) { return format::FORMATA_DATA(c.data()); }
+
+// yyyymm: the year, then the month with two digits.
+std::string competencia(const Col& ano, const Col& mes) { return ano.texto() + format::ZEROS_ESQUERDA(mes.texto(), 2); }
+
+// A date inside a key of the error log, as the user reads it: dd/mm/aaaa.
+std::string dataLegivel(const Col& c) { return c.data().texto(); }
+
+// ---------------------------------------------------------------------------------------
+// 050. FOLHA DE PAGAMENTO
+
+struct Linha050 : LinhaSelecao {
+    Col UNIDADE{this, "UNIDADE"}, ORGAO{this, "ORGAO"}, NEMPG{this, "NEMPG"}, DTPAG{this, "DTPAG"}, ANO{this, "ANO"},
+        TPEM{this, "TPEM"}, COMP{this, "COMP"}, MES{this, "MES"}, PRODU{this, "PRODU"}, VAPAG{this, "VAPAG"},
+        NUMSUB{this, "NUMSUB"};
+    std::string valor;  // the amount field, encoded
+};
+
+// The payments of the month on personnel expenses (economic category "3.1") of the
+// entity's budget lines, summed per budget unit and organ, commitment, payment day and
+// sub-commitment. Shares marked as discounts (cheque text "DESCON...") are no payments;
+// a share without any cheque text (a transfer) is a payment all the same.
+const char* const SQL_050 =
+    "SELECT B.UNIDADE, (B.PODER||B.ORGAO) AS ORGAO, R.NEMPG, R.DTLAN AS \"DTPAG\", EXTRACT(YEAR FROM D.DATAE) AS ANO, "
+    "D.TPEM, EXTRACT(YEAR FROM R.DTLAN) AS COMP, EXTRACT(MONTH FROM R.DTLAN) AS MES, D.PRODU, SUM(R.VALOR) AS "
+    "\"VAPAG\", CASE WHEN D.TPEM = 'GL' THEN R.NUMSUB ELSE R.NEMPG END AS \"NUMSUB\" FROM RATEIO_PAGAMENTO R INNER "
+    "JOIN DESPES D ON D.PKEMP = R.PKEMP INNER JOIN DESDIS B ON B.FICHA = D.FICHA INNER JOIN TABEMPRESA Z ON "
+    "Z.EMPRESA = B.EMPRESA INNER JOIN DESFOR F ON F.CODIF = D.CODIF WHERE (Z.CODAUDESP = ?) AND (R.VALOR > 0 AND "
+    "B.EXTRA = 'N') AND ((R.DTLAN >= ? AND R.DTLAN <= ?)) AND (SUBSTRING(D.CATEC FROM 1 FOR 3) = '3.1') AND (NOT "
+    "COALESCE(R.CHEQN, '') LIKE 'DESCON%') GROUP BY B.UNIDADE, B.PODER, B.ORGAO, R.NEMPG, R.DTLAN, D.DATAE, D.TPEM, "
+    "D.PRODU, CASE WHEN D.TPEM = 'GL' THEN R.NUMSUB ELSE R.NEMPG END ORDER BY R.NEMPG";
+
+// The payment as the error log names it: commitment (and sub-commitment of a global one)
+// and day.
+std::string chave050(const Linha050& l) {
+    std::string chave = "EMPENHO " + l.NEMPG.texto();
+    if (format::apara(l.TPEM.texto()) == "GL") chave += " SUB " + l.NUMSUB.texto();
+    return chave + " PAGO EM " + dataLegivel(l.DTPAG);
+}
+
+// The commitment's text as the court's 120 places take it: without line breaks, cleaned.
+std::string historico050(const Linha050& l) { return LIMPA_TEXTO(l.PRODU.texto()); }
+
+void gerar050(ContextoGeracao& ctx, SaidaArquivo<Linha050>& arq) {
+    const Comum comum = Comum::de(ctx);
+    Linha050 l;
+    l.c = &comum;
+    percorrer(ctx, arq, arq.selecao(), l, [&](Linha050& l) {
+        l.valor = arq.valor(l.VAPAG.valor(), 16, "Valor Pago", chave050(l));
+        arq.detalhe(l);
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// 061. CONTRATOS
+
+struct Linha061 : LinhaSelecao {
+    Col NPROLI{this, "NPROLI"}, CODIGO{this, "CODIGO"}, OBJETO{this, "OBJETO"}, INSMF{this, "INSMF"},
+        NOME{this, "NOME"}, DTASSI{this, "DTASSI"}, VIGENF{this, "VIGENF"}, VEICPUB{this, "VEICPUB"},
+        DTPUBL{this, "DTPUBL"}, VALCON{this, "VALCON"}, VIGENI{this, "VIGENI"}, TIPOCO{this, "TIPOCO"},
+        ANO{this, "ANO"}, MES{this, "MES"};
+    std::string valor;  // the amount field, encoded
+};
+
+// The entity's contracts whose validity starts in the month, with their contractor. The
+// budget lines of the contract's commitments take part in DISTINCT without being
+// written: a contract whose commitments lie on several lines goes once per distinct
+// line, as the court has always received it.
+const char* const SQL_061 =
+    "SELECT DISTINCT A.NPROLI, A.CODIGO, A.OBJETO, B.INSMF, B.NOME, A.DTASSI, A.VIGENF, A.VEICPUB, A.DTPUBL, A.VALCON, "
+    "A.VIGENI, A.TIPOCO, A.FLEGAL, D.UNIDADE, (D.PODER||D.ORGAO) AS ORGAO, D.PROGRAMA, D.PROJATIV, D.ELEMENTO, "
+    "D.FONCODIGO, D.FUNCAO, D.SUBFUNCAO, EXTRACT(YEAR FROM A.VIGENI) AS ANO, EXTRACT(MONTH FROM A.VIGENI) AS MES FROM "
+    "CONTRATOS A INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA INNER JOIN DESFOR B ON B.CODIF = A.CODIF LEFT JOIN "
+    "DESPES C ON C.CONTRATO = A.CODIGO LEFT JOIN DESDIS D ON D.FICHA = C.FICHA WHERE (Z.CODAUDESP = ?) AND (A.VIGENI "
+    ">= ? AND A.VIGENI <= ?)";
+
+// The court's contract type for the accounting system's kind, compared whole; any other
+// kind, none included, is "17".
+std::string tipoDeContrato(std::string_view tipoco) {
+    static const std::pair<std::string_view, std::string_view> tabela[] = {
+        {"1", "2"}, {"2", "14"}, {"3", "15"}, {"4", "9"}, {"6", "4"}, {"8", "3"},
+    };
+    for (const auto& [local, tce] : tabela)
+        if (tipoco == local) return std::string(tce);
+    return "17";
+}
+
+std::string chave061(const Linha061& l) { return "CONTRATO " + l.CODIGO.texto(); }
+
+void gerar061(ContextoGeracao& ctx, SaidaArquivo<Linha061>& arq) {
+    const Comum comum = Comum::de(ctx);
+    Linha061 l;
+    l.c = &comum;
+    percorrer(ctx, arq, arq.selecao(), l, [&](Linha061& l) {
+        l.valor = arq.valor(l.VALCON.valor(), 16, "Valor do Contrato", chave061(l));
+        arq.detalhe(l);
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// 063. ADITIVO DE CONTRATO
+
+struct Linha063 : LinhaSelecao {
+    Col CONTRATO{this, "CONTRATO"}, TERMO{this, "TERMO"}, DESCRICAO{this, "DESCRICAO"}, DTLAN{this, "DTLAN"},
+        DATAENCERRAMENTO{this, "DATAENCERRAMENTO"}, VEICPUB{this, "VEICPUB"}, DTPUBL{this, "DTPUBL"},
+        VALOR{this, "VALOR"}, FLEGAL{this, "FLEGAL"}, ANO{this, "ANO"}, MES{this, "MES"};
+    std::string valor;  // the amount field, encoded
+};
+
+// The amendments entered in the month of the contracts with a commitment on one of the
+// entity's budget lines, with the contract's publication and legal basis. As in 061, the
+// line's columns take part in DISTINCT without being written.
+const char* const SQL_063 =
+    "SELECT DISTINCT AD.CONTRATO, AD.TERMO, AD.DESCRICAO, AD.DTLAN, AD.DATAENCERRAMENTO, CO.VEICPUB, CO.DTPUBL, "
+    "AD.VALOR, (DD.PODER||DD.ORGAO) AS ORGAO, DD.UNIDADE, DD.PROGRAMA, TP.PROJATIV, CO.FLEGAL, DD.ACAO, DD.FUNCAO, "
+    "DP.CATEC, DD.SUBFUNCAO, EXTRACT(YEAR FROM AD.DTLAN) AS ANO, EXTRACT(MONTH FROM AD.DTLAN) AS MES FROM "
+    "CONTRATOSADITAMENTO AD INNER JOIN CONTRATOS CO ON CO.CODIGO = AD.CONTRATO INNER JOIN DESPES DP ON DP.CONTRATO = "
+    "CO.CODIGO LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA INNER JOIN TABEMPRESA Z ON Z.EMPRESA = DD.EMPRESA LEFT JOIN "
+    "TABPROJATIV TP ON TP.PROJATIV = DD.PROJATIV LEFT JOIN TABUNIDADE TU ON TU.CODLO = DD.CODLO WHERE (Z.CODAUDESP = "
+    "?) AND (AD.DTLAN >= ? AND AD.DTLAN <= ?)";
+
+std::string chave063(const Linha063& l) { return "CONTRATO " + l.CONTRATO.texto() + " TERMO " + l.TERMO.texto(); }
+
+void gerar063(ContextoGeracao& ctx, SaidaArquivo<Linha063>& arq) {
+    const Comum comum = Comum::de(ctx);
+    Linha063 l;
+    l.c = &comum;
+    percorrer(ctx, arq, arq.selecao(), l, [&](Linha063& l) {
+        l.valor = arq.valor(l.VALOR.valor(), 16, "Valor do Aditivo", chave063(l));
+        arq.detalhe(l);
+    });
+}
+
+}  // namespace
+
+std::vector<Passo> passos_050_067() {
+    using C050 = Campo<Linha050>;
+    using C061 = Campo<Linha061>;
+    using C063 = Campo<Linha063>;
+    return {
+        produzido<Linha050>({
+            .numero = 50, .rotulo = "050. FOLHA DE PAGAMENTO", .nomeArquivo = "FolhaPgt.txt", .tag = "FolhaPgt",
+            .inicial = SEMPRE, .comprimentoRegistro = 203,
+            .campos = {
+                C050::tipoRegistro(),
+                C050::numero("Unidade Gestora", 4, [](const Linha050& l) { return l.c->unidade; }),
+                C050::numero("Unidade Orçamentária", 4, [](const Linha050& l) { return l.UNIDADE.texto(); }),
+                C050::numero("Número do Empenho", 10, [](const Linha050& l) { return l.NEMPG.texto(); }),
+                C050::data("Data do Pagamento", [](const Linha050& l) { return dataTce(l.DTPAG); }),
+                C050::numero("Ano do Empenho", 4, [](const Linha050& l) { return l.ANO.texto(); }),
+                C050::numero("Mês do Pagamento", 2, [](const Linha050& l) { return l.MES.texto(); }),
+                C050::numero("Ano do Empenho", 4, [](const Linha050& l) { return l.ANO.texto(); }),
+                {"Histórico do Empenho", 120, historico050},
+                C050::valorEscrito("Valor Pago", 16, [](const Linha050& l) { return l.valor; }),
+                C050::numero("Competência", 6, [](const Linha050& l) { return competencia(l.COMP, l.MES); }),
+                C050::numero("Órgão", 4, [](const Linha050& l) { return l.ORGAO.texto(); }),
+                {"Número do Subempenho", 10, [](const Linha050& l) { return LIMPA_TEXTO(l.NUMSUB.texto()); }},
+                C050::sequencia(),
+            },
+            .chave = chave050,
+            .selecoes = {selecao<Linha050>(50, SQL_050, unidadeEPeriodo)},
+            .gerar = gerar050,
+        }),
+        naoProduzido(51, "051. DIÁRIAS DE EMPENHO", "Diaria.txt", SEMPRE),
+        naoProduzido(52, "052. EMPENHOS DIVERSOS", "DocDiver.txt", SEMPRE),
+        naoProduzido(53, "053. PROCESSOS DE PAGAMENTO", "Processo.txt", SEMPRE),
+
+        produzido<Linha061>({
+            .numero = 61, .rotulo = "061. CONTRATOS", .nomeArquivo = "Contrato.txt", .tag = "Contrato",
+            .inicial = SEMPRE, .comprimentoRegistro = 390,
+            .campos = {
+                C061::tipoRegistro(),
+                C061::numero("Unidade Gestora", 4, [](const Linha061& l) { return l.c->unidade; }),
+                {"Número do Processo Licitatório", 36, [](const Linha061& l) { return LIMPA_TEXTO(l.NPROLI.texto()); }},
+                // The contract's code goes as typed: the commitments name it so.
+                {"Número do Contrato", 16, [](const Linha061& l) { return l.CODIGO.texto(); }},
+                C061::numero("Código Fixo", 2, [](const Linha061&) { return std::string("1"); }),
+                {"Objeto do Contrato", 100, [](const Linha061& l) { return LIMPA_TEXTO(l.OBJETO.texto()); }},
+                {"Tipo de Pessoa", 1,
+                 [](const Linha061& l) { return LIMPA_TEXTO(TIPO_PESSOA(l.INSMF.texto(), "1", "2")); }},
+                {"CPF/CNPJ do Contratado", 14, [](const Linha061& l) { return SO_NUMEROS(l.INSMF.texto()); }},
+                {"Nome do Contratado", 50, [](const Linha061& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+                C061::data("Data da Assinatura", [](const Linha061& l) { return dataTce(l.DTASSI); }),
+                C061::data("Fim da Vigência", [](const Linha061& l) { return dataTce(l.VIGENF); }),
+                {"Veículo de Publicação", 50, [](const Linha061& l) { return LIMPA_TEXTO(l.VEICPUB.texto()); }},
+                C061::data("Data da Publicação", [](const Linha061& l) { return dataTce(l.DTPUBL); }),
+                C061::valorEscrito("Valor do Contrato", 16, [](const Linha061& l) { return l.valor; }),
+                C061::numero("Competência", 6, [](const Linha061& l) { return competencia(l.ANO, l.MES); }),
+                C061::brancos("Brancos", 30),
+                C061::data("Início da Vigência", [](const Linha061& l) { return dataTce(l.VIGENI); }),
+                C061::brancos("Brancos", 16),
+                C061::fixo("Código Fixo", 1, "1"),
+                C061::fixo("Código Fixo", 1, "2"),
+                C061::numero("Tipo de Contrato", 2, [](const Linha061& l) { return tipoDeContrato(l.TIPOCO.texto()); }),
+                C061::fixo("Código Fixo", 1, "N"),
+                C061::fixo("Código Fixo", 1, "N"),
+                C061::sequencia(),
+            },
+            .chave = chave061,
+            .selecoes = {selecao<Linha061>(61, SQL_061, unidadeEPeriodo)},
+            .gerar = gerar061,
+        }),
+        naoProduzido(62, "062. CERTIDÃO DE CONTRATO", "CertCont.txt", SEMPRE),
+
+        produzido<Linha063>({
+            .numero = 63, .rotulo = "063. ADITIVO DE CONTRATO", .nomeArquivo = "AdCont.txt", .tag = "AdCont",
+            .inicial = SEMPRE, .comprimentoRegistro = 312,
+            .campos = {
+                C063::tipoRegistro(),
+                C063::numero("Unidade Gestora", 4, [](const Linha063& l) { return l.c->unidade; }),
+                {"Número do Contrato", 16, [](const Linha063& l) { return l.CONTRATO.texto(); }},
+                C063::brancos("Brancos", 10),
+                {"Número do Termo Aditivo", 16, [](const Linha063& l) { return LIMPA_TEXTO(l.TERMO.texto()); }},
+                {"Descrição do Aditivo", 50, [](const Linha063& l) { return LIMPA_TEXTO(l.DESCRICAO.texto()); }},
+                C063::brancos("Brancos", 50),
+                C063::data("Data do Aditivo", [](const Linha063& l) { return dataTce(l.DTLAN); }),
+                C063::data("Data de Encerramento", [](const Linha063& l) { return dataTce(l.DATAENCERRAMENTO); }),
+                {"Veículo de Publicação", 50, [](const Linha063& l) { return LIMPA_TEXTO(l.VEICPUB.texto()); }},
+                C063::data("Data da Publicação", [](const Linha063& l) { return dataTce(l.DTPUBL); }),
+                C063::valorEscrito("Valor do Aditivo", 16, [](const Linha063& l) { return l.valor; }),
+                // The layout writes this competence as built, without the number step.
+                {"Competência", 6, [](const Linha063& l) { return competencia(l.ANO, l.MES); }},
+                C063::data("Data do Aditivo", [](const Linha063& l) { return dataTce(l.DTLAN); }),
+                {"Fundamentação Legal", 50, [](const Linha063& l) { return LIMPA_TEXTO(l.FLEGAL.texto()); }},
+                C063::fixo("Código Fixo", 1, "1"),
+                C063::sequencia(),
+            },
+            .chave = chave063,
+            .selecoes = {selecao<Linha063>(63, SQL_063, unidadeEPeriodo)},
+            .gerar = gerar063,
+        }),
+        naoProduzido(64, "064. CERTIDÃO DE ADITIVOS", "CertAditivo.txt", SEMPRE),
+        naoProduzido(65, "065. RESCISÃO DE CONTRATO", "ResCont.txt", SEMPRE),
+        naoProduzido(66, "066. TERMO DE CESSÃO DE DIREITO", "TermoCont.txt", SEMPRE),
+        naoProduzido(67, "067. DOTAÇÃO DE CONTRATO", "DotCont.txt", SEMPRE),
+    };
+}
+
+}  // namespace siga::generation::layouts
