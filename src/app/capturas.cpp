@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 
 #include "app/comum/estilo.h"
 #include "app/comum/mensagens.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     QObject::connect(g, &generation::ui::TfrmGeraArquivoTXT::execucaoTerminou, &fim, &QEventLoop::quit);
     g->BtnGeraArqClick();
     fim.exec();
+    // The first files of the list, where the files written are.
+    if (auto* lista = g->findChild<QTreeView*>("lstStatus")) lista->scrollToTop();
     esperar(300);
     ok = salvar(&janela, saida / "tela_geracao.png") && ok;
 

@@ -80,7 +80,9 @@ TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, Q
     for (int i = 0; i < 3; ++i) {
         paineis_[i] = new QLabel(this);
         paineis_[i]->setObjectName(QStringLiteral("pnlStatus%1").arg(i + 1));
-        paineis_[i]->setContentsMargins(8, 0, 8, 0);
+        paineis_[i]->setContentsMargins(8, 1, 8, 1);
+        paineis_[i]->setFrameShape(QFrame::StyledPanel);
+        paineis_[i]->setMinimumWidth(i == 2 ? 240 : 90);
         statusBar()->addWidget(paineis_[i], i == 2 ? 1 : 0);
     }
 

@@ -147,6 +147,24 @@ private slots:
         QCOMPARE(settings::TcmbaParam(t.tcmbaParam()).ler("CHEIO"), std::string("True"));
     }
 
+    void modoMultiEntidadeMostraAEntidadeDoSistemaContabil() {
+        const fs::path ini = usuario_->caminho() / "config" / "orla8" / "orla8.ini";
+        fs::create_directories(ini.parent_path());
+        Tela t;
+        std::ofstream(ini, std::ios::trunc) << "[ORLA8]\r\nMULT=SIM\r\nEMPRESA=2\r\n";
+        t.abrir();
+        const std::string nome2 = t.inst.coluna("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 2").at(0);
+        QCOMPARE(t.w<QLabel>("lblENTIDADE")->text(), QStringLiteral("2. ") + QString::fromStdString(nome2));
+        // An entity that does not exist, or single-entity mode: nothing shown.
+        std::ofstream(ini, std::ios::trunc) << "[ORLA8]\r\nMULT=SIM\r\nEMPRESA=99\r\n";
+        t.abrir();
+        QVERIFY(t.w<QLabel>("lblENTIDADE")->text().isEmpty());
+        std::ofstream(ini, std::ios::trunc) << "[ORLA8]\r\nMULT=NAO\r\nEMPRESA=2\r\n";
+        t.abrir();
+        QVERIFY(t.w<QLabel>("lblENTIDADE")->text().isEmpty());
+        fs::remove(ini);
+    }
+
     void enterPercorreAsEntradas() {
         Tela t;
         t.mostrar();

@@ -270,6 +270,8 @@ void TfrmGeraArquivoTXT::montar() {
     btnVisualizar_->hide();
     BtnImportar_ = new QPushButton(QStringLiteral("Sequência"), corpo);
     BtnImportar_->setObjectName(QStringLiteral("BtnImportar"));
+    BtnImportar_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Q));
+    BtnImportar_->setToolTip(QString::fromUtf8("Carrega as ações do PPA na sequência de importação (Alt+Q)"));
     for (auto* b : {btnGeraArq_, BitParar_, btnVisualizar_, BtnImportar_}) {
         b->setAutoDefault(false);
         botoes->addWidget(b);
@@ -531,6 +533,7 @@ void TfrmGeraArquivoTXT::edUnidadeExit() {
     }
     if (e) {
         lblNome_->setText(q(e->NOME));
+        lblNome_->setToolTip(q(e->NOME));
         edEmpresa_->setText(q(e->EMPRESA));
         edUnidade_->setText(q(e->CODAUDESP));
     } else if (!falhou) {
