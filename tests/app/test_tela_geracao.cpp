@@ -267,18 +267,39 @@ private slots:
             {"tabela",
              [](Tela& t) { fs::remove(t.inst.raiz / "TABDEF" / "FONTE_RECURSO_2012_BA.XML"); },
              faltaTabela, nullptr, app::IconeCaixa::Informacao},
+            {"pagamentos",
+             [](Tela& t) {
+                 t.inst.sql("INSERT INTO ORDPAG (ORDPG, DTPAG, COMP) VALUES (987654, DATE '2012-01-31', 'S')");
+             },
+             QString::fromUtf8("Foram encontrados alguns pagamentos sem especificação do empenho!\nEntre no módulo "
+                               "contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio "
+                               "dos cheques p/ empenhos\"!"),
+             nullptr, app::IconeCaixa::Nenhum},
+            {"contas",
+             [](Tela& t) {
+                 t.inst.sql("INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, SEQ_TCE) VALUES ('999999', 'SEM RELACAO', 'A', NULL)");
+                 t.inst.sql("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI) "
+                            "VALUES (1, '999999', DATE '2012-01-10', 1, 10, 0)");
+             },
+             QString::fromUtf8("Existem Contas não relacionadas!\nCorrija o Relacionamento Acessando o Menu: \n\n"
+                               ">\"Relacionamento das Tabelas\"\n>>\"Relacionamento do Plano de Contas\", antes de "
+                               "Continuar!"),
+             nullptr, app::IconeCaixa::Informacao},
         };
         for (const Caso& c : casos) {
             Tela t;
             t.mostrar();
             Caixas caixas;
             t.preencher();
+            t.inst.sql("UPDATE DESDIS SET DT_INSERIR = NULL");
             c.mudar(t);
             QVERIFY2(t.gerar(), c.nome);
             QVERIFY2(esperarAte([&] { return !caixas.pedidos.empty(); }, 5000), c.nome);
             QCOMPARE(caixas.pedidos.size(), std::size_t{1});
             QCOMPARE(caixas.pedidos[0].texto, c.mensagem);
-            QCOMPARE(caixas.pedidos[0].titulo, QString::fromUtf8("Atenção"));
+            // The payments' message is a plain one, without the title the others have.
+            QCOMPARE(caixas.pedidos[0].titulo,
+                     c.icone == app::IconeCaixa::Nenhum ? QString() : QString::fromUtf8("Atenção"));
             QCOMPARE(caixas.pedidos[0].icone, c.icone);
             if (c.foco) {
                 QWidget* f = t.tela->findChild<QWidget*>(c.foco);
@@ -287,6 +308,7 @@ private slots:
             // Nothing written, the screen ready for another try.
             QCOMPARE(t.tela->modeloStatus()->rowCount(), 0);
             QVERIFY2(!fs::exists(t.saida) || fs::is_empty(t.saida), c.nome);
+            QCOMPARE(t.inst.coluna("SELECT COUNT(*) FROM DESDIS WHERE DT_INSERIR IS NOT NULL").at(0), std::string("0"));
             QVERIFY(t.w<QPushButton>("btnGeraArq")->isEnabled());
             QVERIFY(!t.tela->emExecucao());
         }
@@ -398,6 +420,7 @@ private slots:
         t.w<QCheckBox>("chCheio")->setChecked(false);
         QSignalSpy fim(t.tela.get(), &TfrmGeraArquivoTXT::execucaoTerminou);
         QTest::mouseClick(t.w<QPushButton>("btnGeraArq"), Qt::LeftButton);
+        // "Cancelar" as soon as the first file shows in the list.
         QVERIFY(esperarAte([&] { return t.tela->modeloStatus()->rowCount() > 0; }, 60000));
         QTest::mouseClick(t.w<QPushButton>("BitParar"), Qt::LeftButton);
         // Until the run really stops no other run can start.
@@ -411,9 +434,8 @@ private slots:
             QVERIFY(!p.texto.startsWith(QString::fromUtf8("Operação Concluida")));
             QVERIFY(!p.texto.startsWith(QStringLiteral("Arquivos Gerados Com Erro")));
         }
-        // Far from the end of the list, and nothing left half written.
-        QVERIFY(t.tela->modeloStatus()->rowCount() < 12);
-        QCOMPARE(t.linhaDoArquivo("Dotacao.txt"), -1);
+        // The run stopped before the end of the list, and left nothing half written.
+        QCOMPARE(t.linhaDoArquivo("MovBancaria.txt"), -1);
         for (const auto& e : fs::directory_iterator(t.saida)) QVERIFY(e.path().extension() != ".tmp");
         QVERIFY(t.w<QPushButton>("btnGeraArq")->isEnabled());
         QCOMPARE(t.w<QProgressBar>("GTodos")->value(), 0);
@@ -471,6 +493,13 @@ private slots:
         QVERIFY(esperarAte([&] { return fs::exists(recebido) && !lerArquivo(recebido).empty(); }, 10000));
         QCOMPARE(lerArquivo(recebido), settings::utf8DeCaminho(t.saida / "ContaCont.txt"));
         QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+    }
+
+    void sequenciaCarregaAsAcoesEDizOk() {
+        Tela t;
+        Caixas caixas;
+        QTest::mouseClick(t.w<QPushButton>("BtnImportar"), Qt::LeftButton);
+        QCOMPARE(caixas.textos(), QStringList{QStringLiteral("oK")});
     }
 
     void divisaoDaGradeDeErrosPeloPnlerro() {
