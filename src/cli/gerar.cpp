@@ -290,7 +290,9 @@ int comandoGerar(const OpcoesGerar& op) {
 
     // The error report of the run, when asked for and the run got as far as its log.
     std::string falhaRelatorio;
-    if (op.relatorio && !r.arquivoLog.empty()) {
+    if (op.relatorio && r.arquivoLog.empty()) {
+        falhaRelatorio = "a geração não chegou a começar, não há log de erros desta geração.";
+    } else if (op.relatorio) {
         try {
             gravarRelatorio(dm, geracao.log().linhas(), settings::caminhoDeUtf8(*op.relatorio));
         } catch (const std::exception& e) {

@@ -68,6 +68,7 @@ struct Tela {
         ed("edCaminho")->setText(QString::fromStdString(settings::utf8DeCaminho(saida)));
         ed("edEmpresa")->setText(QStringLiteral("1"));
         ed("edUnidade")->setText(QStringLiteral("1234"));
+        tela->edUnidadeExit();  // leaving the unit box fills the entity
     }
     // Clicks "Gerar Arquivos" and waits for the end of the run.
     bool gerar() {
@@ -229,6 +230,16 @@ private slots:
         QCOMPARE(t.ed("edEmpresa")->text(), QStringLiteral("3"));
         QCOMPARE(t.ed("edUnidade")->text(),
                  QString::fromStdString(t.inst.coluna("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 3").at(0)));
+
+        // A unit typed and "Gerar Arquivos" clicked at once: the entity is found before the run.
+        t.preencher();
+        t.ed("edNome")->clear();
+        t.ed("edUnidade")->setText(QStringLiteral("1235"));
+        const std::size_t antes = caixas.pedidos.size();
+        QVERIFY(t.gerar());
+        QCOMPARE(t.ed("edEmpresa")->text(), QStringLiteral("2"));
+        QCOMPARE(caixas.pedidos.size(), antes + 1);
+        QCOMPARE(caixas.pedidos.back().texto, QString::fromUtf8("O Campo Nome do Responsável não pode Ficar em Branco!"));
     }
 
     void verificacoesAntesDaGeracao() {

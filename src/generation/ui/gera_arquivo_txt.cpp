@@ -427,6 +427,7 @@ void TfrmGeraArquivoTXT::FormShow() {
         cbAto_->setCurrentIndex(cbAto_->findText(q(e.tipo)));
         edCaminho_->setText(q(e.caminho));
         edUnidade_->setText(q(e.unidade));
+        unidadeConsultada_ = e.unidade;
         edEmpresa_->setText(q(e.codEnt));
         lblNome_->setText(q(e.nomeEnt));
         cboMes_->setCurrentIndex(cboMes_->findText(q(e.periodo)));
@@ -506,7 +507,11 @@ bool TfrmGeraArquivoTXT::eventFilter(QObject* o, QEvent* e) {
         const auto razao = static_cast<QFocusEvent*>(e)->reason();
         if (razao != Qt::PopupFocusReason && razao != Qt::ActiveWindowFocusReason) {
             // After the focus has really moved, so a dialog it opens does not start inside the event.
-            QTimer::singleShot(0, this, [this] { edUnidadeExit(); });
+            // A unit whose entity is already on the screen is not looked up again (the
+            // click on "Gerar Arquivos" has just done it).
+            QTimer::singleShot(0, this, [this] {
+                if (s(edUnidade_->text()) != unidadeConsultada_ || lblNome_->text().isEmpty()) edUnidadeExit();
+            });
         }
     }
     return QWidget::eventFilter(o, e);
@@ -536,6 +541,7 @@ void TfrmGeraArquivoTXT::edUnidadeExit() {
         lblNome_->setToolTip(q(e->NOME));
         edEmpresa_->setText(q(e->EMPRESA));
         edUnidade_->setText(q(e->CODAUDESP));
+        unidadeConsultada_ = e->CODAUDESP;
     } else if (!falhou) {
         btnEntidadeClick();
     }
@@ -543,20 +549,21 @@ void TfrmGeraArquivoTXT::edUnidadeExit() {
 }
 
 void TfrmGeraArquivoTXT::btnEntidadeClick() {
-    const bool antes = consultandoUnidade_;
-    consultandoUnidade_ = true;  // the unit box loses the focus to the pick list: no lookup
+    // The unit box loses the focus to the pick list's window: that is no leaving of the
+    // box (the focus filter passes over a window change).
     relationships::ui::TfrmPesquisaEmpresas pesquisa(sessao_, this);
     pesquisa.exec();
     if (auto r = pesquisa.escolhida()) {
         const EscolhaEntidade esc = escolherEntidade(EntidadeContabil{r->EMPRESA, r->NOME, r->CODAUDESP});
         edEmpresa_->setText(q(esc.entidade));
         lblNome_->setText(q(esc.nomeEntidade));
-        if (esc.unidade) edUnidade_->setText(q(*esc.unidade));
+        if (esc.unidade) {
+            edUnidade_->setText(q(*esc.unidade));
+            unidadeConsultada_ = *esc.unidade;
+        }
         else if (esc.aviso) app::caixaSistema(this, mensagens::TITULO, *esc.aviso, app::IconeCaixa::Aviso);
     }
     edUnidade_->setFocus(Qt::OtherFocusReason);
-    // The focus comes back to the unit box; leaving it later looks the unit up again.
-    QTimer::singleShot(0, this, [this, antes] { consultandoUnidade_ = antes; });
 }
 
 void TfrmGeraArquivoTXT::btnAbrirClick() {
@@ -584,6 +591,14 @@ ParametrosGeracao TfrmGeraArquivoTXT::parametrosDaTela() const {
 
 void TfrmGeraArquivoTXT::BtnGeraArqClick() {
     if (emExecucao_) return;  // a run never starts inside another
+    // A unit typed and not yet looked up (the click took the focus from its box): the
+    // entity is found first, as leaving the box does; the run starts only for a unit
+    // whose entity is known.
+    const std::string unidade = s(edUnidade_->text());
+    if (!format::EM_BRANCO(unidade) && unidade != unidadeConsultada_) {
+        edUnidadeExit();
+        if (s(edUnidade_->text()) != unidadeConsultada_) return;
+    }
     cboMesChange();
     const ParametrosGeracao p = parametrosDaTela();
 
@@ -640,13 +655,7 @@ void TfrmGeraArquivoTXT::focar(Entrada e) {
         case Entrada::Cpf: edCPF_->setFocus(); break;
         case Entrada::Caminho: edCaminho_->setFocus(); break;
         case Entrada::Entidade: edEmpresa_->setFocus(); break;
-        case Entrada::Unidade: {
-            // Coming back to the unit box from a message: leaving it again looks it up.
-            consultandoUnidade_ = true;
-            edUnidade_->setFocus();
-            QTimer::singleShot(0, this, [this] { consultandoUnidade_ = false; });
-            break;
-        }
+        case Entrada::Unidade: edUnidade_->setFocus(); break;
         case Entrada::Nenhuma: break;
     }
 }

@@ -144,6 +144,8 @@ private:
     bool fecharAoTerminar_ = false;
     bool consultandoUnidade_ = false;
     std::string pastaSaidaExecucao_;
+    // The unit code the entity boxes were last filled for (looked up or chosen).
+    std::string unidadeConsultada_;
 };
 
 }  // namespace siga::generation::ui
