@@ -116,8 +116,9 @@ void ListaEditavel::confirmar() { originais_ = valores_; }
 
 void ListaEditavel::descartar() { valores_ = originais_; }
 
-void ListaEditavel::releituraOriginais(Transacao& t, const std::vector<std::size_t>& linhas) {
-    if (linhas.empty()) return;
+std::vector<std::size_t> ListaEditavel::releituraOriginais(Transacao& t, const std::vector<std::size_t>& linhas) {
+    std::vector<std::size_t> removidas;
+    if (linhas.empty()) return removidas;
     std::string sql = "SELECT ";
     std::vector<std::size_t> colunas;
     for (std::size_t c = 0; c < nomes_.size(); ++c)
@@ -125,7 +126,7 @@ void ListaEditavel::releituraOriginais(Transacao& t, const std::vector<std::size
             sql += (colunas.empty() ? "" : ", ") + nomes_[c];
             colunas.push_back(c);
         }
-    if (colunas.empty()) return;
+    if (colunas.empty()) return removidas;
     sql += " FROM " + def_.tabela + " WHERE ";
     for (std::size_t k = 0; k < colunasChave_.size(); ++k) sql += (k ? " AND " : "") + nomes_[colunasChave_[k]] + " = ?";
     Comando q(t, sql);
@@ -135,9 +136,13 @@ void ListaEditavel::releituraOriginais(Transacao& t, const std::vector<std::size
         q.abrir(chave);
         if (q.proxima()) {
             for (std::size_t i = 0; i < colunas.size(); ++i) originais_[l][colunas[i]] = q[i];
+        } else {
+            valores_[l] = originais_[l];
+            removidas.push_back(l);
         }
         q.fechar();
     }
+    return removidas;
 }
 
 }  // namespace siga::database

@@ -1,5 +1,6 @@
 #include "relationships/entidades.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "format/funcoes.h"
@@ -72,15 +73,19 @@ ResultadoSalvar RelacionamentoEntidades::salvar(database::Conexao& con) {
         return r;
     }
     t.rollback();
+    std::vector<std::size_t> removidas;
     {
         database::Transacao leitura(con);
-        lista_.releituraOriginais(leitura, conflitos);
+        removidas = lista_.releituraOriginais(leitura, conflitos);
         leitura.commit();
     }
     r.mensagem = textos::CONFLITO;
     for (std::size_t l : conflitos) {
         const Valor& atual = lista_.original(l, colunaCodigo());
-        std::string linha = empresa(l) + " - " + nome(l) + " (agora: " + (atual.nulo() ? "sem código" : atual.texto()) + ")";
+        const bool removida = std::find(removidas.begin(), removidas.end(), l) != removidas.end();
+        std::string linha = empresa(l) + " - " + nome(l) +
+                            (removida ? std::string(" (excluída por outro usuário)")
+                                      : " (agora: " + (atual.nulo() ? std::string("sem código") : atual.texto()) + ")");
         r.mensagem += "\r" + linha;
         r.conflitos.push_back(std::move(linha));
     }

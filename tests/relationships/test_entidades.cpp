@@ -135,6 +135,21 @@ TEST_F(Entidades, OutroUsuarioAlterouOCodigoNadaESalvoEASegundaTentativaGravaPor
     EXPECT_EQ(codigoNaBase(3), "2003");
 }
 
+TEST_F(Entidades, EntidadeExcluidaPorOutroUsuarioPerdeAEdicaoEORestoGrava) {
+    RelacionamentoEntidades r = carregado();
+    ASSERT_TRUE(r.definirCodigo(0, "2001"));  // entity 1
+    ASSERT_TRUE(r.definirCodigo(1, "2002"));  // entity 2, deleted meanwhile
+    sql("DELETE FROM TABEMPRESA WHERE EMPRESA = 2");
+    const ResultadoSalvar res = r.salvar(con);
+    EXPECT_FALSE(res.salvo);
+    ASSERT_EQ(res.conflitos.size(), 1u);
+    EXPECT_EQ(res.conflitos[0], "2 - FUNDO DE SAUDE (excluída por outro usuário)");
+    EXPECT_EQ(codigoNaBase(1), "1235");
+    // Nothing is left to write for the deleted entity: the next "OK" saves the rest.
+    EXPECT_TRUE(r.salvar(con).salvo);
+    EXPECT_EQ(codigoNaBase(1), "2001");
+}
+
 TEST_F(Entidades, APesquisaDeEmpresasVemPelaOrdemDoNome) {
     Transacao t(con);
     const std::vector<EmpresaPesquisa> v = pesquisaEmpresas(t);
