@@ -2,7 +2,8 @@
 # Benchmark of the monthly generation: for each scale, builds a demo installation, runs a
 # full January generation for unit 1234 with `siga gerar`, and runs the same selections
 # bare (siga-bench-selecoes: every value read, nothing written). Prints the wall time and
-# peak memory of each, and the ratio of the wall times (best of RODADAS runs).
+# peak memory of each, the ratio of the wall times (best of RODADAS runs), and the number of
+# SQL statements the run executed.
 #   bench/geracao.sh [ESCALA ...]        (default: 1 10)
 # Needs a build in ./build (scripts/compilar.sh; SIGA_BUILD names another) and
 # /usr/bin/time (GNU time).
@@ -22,7 +23,7 @@ trap 'rm -rf "$trabalho"' EXIT
 # Runs a command under GNU time; prints "<wall seconds> <peak KB>".
 medir() {
     local rel="$trabalho/time.txt"
-    /usr/bin/time -v -o "$rel" "$@" >/dev/null 2>"$trabalho/stderr.txt" || {
+    /usr/bin/time -v -o "$rel" "$@" >"$trabalho/stdout.txt" 2>"$trabalho/stderr.txt" || {
         local rc=$?
         # exit 1 of siga gerar means "generated with logged inconsistencies"
         if [ "$rc" -ne 1 ]; then cat "$trabalho/stderr.txt" >&2; echo "falhou ($rc): $*" >&2; exit 2; fi
@@ -43,16 +44,19 @@ melhor() {  # best wall time of RODADAS runs, with the peak memory of that run
     echo "$best"
 }
 
-printf "%-7s %-10s %-12s %-10s %-12s %-8s %s\n" escala "geracao_s" "geracao_MB" "selecoes_s" "selecoes_MB" razao linhas
+printf "%-7s %-10s %-12s %-10s %-12s %-8s %-10s %s\n" escala "geracao_s" "geracao_MB" "selecoes_s" "selecoes_MB" razao comandos linhas
 for escala in "${escalas[@]}"; do
     inst="$trabalho/demo-$escala"
     "$siga" demo "$inst" --escala "$escala" >/dev/null 2>&1
     saida="$trabalho/saida-$escala"
     g="$(melhor "$siga" gerar --instalacao "$inst" --mes 01 --unidade 1234 --nome "BENCHMARK" \
         --cpf 52998224725 --saida "$saida" --json)"
+    # Statements the run executed (its --json report): the same at every scale when no
+    # file runs a statement per row.
+    comandos="$(sed -n 's/.*"comandos_sql": \([0-9]*\).*/\1/p' "$trabalho/stdout.txt")"
     s="$(melhor "$piso" "$inst" 1 1234)"
     linhas="$(cat "$saida"/*.txt 2>/dev/null | wc -l)"
-    awk -v e="$escala" -v g="$g" -v s="$s" -v l="$linhas" 'BEGIN {
+    awk -v e="$escala" -v g="$g" -v s="$s" -v l="$linhas" -v c="$comandos" 'BEGIN {
         split(g, a, " "); split(s, b, " ");
-        printf "%-7s %-10.3f %-12.1f %-10.3f %-12.1f %-8.2f %s\n", e, a[1], a[2] / 1024, b[1], b[2] / 1024, (b[1] > 0 ? a[1] / b[1] : 0), l }'
+        printf "%-7s %-10.3f %-12.1f %-10.3f %-12.1f %-8.2f %-10s %s\n", e, a[1], a[2] / 1024, b[1], b[2] / 1024, (b[1] > 0 ? a[1] / b[1] : 0), c, l }'
 done

@@ -143,6 +143,17 @@ std::vector<Conta> planoDeContas() {
         // Opened in March: the March chart file has new accounts too.
         {"111110400", "BANCOS CONTA VINCULADA - CONVÊNIOS", 'A', 'F', 'D', 3},
         {"123110200", "VEÍCULOS", 'A', 'P', 'D', 3},
+        // The cash of the treasury, and the budget-control classes the monthly movement
+        // file types apart.
+        {"111110500", "CAIXA", 'A', 'F', 'D'},
+        {"5", "CONTROLES DA APROVAÇÃO DO PLANEJAMENTO E ORÇAMENTO", 'S', 'O', 'D'},
+        {"522", "FIXAÇÃO DA DESPESA", 'S', 'O', 'D'},
+        {"522110100", "DOTAÇÃO INICIAL", 'A', 'O', 'D'},
+        {"522120100", "CRÉDITOS ADICIONAIS SUPLEMENTARES", 'A', 'O', 'D'},
+        {"6", "CONTROLES DA EXECUÇÃO DO PLANEJAMENTO E ORÇAMENTO", 'S', 'O', 'C'},
+        {"622", "EXECUÇÃO DA DESPESA", 'S', 'O', 'C'},
+        {"622110100", "CRÉDITO DISPONÍVEL", 'A', 'O', 'C'},
+        {"622130100", "CRÉDITO EMPENHADO A LIQUIDAR", 'A', 'O', 'C'},
         // Related by mistake to a synthetic court account, which takes no postings: the
         // chart file leaves it out.
         {"112110200", "CRÉDITOS DE DÍVIDA ATIVA", 'A', 'F', 'D', 1, "112"},
@@ -689,7 +700,19 @@ void inserirOrcamentoLdo(Transacao& t, Exec& exec, const OpcoesDemo& op, Sorteio
     }
 }
 
+// The assets, the fleet and the bidding processes (defined below, with the court tables).
+template <class Exec>
+void inserirPatrimonioLicitacoes(Transacao& t, Exec& exec, const OpcoesDemo& op, Sorteio& rnd);
+
 // ----------------------------------------------------------------- database
+
+template <class Exec>
+void inserirAlteracoesReceitaConciliacao(Transacao& t, Exec& exec, const OpcoesDemo& op, Sorteio& rnd);
+// The payments, retentions and invoices of the year (defined below).
+template <class Exec>
+void inserirPagamentos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std::vector<std::string>& contasPrefeitura);
+// The commitments, their movements and liquidations (defined below).
+long inserirEmpenhos(Transacao& t, const OpcoesDemo& op);
 
 long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
     long linhas = 0;
@@ -794,7 +817,7 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
                 int dia = static_cast<int>(rnd.entre(1, 28));
                 Decimal v = rnd.valor(50, 90000);
                 bool debito = k.dc == 'D';
-                exec(c, {e.codaudesp, k.balco, Data(ano, mes, dia), static_cast<int>(rnd.entre(1, 2)),
+                exec(c, {e.empresa, k.balco, Data(ano, mes, dia), static_cast<int>(rnd.entre(1, 2)),
                          debito ? Valor(v) : Valor(Decimal{0, 2}), debito ? Valor(Decimal{0, 2}) : Valor(v),
                          "MOVIMENTO DE " + std::string(k.titulo)});
             }
@@ -987,9 +1010,1098 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
                 }
             }
         }
+
+        // Lines opened during the year by additional credits, without an initial
+        // appropriation: each month from February one per repetition, under the
+        // Prefeitura's actions, on the agreements' source. The month's appropriation file
+        // sends the lines added in it.
+        Comando cn(t,
+                   "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, "
+                   "PROJATIV, ACAO, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, DOTAC, EXTRA, "
+                   "BALCO, BALCO_TCE, COD_TCE, DT_INSERIR) SELECT CAST(? AS INTEGER), EMPRESA, PODER, ORGAO, UNIDADE, CODLO, "
+                   "FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
+                   "DESDOBRO, '0022', 0, EXTRA, BALCO, BALCO_TCE, COD_TCE, ? FROM DESDIS WHERE FICHA = ?");
+        Comando modelos(t, "SELECT FICHA FROM DESDIS WHERE EMPRESA = 1 AND FONCODIGO <> '0022' ORDER BY FICHA");
+        std::vector<int> fichas;
+        modelos.abrir();
+        while (modelos.proxima()) fichas.push_back(static_cast<int>(modelos[0].inteiro()));
+        int aberta = 0;
+        for (int r = 0; r < op.escala && !fichas.empty(); ++r)
+            for (int mes = 2; mes <= 12; ++mes, ++aberta)
+                exec(cn, {800000 + aberta, Data(ano, mes, 1 + (aberta * 11) % 28),
+                          fichas[static_cast<std::size_t>(aberta * 7) % fichas.size()]});
     }
+    inserirPatrimonioLicitacoes(t, exec, op, rnd);
+    inserirAlteracoesReceitaConciliacao(t, exec, op, rnd);
+    inserirPagamentos(t, exec, op, contasPrefeitura);
+    linhas += inserirEmpenhos(t, op);
     inserirOrcamentoLdo(t, exec, op, rnd, previsoes, cronograma);
     t.commit();
+    return linhas;
+}
+
+// ----------------------------------------------------------------- assets, fleet and bidding
+
+// Check digits of the taxpayer registers, so the demo's suppliers carry real-looking
+// numbers: a CPF from nine digits, a CNPJ from twelve.
+int digitoVerificador(const std::string& d, const std::vector<int>& pesos) {
+    int soma = 0;
+    for (std::size_t i = 0; i < pesos.size(); ++i) soma += (d[i] - '0') * pesos[i];
+    const int r = 11 - soma % 11;
+    return r >= 10 ? 0 : r;
+}
+
+std::string cpfValido(long base) {
+    std::string d = std::to_string(100000000 + base % 800000000);
+    d += static_cast<char>('0' + digitoVerificador(d, {10, 9, 8, 7, 6, 5, 4, 3, 2}));
+    d += static_cast<char>('0' + digitoVerificador(d, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
+    return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
+}
+
+std::string cnpjValido(long base) {
+    std::string d = std::to_string(10000000 + base % 80000000) + "0001";
+    d += static_cast<char>('0' + digitoVerificador(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
+    d += static_cast<char>('0' + digitoVerificador(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
+    return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" +
+           d.substr(12, 2);
+}
+
+// The fixed assets of the Prefeitura's and the Câmara's departments with their movements,
+// the fleet, and the bidding processes of the year with their items, invited suppliers,
+// participants and quotations. Besides the ordinary data: assets with two write-offs,
+// suppliers whose CPF or CNPJ fails its check digits, modality and criterion texts the
+// court's tables do not know, every fuel code.
+template <class Exec>
+void inserirPatrimonioLicitacoes(Transacao& t, Exec& exec, const OpcoesDemo& op, Sorteio& rnd) {
+    const int ano = op.ano;
+
+    // Departments (the Câmara's last: its assets belong to another managing unit) and two
+    // sectors in each.
+    struct Departamento {
+        int codigo, empresa;
+        const char *poder, *orgao, *unidade, *nome;
+    };
+    static const Departamento departamentos[] = {
+        {2401, 1, "02", "02", "0201", "GABINETE DO PREFEITO"},
+        {2402, 1, "02", "03", "0301", "SECRETARIA DE EDUCAÇÃO"},
+        {2403, 1, "02", "05", "0501", "SECRETARIA DE OBRAS E SERVIÇOS PÚBLICOS"},
+        {2404, 2, "01", "01", "0101", "CÂMARA MUNICIPAL"},
+    };
+    static const char* const responsaveis[] = {"Antônio Carlos Mendes", "Luíza d'Ávila Prado",
+                                               "Raimundo Nonato-Silva", "Joana Batista",
+                                               "Francisco das Chagas", "Marta Rocha",
+                                               "Vereador Pedro Alves", "Sônia Reis"};
+    std::vector<int> setores;  // by department, two each
+    {
+        Comando cd(t,
+                   "INSERT INTO PT_CADPATD (CODIGO_DES, NOME_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+                   "VALUES (?, ?, ?, ?, ?, ?)");
+        Comando cs(t,
+                   "INSERT INTO PT_CADPATS (CODIGO_SET, NOME_SET, CODIGO_DES_SET, RESPONSA_SET) VALUES (?, ?, ?, ?)");
+        std::size_t r = 0;
+        for (const Departamento& d : departamentos) {
+            exec(cd, {d.codigo, d.nome, d.empresa, d.poder, d.orgao, d.unidade});
+            for (int s = 1; s <= 2; ++s) {
+                const int codigo = d.codigo * 10 + s;
+                exec(cs, {codigo, std::string(s == 1 ? "ALMOXARIFADO - " : "ADMINISTRAÇÃO - ") + d.nome, d.codigo,
+                          responsaveis[r++ % std::size(responsaveis)]});
+                setores.push_back(codigo);
+            }
+        }
+    }
+
+    // Assets entered every month: three per scale step in the Prefeitura's departments and
+    // one in the Câmara's. Most have an entry movement, some an increase; some are written
+    // off, and the first asset of January and of March twice.
+    {
+        static const char* const descricoes[] = {
+            "Mesa de escritório em MDF", "Cadeira giratória com braços", "Microcomputador - Core i5 4GB",
+            "Impressora multifuncional", "Armário de aço 2 portas", "Ar-condicionado split 12.000 BTU",
+            "Bebedouro elétrico", "Projetor multimídia", "Estante de aço", "Notebook 14\""};
+        Comando cp(t,
+                   "INSERT INTO PT_CADPAT (CODIGO_PAT, DATAE_PAT, CODIGO_TIP_PAT, DISCR_PAT, NEMPG_PAT, "
+                   "CODIGO_SET_ATU_PAT) VALUES (?, ?, ?, ?, ?, ?)");
+        Comando cm(t, "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, DATA_MOV, VALOR_MOV) VALUES (?, ?, ?, ?)");
+        int n = 0;
+        for (int mes = 1; mes <= 12; ++mes) {
+            const int porMes = 4 * op.escala;
+            for (int i = 0; i < porMes; ++i) {
+                ++n;
+                const std::string numero = std::to_string(n);
+                const std::string codigo = "BP" + std::string(numero.size() < 6 ? 6 - numero.size() : 0, '0') + numero;
+                const bool camara = i % 4 == 3;
+                const std::size_t setor = camara ? 6 + static_cast<std::size_t>(i % 2)
+                                                 : static_cast<std::size_t>(rnd.entre(0, 5));
+                const int dia = static_cast<int>(rnd.entre(1, format::diasNoMes(mes, ano)));
+                exec(cp, {codigo, Data(ano, mes, dia), static_cast<int>(rnd.entre(1, 20)),
+                          descricoes[static_cast<std::size_t>(n) % std::size(descricoes)],
+                          n % 5 == 0 ? Valor() : Valor(static_cast<int>(rnd.entre(1, 900))), setores[setor]});
+                const bool duasBaixas = i == 0 && (mes == 1 || mes == 3);
+                if (n % 6 == 5 && !duasBaixas) continue;  // no movement yet
+                exec(cm, {codigo, "I", Data(ano, mes, dia), rnd.valor(150, 9000)});
+                if (n % 4 == 1) exec(cm, {codigo, "A", Data(ano, mes, dia), rnd.valor(10, 500)});
+                if (duasBaixas || n % 7 == 3) {
+                    const int diaBaixa = std::min(dia + 1, format::diasNoMes(mes, ano));
+                    exec(cm, {codigo, "B", Data(ano, mes, diaBaixa), Decimal{0, 2}});
+                    if (duasBaixas) exec(cm, {codigo, "B", Data(ano, mes, dia), Decimal{0, 2}});
+                }
+            }
+        }
+    }
+
+    // The fleet: vehicles of every fuel, most of them assets bought in earlier years; the
+    // first one's asset was written off twice.
+    {
+        static const char* const combustiveis[] = {"G", "A", "D", "F", "E", ""};
+        static const char* const modelos[] = {"GOL 1.0", "UNO MILLE", "HILUX CD 4X4", "ÔNIBUS ESCOLAR", "AMBULÂNCIA",
+                                              "MOTO CG 150"};
+        Comando cp(t,
+                   "INSERT INTO PT_CADPAT (CODIGO_PAT, DATAE_PAT, CODIGO_TIP_PAT, DISCR_PAT, NEMPG_PAT, "
+                   "CODIGO_SET_ATU_PAT) VALUES (?, ?, 9, ?, NULL, ?)");
+        Comando cm(t, "INSERT INTO PT_MOVBEM (CODIGO_PAT_MOV, TIPO_MOV, DATA_MOV, VALOR_MOV) VALUES (?, ?, ?, ?)");
+        Comando cv(t,
+                   "INSERT INTO VEICULO (PLACA, MODELO, COMBUSTIVEL, RENAVAM, CHASSI, ANO, AQUISICAO, CODIGO_TIPO_VEI, "
+                   "CODIGO_MARCA_VEI, CODIGO_BEM_PAR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const int veiculos = 6 * op.escala;
+        for (int i = 0; i < veiculos; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i) % std::size(combustiveis);
+            const int anoModelo = ano - static_cast<int>(rnd.entre(1, 8));
+            const Data aquisicao(anoModelo, static_cast<int>(rnd.entre(1, 12)), static_cast<int>(rnd.entre(1, 28)));
+            const std::string numero = std::to_string(1000 + i);
+            const std::string placa = "FRT" + numero;
+            // Every sixth vehicle is lent to the municipality: no asset of its own.
+            Valor bem;
+            if (i % 6 != 5) {
+                const std::string codigo = "BV0" + numero;
+                bem = Valor(codigo);
+                exec(cp, {codigo, aquisicao, std::string("VEÍCULO ") + modelos[k] + " PLACA " + placa,
+                          setores[static_cast<std::size_t>(i) % 6]});
+                exec(cm, {codigo, "I", aquisicao, rnd.valor(25000, 350000)});
+                if (i == 0 || i % 9 == 4) exec(cm, {codigo, "B", Data(ano, 1, 10), Decimal{0, 2}});
+                if (i == 0) exec(cm, {codigo, "B", Data(ano, 2, 3), Decimal{0, 2}});
+            }
+            exec(cv, {placa, modelos[k], *combustiveis[k] ? Valor(combustiveis[k]) : Valor(),
+                      "00" + std::to_string(rnd.entre(100000000, 999999999)),
+                      "9BW" + std::string(k % 2 ? "zzz" : "-ZZZ") + std::to_string(rnd.entre(10000000, 99999999)),
+                      anoModelo, aquisicao, static_cast<int>(k) + 1, static_cast<int>(rnd.entre(1, 120)), bem});
+        }
+    }
+
+    // Suppliers: the odd documents first (the last of them only ever takes part, never
+    // quotes), then ordinary people and companies.
+    struct Fornecedor {
+        int codif;
+        std::string nome;
+    };
+    std::vector<Fornecedor> fornecedores = {
+        {50000, "JOSÉ CARLOS DE ALMEIDA"},          {50001, "PAPELARIA CENTRAL LTDA"},
+        {50002, "MARIA APARECIDA SOUZA"},           {50003, "CONSTRUTORA BOA OBRA LTDA"},
+        {50004, "DISTRIBUIDORA SÃO JORGE EIRELI"},   {50005, "PEDRO HENRIQUE LIMA"},
+    };
+    {
+        Comando c(t, "INSERT INTO DESFOR (CODIF, NOME, INSMF, ENDERECO) VALUES (?, ?, ?, ?)");
+        exec(c, {50000, fornecedores[0].nome, "529.982.247-25", "RUA DIREITA, 10"});        // valid CPF
+        exec(c, {50001, fornecedores[1].nome, "11.222.333/0001-81", "PRAÇA DA MATRIZ, 5"});   // valid CNPJ
+        exec(c, {50002, fornecedores[2].nome, "529.982.247-52", "RUA DO CAMPO, 33"});       // CPF, wrong digits
+        exec(c, {50003, fornecedores[3].nome, "11.444.777/0001-16", "AV. BRASIL, 1200"});     // CNPJ, wrong digits
+        exec(c, {50004, fornecedores[4].nome, "1144477700016", "ROD. BA-001, KM 3"});         // 13 digits
+        exec(c, {50005, fornecedores[5].nome, "111.444.777-53", "RUA NOVA, 8"});              // CPF, wrong digits
+        static const char* const pessoas[] = {"ANA PAULA", "CARLOS EDUARDO", "FRANCISCA", "JOÃO BATISTA"};
+        static const char* const empresas[] = {"COMERCIAL", "DISTRIBUIDORA", "INFORMÁTICA", "MATERIAIS"};
+        const int outros = 10 * op.escala;
+        for (int i = 0; i < outros; ++i) {
+            const int codif = 50006 + i;
+            const bool empresa = i % 2 == 1;
+            std::string nome = empresa ? std::string(empresas[i / 2 % 4]) + " SANTA LUZIA " + std::to_string(i) + " LTDA"
+                                       : std::string(pessoas[i / 2 % 4]) + " DOS SANTOS " + std::to_string(i);
+            exec(c, {codif, nome, empresa ? cnpjValido(4471000 + 37L * i) : cpfValido(31337000 + 53L * i),
+                     "RUA " + std::to_string(i + 1)});
+            fornecedores.push_back({codif, nome});
+        }
+    }
+
+    // Products the processes buy.
+    struct Produto {
+        const char *codigo, *nome, *unidade;
+    };
+    static const Produto produtos[] = {
+        {"L0001", "Papel A4 75g/m² - resma", "RESMA"}, {"L0002", "Caneta esferográfica azul", "UN"},
+        {"L0003", "Gasolina comum", "LT"},            {"L0004", "Óleo diesel S10", "LT"},
+        {"L0005", "Cimento CP-II 50kg", "SC"},         {"L0006", "Merenda escolar - arroz", "KG"},
+        {"L0007", "Medicamento - dipirona 500mg", "CX"}, {"L0008", "Serviço de manutenção predial", "SERV"},
+        {"L0009", "Microcomputador", "UN"},            {"L0010", "Toner para impressora", "UNIDAD"},
+    };
+    {
+        Comando c(t, "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES (?, ?, ?)");
+        for (const Produto& p : produtos) exec(c, {p.codigo, p.nome, p.unidade});
+    }
+
+    // The processes: three a month per scale step, published, awarded and homologated in
+    // their month, with every modality and judging criterion the court knows and one it
+    // does not. Their items are quoted by three suppliers: the winner, a losing price and
+    // one that did not quote (price zero or none); the first two are qualified.
+    {
+        static const char* const modalidades[] = {"CON4", "CON7", "CCO2", "CCO5", "TOM3",
+                                                  "TOM6", "PP01", "PE01", "DISP"};
+        static const char* const criterios[] = {"Menor Preco Global", "Menor Preco Unitario", "Melhor Tecnica",
+                                                "Tecnica e Preco", "menor preco global", "Maior Desconto"};
+        static const char* const objetos[] = {
+            "Aquisição de material de expediente para as secretarias",
+            "Aquisição de combustíveis para a frota municipal",
+            "Contratação de empresa para reforma da Escola Municipal São José\r\ncom fornecimento de material",
+            "Aquisição de gêneros alimentícios para a merenda escolar",
+            "Aquisição de medicamentos para o Fundo Municipal de Saúde"};
+        Comando cl(t,
+                   "INSERT INTO CADLIC (NUMLIC, PROCLIC, NUMPRO, MODLIC, DISCR7, DISCR, DATAE, DTPUB, NROPUBL, "
+                   "NOMPUBL, VALOR, DTADJ, DTHOM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        Comando ci(t,
+                   "INSERT INTO CADPRO (NUMLIC, CODIF, CADPRO, ITEM, QUAN1, VAUN1, SUBEM) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        Comando cp(t, "INSERT INTO PROLIC (NUMLIC, CODIF, NOME, STATUS) VALUES (?, ?, ?, ?)");
+        const std::size_t comuns = fornecedores.size() - 6;
+        int numlic = 0;
+        for (int mes = 1; mes <= 12; ++mes) {
+            for (int i = 0; i < 3 * op.escala; ++i) {
+                ++numlic;
+                const std::string numero = std::to_string(numlic);
+                const std::string proclic = std::string(numlic < 10 ? "00" : numlic < 100 ? "0" : "") + numero + "/" +
+                                            std::to_string(ano);
+                const int diaPub = static_cast<int>(rnd.entre(1, 10));
+                const Data entrada = mes > 1 && i % 2 ? Data(ano, mes - 1, 20) : Data(ano, mes, diaPub);
+                // Past the month's first two: now and then one never awarded, or one
+                // homologated only the next month.
+                const bool semAdjudicacao = i >= 2 && numlic % 4 == 1;
+                const bool homologaDepois = i >= 2 && numlic % 4 == 3 && mes < 12;
+                const Data homologacao = homologaDepois ? Data(ano, mes + 1, 5) : Data(ano, mes, 25);
+                exec(cl, {numlic, proclic, "PA-" + numero + "/" + std::to_string(ano),
+                          modalidades[static_cast<std::size_t>(numlic + 7) % std::size(modalidades)],
+                          criterios[static_cast<std::size_t>(numlic + 4) % std::size(criterios)],
+                          objetos[static_cast<std::size_t>(numlic - 1) % std::size(objetos)], entrada,
+                          Data(ano, mes, diaPub), "DOM " + numero + "/" + std::to_string(ano),
+                          numlic % 3 ? "DIÁRIO OFICIAL DO MUNICÍPIO" : "JORNAL A TARDE", rnd.valor(8000, 650000),
+                          semAdjudicacao ? Valor() : Valor(Data(ano, mes, 20)), homologacao});
+
+                // The month's first two processes bring the suppliers with odd documents.
+                std::array<std::size_t, 3> quem{};
+                if (i == 0)
+                    quem = {0, 2, 3};
+                else if (i == 1)
+                    quem = {1, 4, 0};
+                else
+                    for (std::size_t q = 0; q < 3; ++q)
+                        quem[q] = 6 + (static_cast<std::size_t>(numlic) * 3 + q) % comuns;
+                const int itens = 1 + numlic % 3;
+                for (int it = 1; it <= itens; ++it) {
+                    const Produto& p = produtos[static_cast<std::size_t>(numlic + it) % std::size(produtos)];
+                    const Decimal quantidade{rnd.entre(1, 500) * 100 + (it == 2 ? 50 : 0), 2};
+                    const Decimal preco = rnd.valor(2, 900);
+                    exec(ci, {numlic, fornecedores[quem[0]].codif, p.codigo, it, quantidade, preco, 1});
+                    exec(ci, {numlic, fornecedores[quem[1]].codif, p.codigo, it, quantidade,
+                              Decimal{preco.valor + rnd.entre(1, 5000), 2}, 0});
+                    exec(ci, {numlic, fornecedores[quem[2]].codif, p.codigo, it, quantidade,
+                              it % 2 ? Valor(Decimal{0, 2}) : Valor(), Valor()});
+                }
+                for (std::size_t q = 0; q < 3; ++q)
+                    exec(cp, {numlic, fornecedores[quem[q]].codif, fornecedores[quem[q]].nome, q < 2 ? "A" : "I"});
+                // A participant turned away before quoting, whose CPF fails its check digits.
+                if (i == 0) exec(cp, {numlic, 50005, fornecedores[5].nome, "I"});
+            }
+        }
+    }
+}
+
+// ----------------------------------------------------------------- budget alterations, revenue and reconciliation
+
+// The alterations of the budget with their decrees, the revenue collected by account, the
+// updates of the revenue forecast, the budget-control entries of the daily ledger, and the
+// cash book, transfers and bank statements the reconciliation compares, in January and in
+// March; beside them the other entities' rows, which unit 1234 never sends, and amounts
+// left blank, which the error log points to. Grows with the scale.
+template <class Exec>
+void inserirAlteracoesReceitaConciliacao(Transacao& t, Exec& exec, const OpcoesDemo& op, Sorteio& rnd) {
+    const int ano = op.ano;
+    const std::string sufixoAno = "/" + std::to_string(ano);
+
+    // What the earlier steps inserted: budget lines, revenue items and bank accounts.
+    auto primeiraColuna = [&](const char* sql) {
+        std::vector<Valor> v;
+        Comando q(t, sql);
+        q.abrir();
+        while (q.proxima()) v.push_back(q[std::size_t{0}]);
+        return v;
+    };
+    const std::vector<Valor> dotadas =
+        primeiraColuna("SELECT FICHA FROM DESDIS WHERE EMPRESA = 1 AND DOTAC <> 0 ORDER BY FICHA");
+    const std::vector<Valor> semDotacao =
+        primeiraColuna("SELECT FICHA FROM DESDIS WHERE EMPRESA = 1 AND DOTAC = 0 ORDER BY FICHA");
+    const std::vector<Valor> fichasCamara = primeiraColuna("SELECT FICHA FROM DESDIS WHERE EMPRESA = 2 ORDER BY FICHA");
+    const std::vector<Valor> receitasPrefeitura =
+        primeiraColuna("SELECT FICHA FROM RECDIS WHERE EMPRESA = 1 AND EXTRA = 'N' ORDER BY FICHA");
+    const std::vector<Valor> receitasFundo =
+        primeiraColuna("SELECT FICHA FROM RECDIS WHERE EMPRESA = 3 AND EXTRA = 'N' ORDER BY FICHA");
+    const std::vector<Valor> bancosPrefeitura = primeiraColuna(
+        "SELECT CONTA FROM DESCON WHERE EMPRESA = 1 AND COALESCE(BANCO, '000') <> '000' ORDER BY CONTA");
+    const std::vector<Valor> bancosCamara = primeiraColuna(
+        "SELECT CONTA FROM DESCON WHERE EMPRESA = 2 AND COALESCE(BANCO, '000') <> '000' ORDER BY CONTA");
+    const std::vector<Valor> bancosFundo = primeiraColuna(
+        "SELECT CONTA FROM DESCON WHERE EMPRESA = 3 AND COALESCE(BANCO, '000') <> '000' ORDER BY CONTA");
+    if (dotadas.size() < 12 || semDotacao.empty() || fichasCamara.empty() || receitasPrefeitura.size() < 7 ||
+        receitasFundo.empty() || bancosPrefeitura.size() < 2 || bancosCamara.empty() || bancosFundo.empty())
+        throw std::logic_error("Dados de demonstração incompletos para as alterações, a receita e a conciliação.");
+    auto de = [](const std::vector<Valor>& v, std::size_t i) -> const Valor& { return v[i % v.size()]; };
+    const Valor nulo;
+
+    // The Prefeitura's cash: one account without a bank, one with bank 000.
+    {
+        Comando c(t,
+                  "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, RECUR, NOME_COMPLETO, BALCO, BALCO_TCE, "
+                  "FONCODIGO) VALUES (?, 1, ?, NULL, ?, ?, '111110', '111110500', '0000')");
+        exec(c, {"CX-TESOURO", nulo, "CAIXA TESOURARIA", "CAIXA DA TESOURARIA - " + std::string(entidades()[0].nome)});
+        exec(c, {"CX-ARRECADA", "000", "CAIXA ARRECADAC", "CAIXA DA ARRECADAÇÃO - " + std::string(entidades()[0].nome)});
+    }
+
+    Comando cDecreto(t, "INSERT INTO CADDECRETO (DECRETO, DTLAN, HISTORICO) VALUES (?, ?, ?)");
+    Comando cAlteracao(t, "INSERT INTO DESALD (FICHA, IE, DECRETO, DTLAN, VALOR) VALUES (?, ?, ?, ?, ?)");
+    Comando cReceita(t, "INSERT INTO RECEIT (FICHA, CONTA, DTLAN, VAREC, HISTORICO) VALUES (?, ?, ?, ?, ?)");
+    Comando cPrevisao(t, "INSERT INTO RECALP (FICHA, DTLAN, VALOR) VALUES (?, ?, ?)");
+    Comando cRazao(t,
+                   "INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, HISTORICO) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    Comando cCaixa(t,
+                   "INSERT INTO ORDCAI (REG, CONTA, DTLAN, CHEQN, NOME, DEBIT, CREDI, CONCILIADO, DTCONCILIA) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Comando cExtrato(t,
+                     "INSERT INTO EXTRATO_BANCARIO (CONTA, DTLAN, DOCUMENTO, NOME, DEBIT, CREDI, CONCILIADO, "
+                     "DTCONCILIA) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    Comando cTransferencia(t,
+                           "INSERT INTO TRANSFERENCIA (NTRANSF, DTLAN, CONTAORIGEM, CONTADESTINO, VALOR, NOME, CHEQN, "
+                           "TIPODOCFINAN) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+
+    static const char* const historicos[] = {
+        "Abre crédito suplementar ao orçamento vigente, por anulação de dotações.",
+        "Abre crédito especial para a implantação de programa novo\r\ne dá outras providências.",
+        "Remaneja dotações entre elementos de despesa da mesma unidade orçamentária.",
+    };
+    const Decimal zero = centavos(0);
+    int decretos = 0, registroCaixa = 0, transferencias = 0;
+    auto novoDecreto = [&](int mes, int dia) {
+        std::string n = std::to_string(++decretos);
+        n = std::string(n.size() < 3 ? 3 - n.size() : 0, '0') + n + sufixoAno;
+        exec(cDecreto, {n, Data(ano, mes, dia), historicos[decretos % 3]});
+        return n;
+    };
+    auto caixa = [&](const Valor& conta, Data dia, Valor cheque, const char* nome, Decimal debito, Decimal credito,
+                     Data conciliacao) {
+        exec(cCaixa, {++registroCaixa, conta, dia, cheque, nome, debito, credito,
+                      conciliacao.vazia() ? nulo : Valor("S"), conciliacao.vazia() ? nulo : Valor(conciliacao)});
+    };
+    auto extrato = [&](const Valor& conta, Data dia, Valor documento, const char* nome, Decimal debito,
+                       Decimal credito, Data conciliacao) {
+        exec(cExtrato, {conta, dia, documento, nome, debito, credito, conciliacao.vazia() ? nulo : Valor("S"),
+                        conciliacao.vazia() ? nulo : Valor(conciliacao)});
+    };
+    auto transferencia = [&](const Valor& origem, const Valor& destino, Data dia, Decimal valor, Data conciliaOrigem,
+                             Data conciliaDestino) {
+        const int n = ++transferencias;
+        const std::string cheque = "TR-" + std::to_string(700000 + n);
+        exec(cTransferencia, {n, dia, origem, destino, valor, "TRANSFERÊNCIA ENTRE CONTAS", cheque, 2});
+        // The transfer is entered in the cash book of both accounts.
+        caixa(origem, dia, cheque, "TRANSFERÊNCIA ENVIADA", zero, valor, conciliaOrigem);
+        caixa(destino, dia, cheque, "TRANSFERÊNCIA RECEBIDA", valor, zero, conciliaDestino);
+    };
+
+    for (const int mes : {1, 3}) {
+        for (int r = 0; r < op.escala; ++r) {
+            const std::size_t k = static_cast<std::size_t>(r) * 13;
+            const Data diaAlteracao(ano, mes, 10 + r % 15);
+
+            // Budget alterations of every kind, on lines with and without an initial
+            // appropriation: supplements, a zero sum, reductions, kinds the court does not
+            // type (6).
+            {
+                const std::string d = novoDecreto(mes, 3 + r % 5);
+                struct A {
+                    const Valor& ficha;
+                    const char* ie;
+                    std::vector<Decimal> valores;
+                };
+                const Decimal a = rnd.valor(1000, 90000);
+                const A alteracoes[] = {
+                    {de(dotadas, k), "1", {rnd.valor(1000, 90000)}},
+                    {de(semDotacao, r), "1", {rnd.valor(1000, 90000)}},
+                    {de(dotadas, k + 1), "1", {a, Decimal{-a.valor, 2}}},
+                    {de(dotadas, k + 2), "1", {Decimal{-rnd.valor(100, 5000).valor, 2}}},
+                    {de(dotadas, k + 3), "2", {rnd.valor(1000, 90000)}},
+                    {de(semDotacao, r), "2", {rnd.valor(1000, 90000)}},
+                    {de(dotadas, k + 4), "3", {rnd.valor(1000, 90000)}},
+                    {de(semDotacao, r), "3", {rnd.valor(1000, 90000)}},
+                    {de(dotadas, k + 5), "4", {Decimal{-rnd.valor(100, 5000).valor, 2}}},
+                    {de(semDotacao, r), "4", {Decimal{-rnd.valor(100, 5000).valor, 2}}},
+                    {de(dotadas, k + 6), "5", {rnd.valor(1000, 90000)}},
+                    {de(dotadas, k + 7), "6", {rnd.valor(1000, 90000)}},
+                    {de(dotadas, k + 8), "8", {rnd.valor(1000, 90000)}},
+                    {de(dotadas, k + 9), "8", {Decimal{-rnd.valor(100, 5000).valor, 2}}},
+                    {de(dotadas, k + 10), "9", {rnd.valor(1000, 90000)}},
+                    {de(semDotacao, r), "9", {Decimal{-rnd.valor(100, 5000).valor, 2}}},
+                };
+                for (const A& x : alteracoes)
+                    for (const Decimal& v : x.valores) exec(cAlteracao, {x.ficha, x.ie, d, diaAlteracao, v});
+                // Entries typed without their amount: the file sends zero and the log says so.
+                if (r == 0)
+                    for (int i = 0; i < 2; ++i) exec(cAlteracao, {de(dotadas, 11), "1", d, diaAlteracao, nulo});
+                // The chamber's own decree and alteration.
+                const std::string dc = novoDecreto(mes, 4);
+                exec(cAlteracao, {de(fichasCamara, r), "1", dc, diaAlteracao, rnd.valor(1000, 20000)});
+            }
+
+            // Revenue collected by the Prefeitura on its bank accounts and in its cash; a day
+            // whose deductions exceed the collection, and one that nets to zero.
+            {
+                for (std::size_t i = 0; i < receitasPrefeitura.size(); ++i) {
+                    const Valor& conta = de(bancosPrefeitura, k + i);
+                    const Data dia(ano, mes, 3 + static_cast<int>((i * 3 + static_cast<std::size_t>(r)) % 25));
+                    exec(cReceita, {receitasPrefeitura[i], conta, dia, rnd.valor(100, 50000), "ARRECADAÇÃO DO DIA"});
+                    if (i % 3 == 0)
+                        exec(cReceita, {receitasPrefeitura[i], conta, dia, rnd.valor(100, 5000), "ARRECADAÇÃO DO DIA"});
+                }
+                exec(cReceita, {receitasPrefeitura[0], "CX-TESOURO", Data(ano, mes, 8), rnd.valor(10, 900),
+                                "RECEBIMENTO EM ESPÉCIE"});
+                exec(cReceita, {receitasPrefeitura[1], "CX-ARRECADA", Data(ano, mes, 9), rnd.valor(10, 900),
+                                "RECEBIMENTO EM ESPÉCIE"});
+                const Decimal bruto = rnd.valor(100, 5000);
+                exec(cReceita, {receitasPrefeitura[5], de(bancosPrefeitura, k), Data(ano, mes, 20), bruto,
+                                "ARRECADAÇÃO DO DIA"});
+                exec(cReceita, {receitasPrefeitura[5], de(bancosPrefeitura, k), Data(ano, mes, 20),
+                                Decimal{-(bruto.valor + rnd.valor(10, 500).valor), 2}, "DEDUÇÃO PARA O FUNDEB"});
+                const Decimal estornado = rnd.valor(100, 5000);
+                exec(cReceita, {receitasPrefeitura[6], de(bancosPrefeitura, k), Data(ano, mes, 21), estornado,
+                                "ARRECADAÇÃO DO DIA"});
+                exec(cReceita, {receitasPrefeitura[6], de(bancosPrefeitura, k), Data(ano, mes, 21),
+                                Decimal{-estornado.valor, 2}, "ESTORNO DE ARRECADAÇÃO"});
+                // The health fund's revenue, sent by its own unit.
+                exec(cReceita, {de(receitasFundo, r), de(bancosFundo, r), Data(ano, mes, 11), rnd.valor(100, 50000),
+                                "ARRECADAÇÃO DO DIA"});
+            }
+
+            // Updates of the revenue forecast: an increase, a reduction, a zero one; and one
+            // typed without its amount.
+            {
+                exec(cPrevisao, {de(receitasPrefeitura, k), Data(ano, mes, 12), rnd.valor(1000, 90000)});
+                exec(cPrevisao, {de(receitasPrefeitura, k + 1), Data(ano, mes, 18),
+                                 Decimal{-rnd.valor(1000, 30000).valor, 2}});
+                exec(cPrevisao, {de(receitasPrefeitura, k + 2), Data(ano, mes, 25), zero});
+                if (r == 0) exec(cPrevisao, {de(receitasPrefeitura, 3), Data(ano, mes, 27), nulo});
+                exec(cPrevisao, {de(receitasFundo, r), Data(ano, mes, 12), rnd.valor(1000, 90000)});
+            }
+
+            // Entries of the daily ledger the movement types tell apart: kinds 31, 32 and
+            // above, and the budget-control classes 5 and 6.
+            {
+                struct M {
+                    int ug;
+                    const char* balco;
+                    int ie;
+                    bool debito;
+                };
+                const M movimentos[] = {
+                    {1, "111110100", 31, true},  {1, "111110100", 32, false}, {1, "111110200", 45, true},
+                    {1, "522110100", 1, true},   {1, "522120100", 2, true},   {1, "622110100", 1, false},
+                    {1, "622130100", 33, false}, {3, "522110100", 1, true},
+                };
+                for (const M& m : movimentos) {
+                    const Decimal v = rnd.valor(100, 90000);
+                    exec(cRazao, {m.ug, m.balco, Data(ano, mes, 5 + r % 20), m.ie, m.debito ? v : zero,
+                                  m.debito ? zero : v, "LANÇAMENTO DE CONTROLE"});
+                }
+                // Debits left blank on every entry of a group.
+                if (r == 0)
+                    exec(cRazao, {1, "622130100", Data(ano, mes, 26), 34, nulo, rnd.valor(100, 900),
+                                  "LANÇAMENTO SEM DÉBITO INFORMADO"});
+            }
+
+            // The cash book and the bank statement of a Prefeitura account, with a transfer
+            // to the next account: what the bank has not yet taken, and the reverse, at the
+            // end of January and of March.
+            {
+                const Valor& conta = de(bancosPrefeitura, static_cast<std::size_t>(r));
+                const Valor& outra = de(bancosPrefeitura, static_cast<std::size_t>(r) + 1);
+                const std::string n = std::to_string(860000 + registroCaixa);
+                if (mes == 1) {
+                    caixa(conta, Data(ano, 1, 5), nulo, "DEPÓSITO DA COTA DO FPM", rnd.valor(50000, 90000), zero,
+                          Data(ano, 1, 10));
+                    caixa(conta, Data(ano, 1, 12), n, "PAGAMENTO DE FORNECEDOR", zero, rnd.valor(100, 9000),
+                          Data(ano, 1, 20));
+                    // A cheque the bank paid only in February.
+                    caixa(conta, Data(ano, 1, 25), "CH-" + n + "-1", "PAGAMENTO DE SERVIÇOS", zero,
+                          rnd.valor(100, 9000), Data(ano, 2, 6));
+                    caixa(conta, Data(ano, 1, 30), nulo, "DEPÓSITO DA ARRECADAÇÃO DO ISS", rnd.valor(100, 9000),
+                          zero, Data(ano, 2, 2));
+                    // Never reconciled: still an item in March, dated then on the month's first day.
+                    caixa(conta, Data(ano, 1, 28), "DOC", "PAGAMENTO DE TARIFA DE CARTÓRIO", zero,
+                          rnd.valor(10, 300), Data());
+                    transferencia(conta, outra, Data(ano, 1, 16), rnd.valor(1000, 9000), Data(ano, 1, 17),
+                                  Data(ano, 1, 17));
+                    extrato(conta, Data(ano, 1, 5), "FPM", "CRÉDITO DA COTA DO FPM", rnd.valor(50000, 90000), zero,
+                            Data(ano, 1, 10));
+                    extrato(conta, Data(ano, 1, 31), nulo, "TARIFA BANCÁRIA", zero, rnd.valor(5, 90), Data(ano, 2, 3));
+                    extrato(conta, Data(ano, 1, 31), "RD-" + n, "RENDIMENTO DE APLICAÇÃO", rnd.valor(1, 90), zero,
+                            Data());
+                } else {
+                    caixa(conta, Data(ano, 3, 6), nulo, "DEPÓSITO DA COTA DO ICMS", rnd.valor(5000, 9000), zero,
+                          Data(ano, 3, 8));
+                    caixa(conta, Data(ano, 3, 20), n, "PAGAMENTO A FORNECEDOR", zero, rnd.valor(100, 900), Data());
+                    caixa(conta, Data(ano, 3, 29), nulo, "DEPÓSITO DA ARRECADAÇÃO DO IPTU", rnd.valor(100, 9000),
+                          zero, Data(ano, 4, 3));
+                    // Taken by the bank at once, entered in the other account's book only in April.
+                    transferencia(conta, outra, Data(ano, 3, 15), rnd.valor(1000, 9000), Data(ano, 3, 16),
+                                  Data(ano, 4, 2));
+                    extrato(conta, Data(ano, 3, 30), nulo, "TARIFA BANCÁRIA", zero, rnd.valor(5, 90), Data());
+                    extrato(conta, Data(ano, 3, 31), "RD-" + n, "RENDIMENTO DE APLICAÇÃO", rnd.valor(1, 90), zero,
+                            Data());
+                }
+                // The chamber's account, reconciled by its own unit.
+                caixa(de(bancosCamara, r), Data(ano, mes, 10), nulo, "REPASSE DO DUODÉCIMO", rnd.valor(10000, 90000),
+                      zero, Data());
+            }
+        }
+    }
+
+    // A February alteration: neither the January nor the March file sends it.
+    const std::string d = novoDecreto(2, 3);
+    exec(cAlteracao, {de(dotadas, 0), "2", d, Data(ano, 2, 15), rnd.valor(1000, 9000)});
+}
+
+// ----------------------------------------------------------------- payments, retentions and invoices
+
+// Zero-filled to twelve digits, as invoices are numbered.
+std::string numeroNota(long n) {
+    std::string s = std::to_string(n);
+    return std::string(s.size() < 12 ? 12 - s.size() : 0, '0') + s;
+}
+
+// The payments of every month: commitments of the Prefeitura's budget lines paid by cheque
+// or transfer (one global commitment paid in sub-commitment shares), with their invoices
+// and the taxes retained from them; payments of the extra-budgetary lines (account 3211,
+// account 3237, the retentions paid over); the chamber's own, which unit 1234 never
+// sends. January and March hold an invoice and a retention without amount, which the
+// error log points to. Keys: commitments 500001.. (numbers 50001..), creditors 60001..,
+// lines 900001.., retention items 900101.., payment orders 500001...
+template <class Exec>
+void inserirPagamentos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std::vector<std::string>& contasPrefeitura) {
+    const int ano = op.ano;
+    // A sequence of its own: the data inserted after this keeps its numbers.
+    Sorteio rnd(op.semente + 45049);
+
+    // Budget lines the commitments are made on: current expenses other than personnel.
+    struct Dotacao {
+        int ficha;
+        std::string catec;
+    };
+    auto dotacoes = [&](int empresa) {
+        std::vector<Dotacao> v;
+        Comando q(t,
+                  "SELECT FICHA, CATEC FROM DESDIS WHERE EMPRESA = ? AND EXTRA = 'N' AND CATEGORIA = '3' AND "
+                  "GRUPO = '3' ORDER BY FICHA");
+        q.abrir({empresa});
+        while (q.proxima()) v.push_back({static_cast<int>(q["FICHA"].inteiro()), q["CATEC"].texto()});
+        q.fechar();
+        if (v.empty()) throw std::logic_error("Demonstração sem dotação de custeio da entidade " + std::to_string(empresa));
+        return v;
+    };
+    const std::vector<Dotacao> dotPrefeitura = dotacoes(1), dotCamara = dotacoes(2);
+
+    // The Prefeitura's movement accounts, a cash account of its own and the chamber's.
+    std::vector<std::string> contas;
+    for (std::size_t i = 0; i < contasPrefeitura.size(); i += 3) contas.push_back(contasPrefeitura[i]);
+    const std::string caixa = "CDCAIXA01", caixaCamara = "CDCAIXA02";
+    {
+        Comando c(t,
+                  "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, RECUR, NOME_COMPLETO, BALCO, BALCO_TCE, FONCODIGO) "
+                  "VALUES (?, ?, '000', ?, ?, '111110', '111110100', '0000')");
+        exec(c, {caixa, 1, "CAIXA GERAL", "CAIXA GERAL - " + std::string(entidades()[0].nome)});
+        exec(c, {caixaCamara, 2, "CAIXA CÂMARA", "CAIXA GERAL - " + std::string(entidades()[1].nome)});
+    }
+
+    // Creditors: documents valid, missing and with wrong check digits.
+    enum Credor { Comercio = 60001, Pessoa, SemDocumento, CpfErrado, CnpjErrado, Inss, Receita, FornecedorCamara };
+    {
+        Comando c(t, "INSERT INTO DESFOR (CODIF, NOME, INSMF, ENDERECO) VALUES (?, ?, ?, ?)");
+        exec(c, {Comercio, "COMERCIAL SANTA LUZIA LTDA", "07.348.152/0001-29", "RUA DO COMÉRCIO, 120"});
+        exec(c, {Pessoa, "JOÃO PEREIRA DOS SANTOS", "314.159.265-90", "RUA DAS FLORES, 15"});
+        exec(c, {SemDocumento, "MARIA D'ÁVILA - SERVIÇOS GERAIS", Valor(), "ESTRADA DO CAMPO, S/N"});
+        exec(c, {CpfErrado, "ANTÔNIO CARLOS DE SOUZA", "271.828.182-00", "RUA NOVA, 8"});
+        exec(c, {CnpjErrado, "CONSTRUTORA HORIZONTE LTDA", "04.511.347/0001-99", "AVENIDA BRASIL, 900"});
+        exec(c, {Inss, "INSTITUTO NACIONAL DO SEGURO SOCIAL", "29.979.036/0001-40", "BRASÍLIA - DF"});
+        exec(c, {Receita, "SECRETARIA DA RECEITA FEDERAL DO BRASIL", "00.394.460/0058-87", "BRASÍLIA - DF"});
+        exec(c, {FornecedorCamara, "PAPELARIA DO LEGISLATIVO LTDA", "11.222.333/0001-81", "PRAÇA DA MATRIZ, 2"});
+    }
+    const int credores[] = {Comercio, Pessoa, SemDocumento, CpfErrado, CnpjErrado};
+
+    // Extra-budgetary lines: no programme, action or expense element, so no budget file
+    // takes them.
+    enum Linha { Linha3211 = 900001, Linha3237, LinhaInss, LinhaIrrf, LinhaInssCamara, Linha3237Camara };
+    {
+        Comando c(t,
+                  "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FONCODIGO, DOTAC, EXTRA, BALCO, "
+                  "BALCO_TCE, COD_TCE) VALUES (?, ?, ?, ?, ?, ?, '0000', 0, 'S', ?, ?, ?)");
+        struct L {
+            int ficha, empresa;
+            const char *poder, *orgao, *unidade, *balco, *balcoTce;
+        };
+        const L linhas[] = {
+            {Linha3211, 1, "02", "06", "0601", "321101", "2.1.3.1.1.01.00"},
+            {Linha3237, 1, "02", "06", "0601", "323701", "2.1.3.1.1.01.00"},
+            {LinhaInss, 1, "02", "06", "0601", "218810", "2.1.8.8.1.01.00"},
+            {LinhaIrrf, 1, "02", "06", "0601", "218820", "2.1.8.8.1.02.00"},
+            {LinhaInssCamara, 2, "01", "01", "0101", "218810", "2.1.8.8.1.01.00"},
+            {Linha3237Camara, 2, "01", "01", "0101", "323701", "2.1.3.1.1.01.00"},
+        };
+        for (const L& l : linhas)
+            exec(c, {l.ficha, l.empresa, l.poder, l.orgao, l.unidade, std::string(l.orgao) + l.unidade, l.balco,
+                     l.balcoTce, l.balcoTce});
+    }
+
+    // Revenue items of the retentions (extra-budgetary: no revenue file takes them). The
+    // ISS item has no court account: the retention file makes one from its code.
+    enum Item { ItemIrrf = 900101, ItemIss, ItemInss, ItemInssCamara };
+    {
+        Comando c(t,
+                  "INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, BALCO, BALCO_TCE, EXP_TCE, EXTRA, FONCODIGO, TOTOR) "
+                  "VALUES (?, ?, ?, ?, ?, 'N', 'S', '0000', 0)");
+        exec(c, {ItemIrrf, 1, "1112.04.31", "218820", "218810200"});
+        exec(c, {ItemIss, 1, "1113.05.01", "218830", Valor()});
+        exec(c, {ItemInss, 1, "1210.29.01", "218810", "218810100"});
+        exec(c, {ItemInssCamara, 2, "1210.29.01", "218810", "218810100"});
+    }
+
+    Comando cEmp(t,
+                 "INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, DATAE, VADEM, TPEM, REFORCO, SUBEM, PRODU, CATEC, "
+                 "CODLO_ANT) VALUES (?, ?, ?, ?, ?, ?, ?, 'N', ?, ?, ?, ?)");
+    Comando cPag(t,
+                 "INSERT INTO RATEIO_PAGAMENTO (ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, CONTA, CHEQN) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Comando cRet(t, "INSERT INTO RECEIT (FICHA, CONTA, DTLAN, VAREC, PKEMP, NUMSUB, HISTORICO) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    Comando cNota(t, "INSERT INTO NOTA (PKEMP, NOTA, SERIE, DTLAN, VALOR) VALUES (?, ?, ?, ?, ?)");
+
+    struct Empenho {
+        int pkemp, nempg;
+    };
+    int empenhos = 0, ordens = 0;
+    auto empenhar = [&](int ficha, const Valor& catec, int codif, const Data& data, const Decimal& valor,
+                        const char* tpem, const std::string& produ, const Valor& codloAnt = Valor()) {
+        ++empenhos;
+        const Empenho e{500000 + empenhos, 50000 + empenhos};
+        exec(cEmp, {e.pkemp, e.nempg, ficha, codif, data, valor, tpem,
+                    std::string(tpem) == "GL" ? Valor(2) : Valor(), produ, catec, codloAnt});
+        return e;
+    };
+    // A payment order of one or more shares of a commitment.
+    auto pagar = [&](const Empenho& e, const Valor& numsub, const Data& dia, const std::vector<Decimal>& partes,
+                     const std::string& conta, const Valor& cheque) {
+        ++ordens;
+        for (const Decimal& parte : partes)
+            exec(cPag, {500000 + ordens, 500000 + ordens, e.pkemp, e.nempg, numsub, dia, parte, conta, cheque});
+    };
+    auto reter = [&](int item, const std::string& conta, const Data& dia, const Valor& valor, const Empenho& e,
+                     const Valor& numsub, const std::string& historico) {
+        exec(cRet, {item, conta, dia, valor, e.pkemp, numsub, historico + " - EMPENHO " + std::to_string(e.nempg)});
+    };
+    auto parte = [](const Decimal& total, long milesimos) { return Decimal{total.valor * milesimos / 1000, 2}; };
+    auto menos = [](const Decimal& a, const Decimal& b) { return Decimal{a.valor - b.valor, 2}; };
+
+    for (int mes = 1; mes <= 12; ++mes) {
+        // The odd cases go once in the months the demo is run for.
+        const bool mesDeTeste = mes == 1 || mes == 3;
+        for (int k = 0; k < op.escala; ++k) {
+            const std::string& conta = contas[static_cast<std::size_t>(mes + k) % contas.size()];
+            const Data inicio(ano, mes, static_cast<int>(rnd.entre(1, 4)));
+            const Data dia1(ano, mes, static_cast<int>(rnd.entre(5, 14)));
+            const Data dia2(ano, mes, static_cast<int>(rnd.entre(15, 28)));
+            const Dotacao& d1 = dotPrefeitura[static_cast<std::size_t>(mes * 7 + k) % dotPrefeitura.size()];
+            const Dotacao& d2 = dotPrefeitura[static_cast<std::size_t>(mes * 7 + k + 1) % dotPrefeitura.size()];
+            const int credor = credores[static_cast<std::size_t>(mes + k) % 5];
+            const long base = 100000L * mes + k;
+            std::int64_t inssDoMes = 0, irrfDoMes = 0;
+
+            // An ordinary commitment paid by cheque, less the income tax and the ISS it
+            // retains (their discount share is no payment); its invoice.
+            {
+                const Decimal valor = rnd.valor(800, 25000);
+                const Empenho e = empenhar(d1.ficha, d1.catec, credor, inicio, valor, "OR",
+                                           "AQUISIÇÃO DE MATERIAL E SERVIÇOS PARA A MANUTENÇÃO DAS ATIVIDADES");
+                const Decimal irrf = parte(valor, 15), iss = parte(valor, 50);
+                pagar(e, Valor(), dia1, {menos(menos(valor, irrf), iss)}, conta, std::to_string(850000 + base));
+                pagar(e, Valor(), dia1, {Decimal{irrf.valor + iss.valor, 2}}, conta, "DESCON IRRF/ISS");
+                reter(ItemIrrf, conta, dia1, irrf, e, Valor(), "IRRF RETIDO");
+                reter(ItemIss, conta, dia1, iss, e, Valor(), "ISS RETIDO");
+                irrfDoMes += irrf.valor;
+                exec(cNota, {e.pkemp, k % 2 ? "NF" + numeroNota(base).substr(2) : numeroNota(base), "1",
+                             Data(ano, mes, inicio.dia() + 1), valor});
+                if (k == 0) {
+                    // An invoice number the court does not take.
+                    exec(cNota, {e.pkemp, "000000000000", "1", inicio, Decimal{0, 2}});
+                    if (mesDeTeste) reter(ItemInss, conta, dia1, Valor(), e, Valor(), "INSS RETIDO SEM VALOR");
+                }
+            }
+            // A global commitment paid in two sub-commitment shares on one day, one by a
+            // cheque typed with its bank's prefix (longer than the court's eight places),
+            // the other by transfer; its invoice counts once.
+            {
+                const Decimal valor = rnd.valor(3000, 60000);
+                const Empenho e = empenhar(d2.ficha, d2.catec, Pessoa, inicio, valor, "GL",
+                                           "PRESTAÇÃO DE SERVIÇOS DE MANUTENÇÃO PREDIAL - GLOBAL");
+                const Decimal primeira = parte(valor, 400), inss = parte(valor, 110);
+                pagar(e, 1, dia2, {primeira}, conta, "CH-" + std::to_string(1000000000L + base));
+                pagar(e, 2, dia2, {menos(menos(valor, primeira), inss)}, conta, Valor());
+                reter(ItemInss, conta, dia2, inss, e, 2, "INSS RETIDO");
+                inssDoMes += inss.valor;
+                exec(cNota, {e.pkemp, numeroNota(500000 + base), "A", inicio, valor});
+                if (k == 0 && mesDeTeste) exec(cNota, {e.pkemp, numeroNota(900000 + base), "A", inicio, Valor()});
+            }
+            // A payment on an extra-budgetary line of account 3211: the organ comes from the
+            // commitment's former location.
+            {
+                const Decimal valor = rnd.valor(500, 9000);
+                const Empenho e = empenhar(Linha3211, Valor(), Comercio, inicio, valor, "OR",
+                                           "PAGAMENTO DE DESPESA DO EXERCÍCIO ANTERIOR", "020501");
+                pagar(e, Valor(), dia1, {valor}, caixa, std::to_string(860000 + base));
+            }
+            // Extra-budgetary payments of account 3237: by cheque in two shares, and by
+            // transfer.
+            {
+                const Decimal valor = rnd.valor(200, 5000);
+                const Empenho e = empenhar(Linha3237, Valor(), credor, inicio, valor, "OR", "DEVOLUÇÃO DE CAUÇÃO");
+                const Decimal primeira = parte(valor, 600);
+                pagar(e, Valor(), dia1, {primeira, menos(valor, primeira)}, conta, std::to_string(870000 + base));
+                const Decimal outro = rnd.valor(100, 3000);
+                const Empenho f = empenhar(Linha3237, Valor(), credores[static_cast<std::size_t>(mes + k + 2) % 5],
+                                           inicio, outro, "OR", "DEVOLUÇÃO DE DEPÓSITO");
+                pagar(f, Valor(), dia2, {outro}, caixa, k % 2 ? Valor("TED") : Valor());
+            }
+            // The retentions of the month paid over: the INSS by cheque, the income tax by
+            // transfer.
+            {
+                const Decimal inss{inssDoMes > 0 ? inssDoMes : 100, 2};
+                const Empenho e = empenhar(LinhaInss, Valor(), Inss, dia2, inss, "OR", "RECOLHIMENTO DO INSS RETIDO");
+                pagar(e, Valor(), dia2, {inss}, conta, "CH " + std::to_string(880000 + base));
+                const Decimal irrf{irrfDoMes > 0 ? irrfDoMes : 100, 2};
+                const Empenho f = empenhar(LinhaIrrf, Valor(), Receita, dia2, irrf, "OR", "RECOLHIMENTO DO IRRF RETIDO");
+                pagar(f, Valor(), dia2, {irrf}, conta, Valor());
+            }
+            // The chamber's payments, invoice and retention: another managing unit.
+            {
+                const Dotacao& d = dotCamara[static_cast<std::size_t>(mes + k) % dotCamara.size()];
+                const Decimal valor = rnd.valor(500, 8000);
+                const Empenho e = empenhar(d.ficha, d.catec, FornecedorCamara, inicio, valor, "OR",
+                                           "MATERIAL DE EXPEDIENTE DA CÂMARA");
+                const Decimal inss = parte(valor, 110);
+                pagar(e, Valor(), dia1, {menos(valor, inss)}, caixaCamara, std::to_string(890000 + base));
+                reter(ItemInssCamara, caixaCamara, dia1, inss, e, Valor(), "INSS RETIDO");
+                exec(cNota, {e.pkemp, numeroNota(700000 + base), "1", inicio, valor});
+                const Empenho f = empenhar(LinhaInssCamara, Valor(), Inss, dia2, inss, "OR", "RECOLHIMENTO DO INSS");
+                pagar(f, Valor(), dia2, {inss}, caixaCamara, std::to_string(891000 + base));
+                const Empenho g = empenhar(Linha3237Camara, Valor(), Pessoa, dia2, inss, "OR", "DEVOLUÇÃO DE CAUÇÃO");
+                pagar(g, Valor(), dia2, {inss}, caixaCamara, Valor());
+            }
+        }
+    }
+}
+
+// ----------------------------------------------------------------- commitments, their movements and liquidations
+
+// Creditors of the commitments: CODIF 1 to 9999. The first ones carry the documents the
+// commitments file checks: valid and invalid CPF and CNPJ, and one without a document.
+struct CredorDemo {
+    int codif;
+    const char* nome;
+    const char* insmf;  // nullptr: no document
+    bool valido;
+};
+const std::vector<CredorDemo>& credoresFixos() {
+    static const std::vector<CredorDemo> c = {
+        {1, "PAPELARIA E LIVRARIA CENTRAL LTDA", "11.222.333/0001-81", true},
+        {2, "POSTO SÃO JORGE COMBUSTÍVEIS LTDA", "04.252.011/0001-10", true},
+        {3, "JOSÉ CARLOS DE OLIVEIRA", "529.982.247-25", true},
+        {4, "ANA PAULA DOS SANTOS", "111.444.777-35", true},
+        {5, "ASSOCIAÇÃO COMUNITÁRIA DO BAIRRO NOVO", nullptr, false},
+        {6, "MARIA D'AJUDA FERREIRA", "529.982.247-26", false},
+        {7, "CONSTRUTORA HORIZONTE LTDA", "11.222.333/0001-82", false},
+    };
+    return c;
+}
+constexpr int kCredorSemDocumento = 5, kCredorCpfErrado = 6, kCredorCnpjErrado = 7;
+
+const char* const kDescricoesEmpenho[] = {
+    "AQUISIÇÃO DE MATERIAL DE EXPEDIENTE PARA A SECRETARIA DE EDUCAÇÃO",
+    "Fornecimento de combustível (gasolina e óleo diesel)\r\npara os veículos da frota municipal",
+    "Serviços de manutenção da rede de iluminação pública\r\nconforme contrato",
+    "Pagamento de diárias a servidor em viagem à capital",
+    "Gêneros alimentícios para a merenda escolar - 1º trimestre",
+    "Obras de pavimentação da Rua São José\r\n\r\n(medição parcial)",
+};
+
+// A description longer than the court's 250 characters, typed over several lines.
+std::string descricaoLonga(int n) {
+    std::string s = "Contratação de empresa especializada para prestação de serviços de limpeza urbana,\r\n"
+                    "coleta de resíduos sólidos e capina nos distritos do município, incluindo o fornecimento\r\n"
+                    "de mão de obra, equipamentos e materiais necessários à perfeita execução dos serviços,\r\n"
+                    "conforme termo de referência e proposta vencedora - lote ";
+    return s + std::to_string(n);
+}
+
+long centavosDe(const Valor& v) {
+    Decimal d = v.decimal();
+    while (d.escala < 2) d.valor *= 10, ++d.escala;
+    while (d.escala > 2) d.valor /= 10, --d.escala;
+    return static_cast<long>(d.valor);
+}
+
+// The commitments of the exercise and what follows them: every commitment the payment
+// shares pay (PKEMP and NEMPG as the shares name them, on a budget line of the Prefeitura,
+// dated on or before the payment and worth at least what it pays), others of the
+// Prefeitura, of the other entities and of an extra-budgetary line, reinforcements,
+// annulments and liquidations, month by month. The odd cases come every month: creditors
+// without a valid document, a contract and a bidding process the registers do not hold,
+// codes holding an apostrophe, a long description.
+// Keys: DESPES.PKEMP 1-499999 with NEMPG below 50000, DESFOR.CODIF 1-9999, CADLIC.NUMLIC
+// 90000-99999, extra-budgetary DESDIS.FICHA 700000-700099; CONTRATOS and LIQUIDACAO by
+// their identity. Its random numbers come from a stream of their own, so the data of the
+// other files do not change with it.
+long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
+    long linhas = 0;
+    auto exec = [&](Comando& c, const std::vector<Valor>& v) {
+        c.executar(v);
+        ++linhas;
+    };
+    Sorteio rnd(op.semente ^ 0x0400410044ULL);
+    const int ano = op.ano;
+
+    // Budget lines: the Prefeitura's and the other entities'.
+    std::vector<int> fichasPrefeitura, fichasOutras;
+    std::map<int, std::string> catecDaFicha;
+    {
+        Comando q(t, "SELECT FICHA, EMPRESA, CATEC FROM DESDIS WHERE EXTRA = 'N' AND FICHA < 900000 ORDER BY FICHA");
+        q.abrir();
+        while (q.proxima()) {
+            const int ficha = static_cast<int>(q["FICHA"].inteiro());
+            (q["EMPRESA"].inteiro() == 1 ? fichasPrefeitura : fichasOutras).push_back(ficha);
+            catecDaFicha[ficha] = q["CATEC"].texto();
+        }
+    }
+    if (fichasPrefeitura.empty() || fichasOutras.empty())
+        throw std::logic_error("Demonstração sem dotações para os empenhos.");
+    auto sortear = [&](const std::vector<int>& v) {
+        return v[static_cast<std::size_t>(rnd.entre(0, static_cast<long>(v.size()) - 1))];
+    };
+
+    // Extra-budgetary lines of the Prefeitura: their commitments reach no file.
+    const int fichaExtra = 700001;
+    {
+        Comando c(t,
+                  "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FONCODIGO, DOTAC, EXTRA) "
+                  "VALUES (?, 1, '02', '06', '0601', '060601', '0000', 0, 'S')");
+        exec(c, {fichaExtra});
+    }
+
+    // Creditors: the fixed ones, then valid ones growing with the scale.
+    std::vector<int> credoresValidos;
+    {
+        Comando c(t, "INSERT INTO DESFOR (CODIF, NOME, INSMF, ENDERECO) VALUES (?, ?, ?, ?)");
+        for (const CredorDemo& k : credoresFixos()) {
+            exec(c, {k.codif, k.nome, k.insmf ? Valor(k.insmf) : Valor(), "RUA DO COMÉRCIO, " + std::to_string(k.codif)});
+            if (k.valido) credoresValidos.push_back(k.codif);
+        }
+        const int gerados = std::min(10 * op.escala, 9999 - 100);
+        for (int i = 0; i < gerados; ++i) {
+            const int codif = 100 + i;
+            const bool pj = i % 3 == 0;
+            const std::string nome = pj ? "COMERCIAL " + std::to_string(codif) + " LTDA"
+                                        : "FORNECEDOR PESSOA FÍSICA " + std::to_string(codif);
+            exec(c, {codif, nome, pj ? cnpjValido(codif * 7919L) : cpfValido(codif * 104729L),
+                     "AVENIDA CENTRAL, " + std::to_string(codif)});
+            credoresValidos.push_back(codif);
+        }
+    }
+
+    // Contracts and bidding processes the commitments cite. The bidding processes have no
+    // award, homologation or publication date, so no bidding file takes them.
+    std::vector<std::string> contratos, licitacoes;
+    const std::string anoTxt = std::to_string(ano);
+    {
+        Comando c(t, "INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, OBJETO, VALCON) VALUES (?, 1, ?, ?, ?)");
+        const int n = 2 + op.escala;
+        for (int i = 0; i < n; ++i) {
+            std::string codigo = "CT-" + std::to_string(401 + i) + "/" + anoTxt;
+            exec(c, {codigo, credoresValidos[static_cast<std::size_t>(i) % credoresValidos.size()],
+                     "CONTRATO DE FORNECIMENTO " + std::to_string(i + 1), rnd.valor(10000, 500000)});
+            contratos.push_back(std::move(codigo));
+        }
+        exec(c, {"D'ÁGUA-07/" + anoTxt, 2, "FORNECIMENTO DE ÁGUA MINERAL", rnd.valor(1000, 20000)});
+        Comando l(t, "INSERT INTO CADLIC (NUMLIC, PROCLIC, NUMPRO, DISCR) VALUES (?, ?, ?, ?)");
+        const int m = std::min(2 + op.escala, 9999);
+        for (int i = 0; i < m; ++i) {
+            std::string proclic = std::to_string(9001 + i) + "/" + anoTxt;
+            exec(l, {90000 + i, proclic, std::to_string(301 + i) + "/" + anoTxt,
+                     "PROCESSO LICITATÓRIO " + std::to_string(i + 1)});
+            licitacoes.push_back(std::move(proclic));
+        }
+    }
+    const std::string contratoApostrofo = "D'ÁGUA-07/" + anoTxt;
+    const std::string contratoInexistente = "CT-9999/" + std::to_string(ano - 1);
+    const std::string licitacaoInexistente = "9999/" + std::to_string(ano - 1);
+
+    Comando ce(t,
+               "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, VADEM, TPEM, REFORCO, PRODU, CATEC, "
+               "PROCLIC, PROC, CONTRATO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Comando cl(t, "INSERT INTO LIQUIDACAO (PKEMP, DATAE, VADEM, HISTORICO) VALUES (?, ?, ?, ?)");
+
+    struct Emp {
+        int pkemp = 0, nempg = 0, ficha = 0, codif = 0;
+        Data data;
+        long centavos = 0;
+        std::string tpem = "OR";
+        std::string produ;
+        Valor proclic, proc, contrato;
+    };
+    auto inserir = [&](const Emp& e, const Valor& reforco, const Valor& pkempa) {
+        std::string catec = catecDaFicha[e.ficha];
+        // Material de consumo is committed by its unfoldings.
+        if (catec.size() >= 8 && catec.compare(2, 4, "9030") == 0)
+            catec = catec.substr(0, 6) + (e.nempg % 2 ? "01" : "16");
+        exec(ce, {e.pkemp, pkempa, e.nempg, e.ficha, e.codif, e.data, Decimal{e.centavos, 2}, e.tpem, reforco,
+                  e.produ, catec.empty() ? Valor() : Valor(catec), e.proclic, e.proc, e.contrato});
+    };
+    auto liquidar = [&](int pkemp, Data d, long centavos) {
+        exec(cl, {pkemp, d, Decimal{centavos, 2}, "LIQUIDAÇÃO DO EMPENHO"});
+    };
+
+    // Numbers after those the payment shares use.
+    int pkemp = 0, nempg = 0;
+    std::vector<Emp> pagos;
+    {
+        Comando q(t,
+                  "SELECT PKEMP, MIN(NEMPG) AS NEMPG, MIN(DTLAN) AS DTLAN, SUM(VALOR) AS VALOR FROM RATEIO_PAGAMENTO "
+                  "WHERE PKEMP BETWEEN 1 AND 499999 GROUP BY PKEMP ORDER BY PKEMP");
+        q.abrir();
+        while (q.proxima()) {
+            Emp e;
+            e.pkemp = static_cast<int>(q["PKEMP"].inteiro());
+            e.nempg = static_cast<int>(q["NEMPG"].inteiro());
+            e.data = q["DTLAN"].data();
+            e.centavos = centavosDe(q["VALOR"]);
+            pagos.push_back(e);
+            pkemp = std::max(pkemp, e.pkemp);
+            nempg = std::max(nempg, e.nempg);
+        }
+    }
+    auto novo = [&](int mes) {
+        Emp e;
+        e.pkemp = ++pkemp;
+        e.nempg = ++nempg;
+        if (pkemp > 499999 || nempg >= 50000)
+            throw std::runtime_error("A escala é grande demais para a numeração dos empenhos da demonstração.");
+        e.data = Data(ano, mes, static_cast<int>(rnd.entre(1, 28)));
+        return e;
+    };
+    auto descricao = [&](int n) {
+        return std::string(kDescricoesEmpenho[static_cast<std::size_t>(n) % std::size(kDescricoesEmpenho)]);
+    };
+    // Process, contract and type of an ordinary commitment, by its number.
+    auto classificar = [&](Emp& e) {
+        e.tpem = e.nempg % 7 == 0 ? "ES" : e.nempg % 5 == 0 ? "GL" : "OR";
+        if (e.nempg % 4 == 0) e.proclic = licitacoes[static_cast<std::size_t>(e.nempg / 4) % licitacoes.size()];
+        if (e.nempg % 4 == 1) e.proc = std::to_string(e.nempg % 97 + 1) + "/" + anoTxt;
+        if (e.nempg % 3 == 0) e.contrato = contratos[static_cast<std::size_t>(e.nempg / 3) % contratos.size()];
+        e.produ = descricao(e.nempg);
+    };
+
+    // The commitments the payments pay, dated in the payment's month on or before it.
+    for (Emp& e : pagos) {
+        const long pago = e.centavos;
+        e.data = Data(ano, e.data.mes(), static_cast<int>(rnd.entre(1, e.data.dia())));
+        e.ficha = sortear(fichasPrefeitura);
+        e.codif = sortear(credoresValidos);
+        e.centavos = pago + rnd.entre(0, pago / 5);
+        classificar(e);
+        inserir(e, "N", Valor());
+        // Liquidated on the commitment's day for what is paid.
+        liquidar(e.pkemp, e.data, pago);
+    }
+
+    for (int mes = 1; mes <= 12; ++mes) {
+        // Commitments of the month not yet paid: half of them liquidated in part, some
+        // reinforced, some annulled in part, one liquidation annulled.
+        std::vector<Emp> doMes;
+        for (int i = 0; i < 2 * op.escala; ++i) {
+            Emp e = novo(mes);
+            e.ficha = sortear(fichasPrefeitura);
+            e.codif = sortear(credoresValidos);
+            e.centavos = rnd.entre(5000, 3000000);
+            classificar(e);
+            inserir(e, Valor(), Valor());
+            doMes.push_back(e);
+        }
+        for (std::size_t i = 0; i < doMes.size(); ++i) {
+            const Emp& e = doMes[i];
+            const Data depois(ano, mes, std::min(28, e.data.dia() + static_cast<int>(rnd.entre(0, 5))));
+            if (i % 2 == 0) liquidar(e.pkemp, depois, e.centavos / 2);
+            if (i % 2 == 1) {
+                // Reinforcement: an entry of its own under the same number.
+                Emp r = e;
+                r.pkemp = ++pkemp;
+                r.data = depois;
+                r.centavos = rnd.entre(1000, 200000);
+                inserir(r, "S", Valor());
+                liquidar(r.pkemp, depois, r.centavos);
+            }
+            if (i % 2 == 0) {
+                // Annulment of a part: a negative entry naming the entry it annuls.
+                Emp a = e;
+                a.pkemp = ++pkemp;
+                a.data = depois;
+                a.centavos = -(e.centavos / 4 + 1);
+                a.produ = "ANULAÇÃO PARCIAL DO EMPENHO " + std::to_string(e.nempg);
+                inserir(a, "N", e.pkemp);
+            }
+        }
+        if (!doMes.empty()) liquidar(doMes.front().pkemp, Data(ano, mes, 28), -(doMes.front().centavos / 10 + 1));
+
+        // The odd cases of the month, each a commitment of the Prefeitura liquidated whole.
+        auto estranho = [&](int codif, Valor proclic, Valor contrato, std::string produ, const char* tpem) {
+            Emp e = novo(mes);
+            e.ficha = sortear(fichasPrefeitura);
+            e.codif = codif;
+            e.centavos = rnd.entre(10000, 900000);
+            e.tpem = tpem;
+            e.proclic = std::move(proclic);
+            e.contrato = std::move(contrato);
+            e.produ = std::move(produ);
+            inserir(e, Valor(), Valor());
+            liquidar(e.pkemp, e.data, e.centavos);
+        };
+        estranho(kCredorSemDocumento, Valor(), Valor(), "Subvenção social à associação comunitária", "OR");
+        estranho(kCredorCpfErrado, Valor(), Valor(), "Serviços prestados por pessoa física", "ES");
+        estranho(kCredorCnpjErrado, Valor(), Valor(), "Obra de reforma da escola municipal", "GL");
+        estranho(1, Valor(), contratoInexistente, "Material de expediente (contrato do ano anterior)", "OR");
+        estranho(2, licitacaoInexistente, Valor(), "Combustível (licitação do ano anterior)", "OR");
+        estranho(2, Valor(), contratoApostrofo, "Água mineral para as repartições", "GL");
+        estranho(3, licitacoes.front(), Valor(), descricaoLonga(mes), "");
+
+        // Other entities and the extra-budgetary line: their commitments, reinforcements
+        // and liquidations reach none of the Prefeitura's files.
+        for (int i = 0; i < op.escala + 1; ++i) {
+            Emp e = novo(mes);
+            const bool extra = i == 0;
+            e.ficha = extra ? fichaExtra : sortear(fichasOutras);
+            e.codif = sortear(credoresValidos);
+            e.centavos = rnd.entre(5000, 500000);
+            e.produ = extra ? "RETENÇÃO DE INSS A RECOLHER" : descricao(e.nempg);
+            inserir(e, Valor(), Valor());
+            liquidar(e.pkemp, e.data, e.centavos);
+            Emp r = e;
+            r.pkemp = ++pkemp;
+            r.centavos = rnd.entre(1000, 50000);
+            inserir(r, "S", Valor());
+        }
+    }
     return linhas;
 }
 

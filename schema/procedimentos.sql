@@ -29,6 +29,9 @@
   book, REG its entry number) or EXTRATO (bank statement, REG the line's
   number). Rows come per account in account order, each account's groups
   in the order 0 to 4.
+  A transfer between accounts (TRANSFERENCIA) reaches the reconciliation
+  through the entries it makes in the cash book of both accounts: the
+  transfer itself keeps no reconciliation state.
 */
 SET TERM ^ ;
 

@@ -310,7 +310,8 @@ int comandoGerar(const OpcoesGerar& op) {
           << ",\n  \"entidade\": " << json(p.entidade) << ",\n  \"nome_entidade\": " << json(p.nomeEntidade)
           << ",\n  \"pasta_saida\": " << json(p.pastaSaida)
           << ",\n  \"log_erros\": " << json(settings::utf8DeCaminho(r.arquivoLog))
-          << ",\n  \"erros_registrados\": " << geracao.log().tamanho();
+          << ",\n  \"erros_registrados\": " << geracao.log().tamanho()
+          << ",\n  \"comandos_sql\": " << database::comandosExecutados();
         if (op.relatorio && !r.arquivoLog.empty() && falhaRelatorio.empty())
             o << ",\n  \"relatorio\": " << json(*op.relatorio);
         o << ",\n  \"arquivos\": [";

@@ -1,6 +1,7 @@
 #include "database/conexao.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -801,7 +802,14 @@ void prepararEntrada(Preparado& p, const std::vector<Valor>& parametros) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t> g_comandosExecutados{0};
+}  // namespace
+
+std::uint64_t comandosExecutados() { return g_comandosExecutados.load(std::memory_order_relaxed); }
+
 void Comando::abrir(const std::vector<Valor>& parametros) {
+    g_comandosExecutados.fetch_add(1, std::memory_order_relaxed);
     Preparado& p = preparado();
     fechar();
     linha_.semLinha();
@@ -836,6 +844,7 @@ bool Comando::proxima() {
 }
 
 std::uint64_t Comando::executar(const std::vector<Valor>& parametros) {
+    g_comandosExecutados.fetch_add(1, std::memory_order_relaxed);
     Preparado& p = preparado();
     fechar();
     linha_.semLinha();

@@ -222,6 +222,10 @@ private:
     Linha linha_;
 };
 
+// Statements run by this process so far (selections opened and commands executed): the
+// benchmark's witness that a run's statements do not grow with its rows.
+std::uint64_t comandosExecutados();
+
 // Opens and closes a trial attachment; true when it worked. Nothing is shown on failure.
 bool testarConexao(const ParametrosConexao& p, std::string* erro = nullptr);
 

@@ -156,6 +156,13 @@ void ArquivoEmGeracao::informarProgresso(bool sempre) {
     frente_.progresso(progresso_);
 }
 
+void ArquivoEmGeracao::contarLinhas(int n, bool ultima) {
+    const auto agora = std::chrono::steady_clock::now();
+    if (!ultima && agora - ultimoContador_ < INTERVALO_PROGRESSO) return;
+    ultimoContador_ = agora;
+    frente_.linhasTratadas(n);
+}
+
 void ArquivoEmGeracao::avancar() {
     ++progresso_.posicaoArquivo;
     informarProgresso(false);

@@ -125,6 +125,10 @@ public:
     virtual void statusAlterado(std::optional<std::size_t>, std::optional<LinhaStatus>) {}
     // A row was added to the error log: the screen brings the error grid into view.
     virtual void erroRegistrado(LinhaErro) {}
+    // The counter beside the bars (`Label6`): the rows the file being written has handled
+    // so far, counting from 1. Called at most a few dozen times a second, and always with
+    // the file's last count.
+    virtual void linhasTratadas(int) {}
 };
 
 // The run was cancelled ("Cancelar", Ctrl-C): thrown inside a file, caught by the run.
@@ -218,12 +222,18 @@ public:
     void avancar();
     // A row read and passed over: looks at "Cancelar" every few hundred rows.
     void linhaLida();
+    // The screen's counter of rows handled (`Label6`): `n` so far. It reaches the front
+    // end at the pace of the bars; `ultima` (the file's last row) sends it in any case.
+    void contarLinhas(int n, bool ultima = false);
 
     // A file written in parts: ends the current part and goes on under `nomeArquivo`, a
     // complete file of its own (status row, header, trailer, numbering from 2). A current
     // part that holds no record yet hands its status row over instead, and leaves no file.
     void novaParte(const std::string& nomeArquivo);
     const std::string& nomeAtual() const { return nomeAtual_; }
+
+    // A file whose status line reads otherwise than its label once it is open.
+    void rotuloStatus(const std::string& rotulo) { frente_.rotuloStatus(rotulo); }
 
     // A check failed: a row in the error log under this file's number; the file's
     // status becomes "0". The record stays as the file's rules say.
@@ -268,6 +278,7 @@ private:
     bool parteComErros_ = false;  // the current part did
     unsigned linhasDesdeOlhar_ = 0;
     std::chrono::steady_clock::time_point ultimoProgresso_{};
+    std::chrono::steady_clock::time_point ultimoContador_{};
 };
 
 // The TIPO of the error-log rows for a null amount, and for a number or amount wider

@@ -12,32 +12,50 @@ endif()
 set(comum --instalacao "${PASTA}/demo" --nome "SECRETARIO DE TESTE" --cpf 52998224725
           --data-mandato 01/01/2009 --tipo-ato 1 --mostrar-todos)
 
+# The files of every month (002, 013, 024-049 that the layout produces): written with records.
+set(mensais ContaCont Dotacao Patrimonio Frota Licitaca ConvLic PubLic ItemLic PartLic Cotacao
+            AltOrc RecLanc2 APrevRec MovConta Concilia Empenho MovEmp LiqEmp PagEmp2 PagExtraorc
+            Retencao PagRetencao NotaFisc)
+function(exige_registros pasta arq contexto)
+  if(NOT EXISTS "${pasta}/${arq}.txt")
+    message(FATAL_ERROR "${contexto} não gravou ${arq}.txt")
+  endif()
+  file(STRINGS "${pasta}/${arq}.txt" linhas)
+  list(LENGTH linhas n)
+  if(n LESS 3)
+    message(FATAL_ERROR "${contexto}: ${arq}.txt sem registros de detalhe (${n} linhas)")
+  endif()
+  list(GET linhas 0 header)
+  string(SUBSTRING "${header}" 0 1 tipo)
+  if(NOT tipo STREQUAL "0")
+    message(FATAL_ERROR "${contexto}: ${arq}.txt não começa pelo header: ${header}")
+  endif()
+endfunction()
+
+# March first, before a January run stamps every budget line as inserted in January:
+# every month's file has March's own data.
+executar(out rc "${SIGA}" gerar ${comum} --unidade 1234 --mes 03 --saida "${PASTA}/mar-primeiro" --json)
+if(NOT (rc EQUAL 0 OR rc EQUAL 1))
+  message(FATAL_ERROR "siga gerar março (primeiro) falhou (${rc}):\n${out}")
+endif()
+foreach(arq ${mensais})
+  exige_registros("${PASTA}/mar-primeiro" ${arq} "março")
+endforeach()
+
 # January: the initial files with records, Cargos.txt listed as not generated.
 executar(out rc "${SIGA}" gerar ${comum} --unidade 1234 --mes 01 --saida "${PASTA}/jan" --json)
 if(NOT (rc EQUAL 0 OR rc EQUAL 1))
   message(FATAL_ERROR "siga gerar janeiro falhou (${rc}):\n${out}")
 endif()
-foreach(arq ContaCont ProgramaPPA IndProg Orgao UnidOrca Programa ProjAtv
-            EspRec EspDesp Fonte PrevRec Dotacao Processo_LDO MetasFisicas RiscosFiscais
+foreach(arq ${mensais} ProgramaPPA IndProg Orgao UnidOrca Programa ProjAtv
+            EspRec EspDesp Fonte PrevRec Processo_LDO MetasFisicas RiscosFiscais
             RenunciaReceita MetasAnuais MetasArrecada CronoDesemb)
-  if(NOT EXISTS "${PASTA}/jan/${arq}.txt")
-    message(FATAL_ERROR "janeiro não gravou ${arq}.txt:\n${out}")
-  endif()
-  file(STRINGS "${PASTA}/jan/${arq}.txt" linhas)
-  list(LENGTH linhas n)
-  if(n LESS 3)
-    message(FATAL_ERROR "${arq}.txt sem registros de detalhe (${n} linhas)")
-  endif()
-  list(GET linhas 0 header)
-  string(SUBSTRING "${header}" 0 1 tipo)
-  if(NOT tipo STREQUAL "0")
-    message(FATAL_ERROR "${arq}.txt não começa pelo header: ${header}")
-  endif()
+  exige_registros("${PASTA}/jan" ${arq} "janeiro")
 endforeach()
 exige("${out}" "\"arquivo\": \"Cargos.txt\", \"rotulo\": \"001. CARGOS\", \"status\": \"4\"" "janeiro")
 exige("${out}" "\"unidade\": \"1234\"" "janeiro")
 # Files this layout version never produces are listed as not generated.
-foreach(nunca LimiteCred AlienacaoBEM Aplicacao_Alienacao)
+foreach(nunca LimiteCred AlienacaoBEM Aplicacao_Alienacao EmpreSubvem CPartLic Dispensa)
   string(REGEX MATCH "\"arquivo\": \"${nunca}\\.txt\"[^}]*\"status\": \"4\"" achado "${out}")
   if(NOT achado)
     message(FATAL_ERROR "janeiro não listou ${nunca}.txt como não gerado:\n${out}")
@@ -57,11 +75,13 @@ if(NOT (rc EQUAL 0 OR rc EQUAL 1))
   message(FATAL_ERROR "siga gerar março falhou (${rc}):\n${out}")
 endif()
 foreach(arq ProgramaPPA IndProg Orgao UnidOrca Programa ProjAtv EspRec EspDesp Fonte PrevRec
-            Processo_LDO MetasFisicas RiscosFiscais RenunciaReceita MetasAnuais MetasArrecada CronoDesemb)
+            Processo_LDO MetasFisicas RiscosFiscais RenunciaReceita MetasAnuais MetasArrecada CronoDesemb
+            EmpreSubvem CPartLic Dispensa)
   if(EXISTS "${PASTA}/mar/${arq}.txt")
     message(FATAL_ERROR "março gravou ${arq}.txt")
   endif()
 endforeach()
+
 exige("${out}" "Arquivo Gerado" "março")
 exige("${out}" "LOG_ERROS.XML" "março")
 

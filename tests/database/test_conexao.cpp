@@ -530,6 +530,22 @@ TEST_F(BancoTeste, ErroTrazAMensagemDoFirebird) {
     }
 }
 
+// Every opened selection and every executed command counts once; reading rows and
+// preparing do not: a per-row lookup shows up as a count that grows with the rows.
+TEST_F(BancoTeste, ContaCadaSelecaoAbertaECadaComandoExecutado) {
+    Transacao t(*con_);
+    const std::uint64_t antes = comandosExecutados();
+    Comando ins(t, "INSERT INTO T_TIPOS (ID) VALUES (?)");
+    for (int id = 1; id <= 3; ++id) ins.executar({id});
+    Comando q(t, "SELECT ID FROM T_TIPOS");
+    EXPECT_EQ(comandosExecutados() - antes, 3u);
+    q.abrir();
+    while (q.proxima()) {
+    }
+    q.abrir();
+    EXPECT_EQ(comandosExecutados() - antes, 5u);
+}
+
 TEST_F(BancoTeste, TestarConexao) {
     EXPECT_TRUE(testarConexao(param_));
     ParametrosConexao ausente = param_;

@@ -134,6 +134,7 @@ public:
     void escreve(const L& linha) { a_.escreve(d_, linha); }
     void avancar() { a_.avancar(); }
     void linhaLida() { a_.linhaLida(); }
+    void contarLinhas(int n, bool ultima = false) { a_.contarLinhas(n, ultima); }
     void novaParte(const std::string& nome) { a_.novaParte(nome); }
     void erro(std::string_view tipo, std::string_view id, std::string_view erro, std::string_view solucao) {
         a_.erro(tipo, id, erro, solucao);
