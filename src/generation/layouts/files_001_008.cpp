@@ -56,11 +56,6 @@ const char* const SQL_002 =
     "AND NOT EXISTS (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)<? AND L.BALCO = A.BALCO) "
     "ORDER BY 1";
 
-std::vector<Valor> mesEPeriodo(const ContextoGeracao& ctx) {
-    const int mes = ctx.periodo.numeroMes();
-    return {Valor(mes), Valor(mes), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(mes), Valor(mes)};
-}
-
 const char* const SOLUCAO_RELACIONAMENTO_CONTAS =
     "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - \"RELACIONAMENTO DO PLANO DE CONTAS\"";
 const char* const SOLUCAO_CONTA_CORRENTE =

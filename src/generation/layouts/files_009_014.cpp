@@ -264,9 +264,6 @@ const char* const SQL_013_MENSAL =
     "Z.EMPRESA = A.EMPRESA INNER JOIN CONPLA_TCE C ON C.BALCO = "
     "(3||A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||A.DESDOBRO) WHERE (Z.CODAUDESP = ?) AND "
     "(A.DT_INSERIR>= ? AND A.DT_INSERIR<= ?) AND (A.EXTRA = 'N') ORDER BY 1";
-std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
 bool naoEhJaneiro(const ContextoGeracao& ctx) { return !ehJaneiro(ctx); }
 
 // The court takes at most this many appropriation records per file; a longer file goes

@@ -29,14 +29,6 @@ std::string periodoReferencia(const Col& ano, const Col& mes) {
     return ano.texto() + format::ZEROS_ESQUERDA(mes.texto(), 2);
 }
 
-// The period bounds, and the managing unit with them.
-std::vector<Valor> limitesDoPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
-std::vector<Valor> unidadeELimitesDoPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
-
 // A code of a fixed table, compared exactly as stored (letter case included).
 struct Codigo {
     std::string_view de;
@@ -395,7 +387,7 @@ std::vector<Passo> passos_024_033() {
                 C024::sequencia(),
             },
             .chave = chave024,
-            .selecoes = {selecao<Linha024>(24, SQL_024, unidadeELimitesDoPeriodo)},
+            .selecoes = {selecao<Linha024>(24, SQL_024, unidadeEPeriodo)},
             .gerar = gerar024,
         }),
 

@@ -22,15 +22,6 @@ using format::ZEROS_ESQUERDA;
 
 namespace {
 
-// The statements of this group filter on the managing unit and the month, in that order
-// or the other: the bound values follow the statement.
-std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
-std::vector<Valor> periodoEUnidade(const ContextoGeracao& ctx) {
-    return {Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(ctx.unidade)};
-}
-
 // An amount written as its magnitude: a negative sum is turned positive first, so it
 // keeps all sixteen digits of its field.
 Valor magnitude(const Valor& v) {
@@ -273,11 +264,7 @@ bool ehCheque(std::string_view cheqn) { return !SO_NUMEROS(cheqn).empty(); }
 
 std::string chave039(const Linha039& l) { return "CONTA " + l.CONTA.texto() + " REG " + l.lancamento; }
 
-// CONCILIA_TC takes the last day of the month, the statement the managing unit.
-std::vector<Valor> fimEUnidade(const ContextoGeracao& ctx) {
-    return {Valor(ctx.periodo.fim), Valor(ctx.unidade)};
-}
-
+// CONCILIA_TC takes the month's last day, the statement the managing unit (`fimEUnidade`).
 const char* const SQL_039 =
     "SELECT CASE COALESCE(B.BANCO,'000') WHEN '000' THEN B.BALCO_TCE ELSE (B.BALCO_TCE||'-'||B.CONTA) END AS CONTA, "
     "COALESCE(A.REG, 0) AS REG, A.GRUPO, A.NOME, A.DTLAN, A.CHEQN, COALESCE((A.CREDI+A.DEBIT), 0) AS VALOR, "

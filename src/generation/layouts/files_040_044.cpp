@@ -40,11 +40,6 @@ std::string competencia(std::string_view ano, std::string_view mes) {
 // The organ and budget unit columns go by their first four characters.
 std::string quatroPrimeiros(std::string_view texto) { return std::string(format::primeirosCaracteres(texto, 4)); }
 
-// Period bounds and managing unit as the selections bind them.
-std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
-
 // ---------------------------------------------------------------------------------------
 // 040. EMPENHOS
 
@@ -176,13 +171,6 @@ const char* const SQL_041 =
     "DESDIS B ON B.FICHA = A.FICHA INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA INNER JOIN DESFOR C ON "
     "C.CODIF = A.CODIF INNER JOIN DESPES E ON E.PKEMP = A.PKEMPA WHERE (Z.CODAUDESP = ? OR B.EMPRESA IS NULL) AND "
     "(A.VADEM < 0) AND (B.EXTRA = 'N') AND (A.DATAE >= ? AND A.DATAE <= ?) GROUP BY 1,2,3,4,5,6,7,8 ORDER BY 2,5";
-
-std::vector<Valor> unidadeEPeriodoDuasVezes(const ContextoGeracao& ctx) {
-    auto v = unidadeEPeriodo(ctx);
-    auto w = unidadeEPeriodo(ctx);
-    v.insert(v.end(), w.begin(), w.end());
-    return v;
-}
 
 // What the status line shows while the movements are written.
 const char* const ROTULO_041_ABERTO = "V.15. MOVIMENTAÇÃO DE  EMPENHOS";

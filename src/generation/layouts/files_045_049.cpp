@@ -19,10 +19,6 @@ using format::SO_NUMEROS;
 
 namespace {
 
-std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
-
 // A date field: ddmmyyyy, or nothing (eight spaces once framed) when there is no date.
 std::string dataTce(const Col& c) { return format::FORMATA_DATA(c.data()); }
 
@@ -209,10 +205,6 @@ const char* const SQL_049 =
     "TABEMPRESA Z ON Z.EMPRESA = C.EMPRESA INNER JOIN DESFOR D ON D.CODIF = E.CODIF WHERE (Z.CODAUDESP = ?) AND "
     "(C.EXTRA = 'N') AND (A.NOTA <> '000000000000') GROUP BY C.PODER, C.ORGAO, C.UNIDADE, P.NEMPG, P.DTLAN, A.NOTA, "
     "A.SERIE, D.INSMF, D.NOME, A.DTLAN, E.TPEM, CASE WHEN E.TPEM = 'GL' THEN E.SUBEM ELSE P.NEMPG END";
-
-std::vector<Valor> periodoEUnidade(const ContextoGeracao& ctx) {
-    return {Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(ctx.unidade)};
-}
 
 std::string chave049(const Linha049& l) {
     return "EMPENHO " + l.NEMPG.texto() + " NOTA " + l.NOTA.texto() + " PAGO EM " + dataLegivel(l.DTPAG);

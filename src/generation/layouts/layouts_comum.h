@@ -197,6 +197,35 @@ inline std::vector<database::Valor> unidade(const ContextoGeracao& ctx) { return
 inline std::vector<database::Valor> unidadeDuasVezes(const ContextoGeracao& ctx) {
     return {database::Valor(ctx.unidade), database::Valor(ctx.unidade)};
 }
+// The period's first and last days.
+inline std::vector<database::Valor> limitesDoPeriodo(const ContextoGeracao& ctx) {
+    return {database::Valor(ctx.periodo.inicio), database::Valor(ctx.periodo.fim)};
+}
+// The managing unit, then the period's first and last days; and the other way round.
+inline std::vector<database::Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
+    return {database::Valor(ctx.unidade), database::Valor(ctx.periodo.inicio), database::Valor(ctx.periodo.fim)};
+}
+inline std::vector<database::Valor> periodoEUnidade(const ContextoGeracao& ctx) {
+    return {database::Valor(ctx.periodo.inicio), database::Valor(ctx.periodo.fim), database::Valor(ctx.unidade)};
+}
+// A statement of two halves, each filtering on the managing unit and the period.
+inline std::vector<database::Valor> unidadeEPeriodoDuasVezes(const ContextoGeracao& ctx) {
+    auto v = unidadeEPeriodo(ctx);
+    const auto w = unidadeEPeriodo(ctx);
+    v.insert(v.end(), w.begin(), w.end());
+    return v;
+}
+// The period's last day, then the managing unit (a procedure that takes the day first).
+inline std::vector<database::Valor> fimEUnidade(const ContextoGeracao& ctx) {
+    return {database::Valor(ctx.periodo.fim), database::Valor(ctx.unidade)};
+}
+// The month's number twice, the period's first and last days, the month's number twice:
+// a statement that finds the accounts first moved in the month.
+inline std::vector<database::Valor> mesEPeriodo(const ContextoGeracao& ctx) {
+    const int mes = ctx.periodo.numeroMes();
+    return {database::Valor(mes), database::Valor(mes), database::Valor(ctx.periodo.inicio),
+            database::Valor(ctx.periodo.fim), database::Valor(mes), database::Valor(mes)};
+}
 
 // One court file's registration: what the status list, the step table and the writer
 // need, its detail record, its selections and its code, in one block.
