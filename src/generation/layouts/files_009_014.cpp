@@ -16,6 +16,7 @@
 #include "generation/auxiliares.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
+#include "generation/layouts/regras_comuns.h"
 #include "settings/caminhos_utf8.h"
 
 namespace siga::generation::layouts {
@@ -33,9 +34,6 @@ namespace {
 std::string digitosDosOitoPrimeiros(std::string_view codigo) {
     return SO_NUMEROS(format::primeirosCaracteres(codigo, 8));
 }
-
-// The first eight digits of a code, whatever its separators.
-std::string oitoPrimeirosDigitos(std::string_view codigo) { return SO_NUMEROS(codigo).substr(0, 8); }
 
 // ---------------------------------------------------------------------------------------
 // 009. ITENS DA RECEITA
@@ -179,18 +177,6 @@ struct Linha012 : LinhaSelecao {
     std::string previsao;  // the amount field, already encoded
 };
 
-// The forecast goes as a positive amount: a negative sum is negated.
-Valor valorAbsoluto(const Valor& v) {
-    if (v.nulo()) return v;
-    if (v.tipo() == Valor::Tipo::Decimal || v.tipo() == Valor::Tipo::Inteiro) {
-        format::Decimal d = v.decimal();
-        if (d.valor < 0) d.valor = -d.valor;
-        return Valor(d);
-    }
-    const double r = v.real();
-    return Valor(r < 0 ? -r : r);
-}
-
 const char* const SQL_012 =
     "SELECT B.CODRE, SUM(B.TOTOR) AS TOTOR FROM RECDIS B INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
     "WHERE Z.CODAUDESP = ? AND B.EXTRA = 'N' GROUP BY B.CODRE";
@@ -200,6 +186,7 @@ void gerar012(ContextoGeracao& ctx, SaidaArquivo<Linha012>& arq) {
     Linha012 l;
     l.c = &comum;
     percorrer(ctx, arq, arq.selecao(), l, [&](Linha012& l) {
+        // The forecast goes as a positive amount: a negative sum is negated.
         l.previsao =
             arq.valor(valorAbsoluto(l.TOTOR.valor()), 16, "PREVISÃO DA RECEITA", "RECEITA " + l.CODRE.texto());
         arq.detalhe(l);
@@ -227,14 +214,6 @@ struct Registro013 {
 
 std::string chave013(const Registro013& r) {
     return r.CATEC + " UO " + r.UNIDADE + " PA " + r.PROJATIV + " FT " + r.FONCODIGO;
-}
-
-// The first digit of the project/activity code; a code beginning with 0 is an
-// "operação especial" (3). No code, no type.
-std::string tipoAcao(std::string_view projativ) {
-    const std::string d = SO_NUMEROS(projativ);
-    if (d.empty()) return {};
-    return d[0] == '0' ? std::string("3") : d.substr(0, 1);
 }
 
 // January: every budgetary distribution line of the unit, plus a zero line for each local
@@ -445,11 +424,10 @@ std::vector<Passo> passos_009_014() {
                 C013::tipoRegistro(),
                 C013::numero("Unidade Gestora", 4, [](const Registro013& r) { return r.c->unidade; }),
                 C013::numero("Elemento de Despesa", 8, [](const Registro013& r) { return oitoPrimeirosDigitos(r.CATEC); }),
-                C013::numero("Unidade Orçamentária", 4,
-                             [](const Registro013& r) { return std::string(format::primeirosCaracteres(r.UNIDADE, 4)); }),
+                C013::numero("Unidade Orçamentária", 4, [](const Registro013& r) { return quatroPrimeiros(r.UNIDADE); }),
                 // The year goes as typed, without the number framing.
                 {"Exercício", 4, [](const Registro013& r) { return r.c->ano; }},
-                {"Tipo da Ação", 1, [](const Registro013& r) { return tipoAcao(r.PROJATIV); }},
+                {"Tipo da Ação", 1, [](const Registro013& r) { return tipoProjetoAtividade(r.PROJATIV); }},
                 C013::numero("Projeto/Atividade", 4, [](const Registro013& r) { return r.PROJATIV; }),
                 C013::numero("Fonte de Recurso", 4, [](const Registro013& r) { return r.fonte; }),
                 C013::numero("Função", 2, [](const Registro013& r) { return r.FUNCAO; }),

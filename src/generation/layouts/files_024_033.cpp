@@ -11,6 +11,7 @@
 #include "generation/auxiliares.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
+#include "generation/layouts/regras_comuns.h"
 
 namespace siga::generation::layouts {
 
@@ -19,15 +20,6 @@ using format::LIMPA_TEXTO;
 using format::SO_NUMEROS;
 
 namespace {
-
-// A date field: ddmmyyyy, or nothing (eight spaces once framed) when there is no date.
-std::string dataTce(const Col& c) { return format::FORMATA_DATA(c.data()); }
-
-// The reference period of a bidding record: the statement's year and two-digit month,
-// yyyymm, as one number of six places.
-std::string periodoReferencia(const Col& ano, const Col& mes) {
-    return ano.texto() + format::ZEROS_ESQUERDA(mes.texto(), 2);
-}
 
 // A code of a fixed table, compared exactly as stored (letter case included).
 struct Codigo {
@@ -196,17 +188,11 @@ void gerar027(ContextoGeracao& ctx, SaidaArquivo<Linha027>& arq) {
 // the record stays.
 
 const char* const TIPO_LICITACOES_CONVIDADOS = "LICITACOES CONVIDADOS";
-const char* const ERRO_DOCUMENTO = "CPF/CNPJ INVALIDO";
 
 template <class L>
 void verificarDocumento(SaidaArquivo<L>& arq, const L& l, const char* solucao) {
     if (!format::VALIDA_CPF_CNPJ(l.INSMF.texto()))
-        arq.erro(TIPO_LICITACOES_CONVIDADOS, l.CODIF.texto(), ERRO_DOCUMENTO, solucao);
-}
-
-template <class L>
-std::string tipoPessoa(const L& l) {
-    return TIPO_PESSOA(l.INSMF.texto(), "1", "2");
+        arq.erro(TIPO_LICITACOES_CONVIDADOS, l.CODIF.texto(), ERRO_CPF_CNPJ, solucao);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -225,9 +211,6 @@ const char* const SQL_028 =
     "INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPRO.NUMLIC WHERE (CADLIC.DTADJ IS NOT NULL) AND "
     "(CADLIC.DTHOM >= ? AND CADLIC.DTHOM <= ?) ORDER BY CADLIC.PROCLIC, DESFOR.CODIF";
 
-const char* const SOLUCAO_FORNECEDORES_028 =
-    "INFORME NO MODULO CONTAS MENU \"CADASTRO AUXILIARES\" - \"FORNECEDORES\"";
-
 std::string chaveFornecedor(const Col& numlic, const Col& codif) {
     return chaveLicitacao(numlic) + " FORNECEDOR " + codif.texto();
 }
@@ -238,7 +221,7 @@ void gerar028(ContextoGeracao& ctx, SaidaArquivo<Linha028>& arq) {
     l.c = &comum;
     percorrer(ctx, arq, arq.selecao(), l, [&](Linha028& l) {
         arq.detalhe(l);
-        verificarDocumento(arq, l, SOLUCAO_FORNECEDORES_028);
+        verificarDocumento(arq, l, SOLUCAO_FORNECEDORES);
     });
 }
 
@@ -440,7 +423,7 @@ std::vector<Passo> passos_024_033() {
                 C027::brancos("Brancos", 18),
                 {"Processo Administrativo", 16, [](const Linha027& l) { return LIMPA_TEXTO(l.NUMPRO.texto()); }},
                 C027::numero("Período de Referência", 6,
-                             [](const Linha027& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha027& l) { return competencia(l.ANO, l.MES); }),
                 {"Valor Estimado", 16, [](const Linha027& l) { return l.valor; }},
                 {"Critério de Julgamento", 1, [](const Linha027& l) { return criterioJulgamento(l.DISCR7.texto()); }},
                 C027::fixo("Código Fixo", 1, "9"),
@@ -463,12 +446,12 @@ std::vector<Passo> passos_024_033() {
                 C028::tipoRegistro(),
                 {"Número do Processo", 36, [](const Linha028& l) { return l.NUMLIC.texto(); }},
                 C028::numero("Unidade Gestora", 4, [](const Linha028& l) { return l.c->unidade; }),
-                C028::numero("Tipo de Pessoa", 1, tipoPessoa<Linha028>),
+                C028::numero("Tipo de Pessoa", 1, [](const Linha028& l) { return tipoPessoa(l.INSMF); }),
                 {"CPF/CNPJ", 14, [](const Linha028& l) { return SO_NUMEROS(l.INSMF.texto()); }},
                 {"Nome do Fornecedor", 50, [](const Linha028& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
                 {"Data de Publicação", 8, [](const Linha028& l) { return dataTce(l.DTPUB); }},
                 C028::numero("Período de Referência", 6,
-                             [](const Linha028& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha028& l) { return competencia(l.ANO, l.MES); }),
                 C028::sequencia(),
             },
             .chave = [](const Linha028& l) { return chaveFornecedor(l.NUMLIC, l.CODIF); },
@@ -487,7 +470,7 @@ std::vector<Passo> passos_024_033() {
                 C029::numero("Código Fixo", 6, [](const Linha029&) { return std::string("0"); }),
                 {"Meio de Publicação", 50, [](const Linha029& l) { return LIMPA_TEXTO(l.NOMPUBL.texto()); }},
                 C029::numero("Período de Referência", 6,
-                             [](const Linha029& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha029& l) { return competencia(l.ANO, l.MES); }),
                 C029::sequencia(),
             },
             .chave = [](const Linha029& l) { return chaveLicitacao(l.NUMLIC); },
@@ -507,7 +490,7 @@ std::vector<Passo> passos_024_033() {
                 {"Data de Homologação", 8, [](const Linha030& l) { return dataTce(l.DTHOM); }},
                 {"Quantidade", 16, [](const Linha030& l) { return l.quantidade; }},
                 C030::numero("Período de Referência", 6,
-                             [](const Linha030& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha030& l) { return competencia(l.ANO, l.MES); }),
                 {"Unidade", 3, [](const Linha030& l) { return LIMPA_TEXTO(l.UNID1.texto()); }},
                 C030::sequencia(),
             },
@@ -523,13 +506,13 @@ std::vector<Passo> passos_024_033() {
                 C031::tipoRegistro(),
                 {"Número do Processo", 36, [](const Linha031& l) { return l.NUMLIC.texto(); }},
                 C031::numero("Unidade Gestora", 4, [](const Linha031& l) { return l.c->unidade; }),
-                C031::numero("Tipo de Pessoa", 1, tipoPessoa<Linha031>),
+                C031::numero("Tipo de Pessoa", 1, [](const Linha031& l) { return tipoPessoa(l.INSMF); }),
                 {"CPF/CNPJ", 14, [](const Linha031& l) { return SO_NUMEROS(l.INSMF.texto()); }},
                 C031::numero("Participação", 1, [](const Linha031& l) { return l.PARTC.texto(); }),
                 {"Nome do Participante", 50, [](const Linha031& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
                 C031::brancos("Brancos", 14),
                 C031::numero("Período de Referência", 6,
-                             [](const Linha031& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha031& l) { return competencia(l.ANO, l.MES); }),
                 {"Habilitado", 1, [](const Linha031& l) { return habilitado(l.STATUS.texto()); }},
                 C031::sequencia(),
             },
@@ -552,7 +535,7 @@ std::vector<Passo> passos_024_033() {
                 C033::brancos("Brancos", 32),
                 {"Situação da Cotação", 1, situacaoCotacao},
                 C033::numero("Período de Referência", 6,
-                             [](const Linha033& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha033& l) { return competencia(l.ANO, l.MES); }),
                 {"Preço Unitário", 16, [](const Linha033& l) { return l.preco; }},
                 C033::sequencia(),
             },

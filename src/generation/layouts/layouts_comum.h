@@ -34,14 +34,6 @@ struct Comum {
     }
 };
 
-// A local revenue item as the court's item fields take it: its digits through
-// FORMATA_NUMERO of the width, which keeps the first digits of a longer local code (the
-// court's item is the code's first eight digits). A code cut this way is the layout's
-// rule, not an amount out of range: it is not reported.
-inline std::string itemDeReceita(std::string_view codigo, int largura) {
-    return format::FORMATA_NUMERO(format::SO_NUMEROS(codigo), largura);
-}
-
 // A whole number written in a text column (a court sequence, a year), or nullopt.
 using courttables::inteiroDeTexto;
 
