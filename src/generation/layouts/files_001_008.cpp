@@ -110,11 +110,8 @@ void verificar002(SaidaArquivo<Linha002>& arq, const Linha002& l) {
 }
 
 void gerar002(ContextoGeracao& ctx, SaidaArquivo<Linha002>& arq) {
-    const Comum comum = Comum::de(ctx);
     const PlanoContasTce& plano = planoContasTce(ctx);
-    Linha002 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha002& l) {
+    paraCadaLinha(ctx, arq, [&](Linha002& l) {
         if (!contaEnviada(arq, plano, l)) {
             arq.avancar();
             return;
@@ -432,10 +429,7 @@ std::vector<Passo> passos_001_008() {
             .chave = [](const Linha007& l) { return "PROGRAMA " + l.PROGRAMA.texto(); },
             .selecoes = {selecao<Linha007>(7, SQL_007, unidadeDuasVezes)},
             .gerar = [](ContextoGeracao& ctx, SaidaArquivo<Linha007>& arq) {
-                const Comum comum = Comum::de(ctx);
-                Linha007 l;
-                l.c = &comum;
-                percorrer(ctx, arq, arq.selecao(), l, [&](Linha007& l) {
+                paraCadaLinha(ctx, arq, [&](Linha007& l) {
                     l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR DO PROGRAMA", "PROGRAMA " + l.PROGRAMA.texto());
                     arq.detalhe(l);
                 });

@@ -126,10 +126,7 @@ const char* const SOLUCAO_FICHA_DESPESA =
     "INFORME NO MODULO CONTAS MENU \"DESPESA\" - \"FICHA DA DESPESA\" - \"MANUTENCAO DAS FICHAS\", ORCAMENTARIO";
 
 void gerar010(ContextoGeracao& ctx, SaidaArquivo<Linha010>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha010 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha010& l) {
+    paraCadaLinha(ctx, arq, [&](Linha010& l) {
         const std::string catec = l.CATEC.texto();
         l.itemTce = DEVOLVE_DESDIS(catec, ctx.CdsEspDesp);
         // An item the court does not know, even by a parent code, cannot be sent.
@@ -156,10 +153,7 @@ bool fonteSemRelacionamento(const Linha011& l) { return format::EM_BRANCO(l.FONC
 const char* const SQL_011 = "SELECT * FROM FONCODIGO";
 
 void gerar011(ContextoGeracao& ctx, SaidaArquivo<Linha011>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha011 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha011& l) {
+    paraCadaLinha(ctx, arq, [&](Linha011& l) {
         arq.detalhe(l);
         if (fonteSemRelacionamento(l))
             arq.erro("FONTE DE RECURSO", l.FONCODIGO.texto(),
@@ -182,10 +176,7 @@ const char* const SQL_012 =
     "WHERE Z.CODAUDESP = ? AND B.EXTRA = 'N' GROUP BY B.CODRE";
 
 void gerar012(ContextoGeracao& ctx, SaidaArquivo<Linha012>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha012 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha012& l) {
+    paraCadaLinha(ctx, arq, [&](Linha012& l) {
         // The forecast goes as a positive amount: a negative sum is negated.
         l.previsao =
             arq.valor(valorAbsoluto(l.TOTOR.valor()), 16, "PREVISÃO DA RECEITA", "RECEITA " + l.CODRE.texto());

@@ -363,10 +363,7 @@ const char* const SQL_022 =
     "P.VDEZEMBRO, P.ANO, P.FICHA FROM PREREC P INNER JOIN RECDIS R ON P.CODRE = R.CODRE";
 
 void gerar022(ContextoGeracao& ctx, SaidaArquivo<Linha022>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha022 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha022& l) {
+    paraCadaLinha(ctx, arq, [&](Linha022& l) {
         lerValoresMensais(arq, l, "RECEITA " + l.CODRE.texto());
         arq.detalhe(l);
     });
@@ -409,10 +406,7 @@ const char* const SQL_023 =
 std::string chave023(const Linha023& l) { return "ORGAO " + l.ORGAO.texto() + " PROJATIV " + l.PROJATIV.texto(); }
 
 void gerar023(ContextoGeracao& ctx, SaidaArquivo<Linha023>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha023 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha023& l) {
+    paraCadaLinha(ctx, arq, [&](Linha023& l) {
         lerValoresMensais(arq, l, chave023(l));
         arq.detalhe(l);
     });

@@ -83,10 +83,7 @@ std::string anoDeEntrada(const Linha024& l) {
 std::string chave024(const Linha024& l) { return "BEM " + l.CODIGO_PAT.texto(); }
 
 void gerar024(ContextoGeracao& ctx, SaidaArquivo<Linha024>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha024 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha024& l) {
+    paraCadaLinha(ctx, arq, [&](Linha024& l) {
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave024(l));
         arq.detalhe(l);
         if (maisDeUmaBaixa(l.BAIXAS))
@@ -128,10 +125,7 @@ std::string codigoCombustivel(std::string_view combustivel) {
 std::string chave025(const Linha025& l) { return "PLACA " + l.PLACA.texto(); }
 
 void gerar025(ContextoGeracao& ctx, SaidaArquivo<Linha025>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha025 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha025& l) {
+    paraCadaLinha(ctx, arq, [&](Linha025& l) {
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave025(l));
         arq.detalhe(l);
         if (maisDeUmaBaixa(l.BAIXAS))
@@ -174,10 +168,7 @@ std::string criterioJulgamento(std::string_view discr7) { return codigoDaTabela(
 std::string chaveLicitacao(const Col& numlic) { return "LICITACAO " + numlic.texto(); }
 
 void gerar027(ContextoGeracao& ctx, SaidaArquivo<Linha027>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha027 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha027& l) {
+    paraCadaLinha(ctx, arq, [&](Linha027& l) {
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR ESTIMADO", chaveLicitacao(l.NUMLIC));
         arq.detalhe(l);
     });
@@ -216,10 +207,7 @@ std::string chaveFornecedor(const Col& numlic, const Col& codif) {
 }
 
 void gerar028(ContextoGeracao& ctx, SaidaArquivo<Linha028>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha028 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha028& l) {
+    paraCadaLinha(ctx, arq, [&](Linha028& l) {
         arq.detalhe(l);
         verificarDocumento(arq, l, SOLUCAO_FORNECEDORES);
     });
@@ -256,10 +244,7 @@ const char* const SQL_030 =
 std::string chave030(const Linha030& l) { return chaveLicitacao(l.NUMLIC) + " ITEM " + l.ITEM.texto(); }
 
 void gerar030(ContextoGeracao& ctx, SaidaArquivo<Linha030>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha030 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha030& l) {
+    paraCadaLinha(ctx, arq, [&](Linha030& l) {
         l.quantidade = arq.valor(l.QUAN1.valor(), 16, "QUANTIDADE", chave030(l));
         arq.detalhe(l);
     });
@@ -287,10 +272,7 @@ const char* const SOLUCAO_FORNECEDORES_031 = "INFORME NO MODULO CONTAS MENU \"CA
 std::string habilitado(std::string_view status) { return status == "A" ? "S" : "N"; }
 
 void gerar031(ContextoGeracao& ctx, SaidaArquivo<Linha031>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha031 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha031& l) {
+    paraCadaLinha(ctx, arq, [&](Linha031& l) {
         arq.detalhe(l);
         verificarDocumento(arq, l, SOLUCAO_FORNECEDORES_031);
     });
@@ -327,10 +309,7 @@ std::string chave033(const Linha033& l) {
 }
 
 void gerar033(ContextoGeracao& ctx, SaidaArquivo<Linha033>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha033 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha033& l) {
+    paraCadaLinha(ctx, arq, [&](Linha033& l) {
         l.preco = arq.valor(l.VAUN1.valor(), 16, "PRECO UNITARIO", chave033(l));
         arq.detalhe(l);
     });

@@ -85,10 +85,7 @@ const char* const SQL_034 =
     "B.DTLAN, D.DTLAN, C.DOTAC, C.FICHA, D.HISTORICO, B.DECRETO, B.DTLAN, C.ORGAO, C.PODER";
 
 void gerar034(ContextoGeracao& ctx, SaidaArquivo<Linha034>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha034 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha034& l) {
+    paraCadaLinha(ctx, arq, [&](Linha034& l) {
         l.fonte = ctx.fontes.FONTE_TCE(l.FONCODIGO.texto());
         // Entries whose amounts are all missing sum to nothing: written as zero and
         // logged, the run goes on.
@@ -121,10 +118,7 @@ const char* const SQL_036 =
     "ELSE (DESCON.BALCO_TCE||'-'||DESCON.CONTA) END , RECDIS.CODRE, RECEIT.DTLAN HAVING SUM(RECEIT.VAREC) <> 0";
 
 void gerar036(ContextoGeracao& ctx, SaidaArquivo<Linha036>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha036 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha036& l) {
+    paraCadaLinha(ctx, arq, [&](Linha036& l) {
         // A negative sum (deductions beyond the collection) goes as its magnitude, with
         // the same revenue type.
         l.valor = arq.valor(valorAbsoluto(l.VALOR.valor()), 16, "VALOR ARRECADADO", chave036(l));
@@ -156,10 +150,7 @@ const char* const SQL_037 =
     "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE (Z.CODAUDESP = ?) AND A.DTLAN >= ? AND A.DTLAN <= ?";
 
 void gerar037(ContextoGeracao& ctx, SaidaArquivo<Linha037>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha037 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha037& l) {
+    paraCadaLinha(ctx, arq, [&](Linha037& l) {
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR DA ATUALIZAÇÃO DA PREVISÃO", chave037(l));
         arq.detalhe(l);
     });
@@ -194,10 +185,7 @@ const char* const SQL_038 =
     "ORDER BY A.BALCO, A.IE";
 
 void gerar038(ContextoGeracao& ctx, SaidaArquivo<Linha038>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha038 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha038& l) {
+    paraCadaLinha(ctx, arq, [&](Linha038& l) {
         // Debits and credits are logged apart: a group may lack both.
         const std::string chave = chave038(l);
         l.debitos = arq.valor(l.DEBIT.valor(), 16, "DÉBITOS", chave + " DEBITOS");
@@ -256,11 +244,8 @@ const char* const SQL_039 =
     "AND (CAST(A.SALDO AS NUMERIC(14,2)) <> 0)";
 
 void gerar039(ContextoGeracao& ctx, SaidaArquivo<Linha039>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha039 l;
-    l.c = &comum;
     int tratadas = 0;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha039& l) {
+    paraCadaLinha(ctx, arq, [&](Linha039& l) {
         arq.contarLinhas(++tratadas);
         l.lancamento = numeroLancamento(l.REG);
         l.dataItem = dataDoItem(l.DTLAN.data(), ctx.periodo);

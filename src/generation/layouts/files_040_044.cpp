@@ -118,10 +118,7 @@ void verificar040(SaidaArquivo<Linha040>& arq, const Linha040& l) {
 }
 
 void gerar040(ContextoGeracao& ctx, SaidaArquivo<Linha040>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha040 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha040& l) {
+    paraCadaLinha(ctx, arq, [&](Linha040& l) {
         l.fonte = ctx.fontes.FONTE_TCE(l.FONCODIGO.texto());
         l.valor = arq.valor(l.VADEM.valor(), 16, "VALOR DO EMPENHO", chave040(l));
         arq.detalhe(l);
@@ -164,10 +161,7 @@ std::string chave041(const Linha041& l) {
 
 void gerar041(ContextoGeracao& ctx, SaidaArquivo<Linha041>& arq) {
     arq.arquivo().rotuloStatus(ROTULO_041_ABERTO);
-    const Comum comum = Comum::de(ctx);
-    Linha041 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha041& l) {
+    paraCadaLinha(ctx, arq, [&](Linha041& l) {
         l.valor = arq.valor(l.VADEM.valor(), 16, "VALOR DA MOVIMENTAÇÃO", chave041(l));
         arq.detalhe(l);
     });
@@ -196,10 +190,7 @@ std::string chave044(const Linha044& l) {
 }
 
 void gerar044(ContextoGeracao& ctx, SaidaArquivo<Linha044>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha044 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha044& l) {
+    paraCadaLinha(ctx, arq, [&](Linha044& l) {
         l.valor = arq.valor(l.VADEM.valor(), 16, "VALOR DA LIQUIDAÇÃO", chave044(l));
         arq.detalhe(l);
     });

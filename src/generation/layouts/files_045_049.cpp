@@ -129,10 +129,7 @@ std::string chave047(const Linha047& l) {
 // A group whose entries all lack an amount is written with zero and logged: the other
 // retentions of the month still go.
 void gerar047(ContextoGeracao& ctx, SaidaArquivo<Linha047>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha047 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha047& l) {
+    paraCadaLinha(ctx, arq, [&](Linha047& l) {
         l.valor = arq.valor(l.VAREC.valor(), 16, "Valor da Retenção", chave047(l));
         arq.detalhe(l);
     });
@@ -203,10 +200,7 @@ std::string numeroDaNota(std::string_view nota) { return LIMPA_TEXTO(format::sub
 bool notaSemValor(const Linha049& l) { return l.VALOR.nulo(); }
 
 void gerar049(ContextoGeracao& ctx, SaidaArquivo<Linha049>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha049 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha049& l) {
+    paraCadaLinha(ctx, arq, [&](Linha049& l) {
         if (notaSemValor(l))
             arq.erro("NOTA FISCAL", l.NEMPG.texto(), "O VALOR DA NOTA FISCAL ESTA VÁZIO PARA O EMPRENHO",
                      "INFORME NO MODULO CONTAS MENU \"DESPESA\", \"EMPENHOS\", NA ABA \"NOTA\"");

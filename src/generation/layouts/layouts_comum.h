@@ -174,13 +174,20 @@ void percorrer(ContextoGeracao& ctx, SaidaArquivo<L>& arq, const Selecao& s, L& 
     });
 }
 
-// A file whose records map its selection's rows one to one.
-template <class L>
-void registroPorLinha(ContextoGeracao& ctx, SaidaArquivo<L>& arq) {
+// Walks the file's (first) selection through a row view that sees the run's values:
+// `porLinha` works out and writes each row's record.
+template <class L, class F>
+void paraCadaLinha(ContextoGeracao& ctx, SaidaArquivo<L>& arq, F&& porLinha) {
     const Comum comum = Comum::de(ctx);
     L l;
     l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](L& l) { arq.detalhe(l); });
+    percorrer(ctx, arq, arq.selecao(), l, std::forward<F>(porLinha));
+}
+
+// A file whose records map its selection's rows one to one.
+template <class L>
+void registroPorLinha(ContextoGeracao& ctx, SaidaArquivo<L>& arq) {
+    paraCadaLinha(ctx, arq, [&](L& l) { arq.detalhe(l); });
 }
 
 // The bound values most selections take from the run.
