@@ -16,7 +16,6 @@
 namespace siga::generation::layouts {
 
 using database::Valor;
-using format::FORMATA_DATA;
 using format::LIMPA_TEXTO;
 using format::SO_NUMEROS;
 
@@ -215,7 +214,7 @@ std::string numeroLancamento(const Col& reg) {
 // month, the month's first day when it is older, the month's last day when it has none.
 std::string dataDoItem(const format::Data& dtlan, const Periodo& periodo) {
     if (!format::DATA_VALIDA(dtlan)) return SO_NUMEROS(periodo.fimSql());
-    if (dtlan.mes() == periodo.inicio.mes() && dtlan.ano() == periodo.inicio.ano()) return FORMATA_DATA(dtlan);
+    if (dtlan.mes() == periodo.inicio.mes() && dtlan.ano() == periodo.inicio.ano()) return dataTce(dtlan);
     return SO_NUMEROS(periodo.inicioSql());
 }
 
