@@ -27,9 +27,17 @@ enum class Formato {
              // cut as the layout says, and reported
     Valor,   // an amount's VALOR_TEXTO, then FORMATA_VALOR of the width; an amount with
              // more digits than the width is cut as the layout says, and reported
+    // Written as built, like Texto; they say what the field holds, for whoever checks a
+    // file against its description:
+    Data,          // FORMATA_DATA: ddmmyyyy, or spaces for no date
+    ValorEscrito,  // an amount the file's code has already framed (ArquivoEmGeracao::valor):
+                   // the width's digits, zero-filled
 };
 
 // One field of a detail record.
+// A date field: ddmmyyyy.
+inline constexpr int LARGURA_DATA = 8;
+
 template <class Linha>
 struct CampoTce {
     std::string nome;  // as the court's layout names it: "Unidade Gestora", "Exercício" ...
@@ -58,6 +66,15 @@ struct CampoTce {
     // FORMATA_VALOR of the width.
     static CampoTce monetario(std::string nome, int largura, std::function<std::string(const Linha&)> f) {
         return CampoTce{std::move(nome), largura, std::move(f), Formato::Valor};
+    }
+    // A date field: the builder gives FORMATA_DATA of the date (eight spaces for none).
+    static CampoTce data(std::string nome, std::function<std::string(const Linha&)> f) {
+        return CampoTce{std::move(nome), LARGURA_DATA, std::move(f), Formato::Data};
+    }
+    // An amount the file's code has framed already (ArquivoEmGeracao::valor, which logs a
+    // null or too wide amount under the record's key): written as given.
+    static CampoTce valorEscrito(std::string nome, int largura, std::function<std::string(const Linha&)> f) {
+        return CampoTce{std::move(nome), largura, std::move(f), Formato::ValorEscrito};
     }
 };
 
