@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "format/funcoes.h"
-#include "generation/auxiliares.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
 #include "generation/layouts/regras_comuns.h"

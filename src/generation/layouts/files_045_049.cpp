@@ -7,7 +7,6 @@
 
 #include "format/funcoes.h"
 #include "format/utf8.h"
-#include "generation/auxiliares.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
 #include "generation/layouts/regras_comuns.h"
