@@ -177,31 +177,29 @@ TEST(Arquivo025, VeiculoComOValorEABaixaDoSeuBem) {
 
     c.gerarArquivo(25, c.parametros(MARCO));
 
-    EXPECT_EQ(corposOrdenados(c.linhas("Frota.txt")),
-              ordenados({
-                  "1"                                   // record type
-                      + std::string("1234")             // managing unit
-                      + esq("ABC1D23", 15)              // plate
-                      + dir("3", 2)                     // vehicle type
-                      + dir("45", 3)                    // make
-                      + dir("3", 2)                     // diesel
-                      + "0000"                          // fixed
-                      + dir("123456789", 20)            // registration number
-                      + esq("9BWZZZ377VT004251", 25)    // chassis, clean
-                      + "2010"                          // model year
-                      + "N"                             // fixed
-                      + brancos(16)                     //
-                      + centavos(4450000)               // 45000.00 - 500.00
-                      + "2"                             // fixed
-                      + brancos(10)                     //
-                      + "10032010"                      // acquisition
-                      + "15012012",                     // write-off of the asset
-                  "1" + std::string("1234") + esq("XYZ9876", 15) + dir("12", 2) + "123" + dir("1", 2) + "0000" +
-                      brancos(20) + brancos(25) + "2005" + "N" + brancos(16) + ZERO_16 + "2" + brancos(10) +
-                      brancos(8) + brancos(8),
-              }));
-    EXPECT_EQ(c.linhas("Frota.txt").front(), header("Frota"));
-    EXPECT_EQ(c.linhas("Frota.txt").back(), trailer(4));
+    confereArquivo(c, "Frota.txt", "Frota",
+                   {
+                       "1"                                   // record type
+                           + std::string("1234")             // managing unit
+                           + esq("ABC1D23", 15)              // plate
+                           + dir("3", 2)                     // vehicle type
+                           + dir("45", 3)                    // make
+                           + dir("3", 2)                     // diesel
+                           + "0000"                          // fixed
+                           + dir("123456789", 20)            // registration number
+                           + esq("9BWZZZ377VT004251", 25)    // chassis, clean
+                           + "2010"                          // model year
+                           + "N"                             // fixed
+                           + brancos(16)                     //
+                           + centavos(4450000)               // 45000.00 - 500.00
+                           + "2"                             // fixed
+                           + brancos(10)                     //
+                           + "10032010"                      // acquisition
+                           + "15012012",                     // write-off of the asset
+                       "1" + std::string("1234") + esq("XYZ9876", 15) + dir("12", 2) + "123" + dir("1", 2) + "0000" +
+                           brancos(20) + brancos(25) + "2005" + "N" + brancos(16) + ZERO_16 + "2" + brancos(10) +
+                           brancos(8) + brancos(8),
+                   });
     EXPECT_TRUE(errosDoArquivo(c, 25).empty());
     EXPECT_EQ(statusDe(c, "Frota.txt"), "1");
 }
@@ -574,18 +572,17 @@ TEST(Arquivo029, PublicacoesDoMes) {
 
     c.gerarArquivo(29, c.parametros(JANEIRO));
 
-    EXPECT_EQ(corposOrdenados(c.linhas("PubLic.txt")),
-              ordenados({
-                  "1"                                              // record type
-                      + esq("001/2012", 36)                        // process
-                      + "1234"                                     // managing unit
-                      + "31012012"                                 // publication date
-                      + "     0"                                   // fixed
-                      + esq("DIARIO OFICIAL DO MUNICIPIO", 50)     // medium, clean
-                      + "201201",                                  // reference period of the publication
-                  "1" + esq("002/2012", 36) + "1234" + "01012012" + "     0" + brancos(50) + "201201",
-              }));
-    EXPECT_EQ(c.linhas("PubLic.txt").size(), 4u);
+    confereArquivo(c, "PubLic.txt", "PubLic",
+                   {
+                       "1"                                              // record type
+                           + esq("001/2012", 36)                        // process
+                           + "1234"                                     // managing unit
+                           + "31012012"                                 // publication date
+                           + "     0"                                   // fixed
+                           + esq("DIARIO OFICIAL DO MUNICIPIO", 50)     // medium, clean
+                           + "201201",                                  // reference period of the publication
+                       "1" + esq("002/2012", 36) + "1234" + "01012012" + "     0" + brancos(50) + "201201",
+                   });
     EXPECT_EQ(statusDe(c, "PubLic.txt"), "1");
 }
 
@@ -609,21 +606,20 @@ TEST(Arquivo030, ItensDosProcessosHomologadosNoMes) {
 
     c.gerarArquivo(30, c.parametros(JANEIRO));
 
-    EXPECT_EQ(corposOrdenados(c.linhas("ItemLic.txt")),
-              ordenados({
-                  "1"                                    // record type
-                      + std::string("1234")              // managing unit
-                      + esq("001/2012", 36)              // process
-                      + dir("1", 6)                      // item
-                      + esq("PAPEL A4 75GM²", 60)        // description, clean
-                      + "31012012"                       // homologation
-                      + centavos(1250)                   // quantity 12.50
-                      + "201201"                         // reference period of the homologation
-                      + "RES",                           // unit, clean, cut
-                  "1" + std::string("1234") + esq("001/2012", 36) + dir("2", 6) + esq("CANETA ESFEROGRAFICA", 60) +
-                      "31012012" + centavos(100000) + "201201" + "UNI",
-              }));
-    EXPECT_EQ(c.linhas("ItemLic.txt").size(), 4u);
+    confereArquivo(c, "ItemLic.txt", "ItemLic",
+                   {
+                       "1"                                    // record type
+                           + std::string("1234")              // managing unit
+                           + esq("001/2012", 36)              // process
+                           + dir("1", 6)                      // item
+                           + esq("PAPEL A4 75GM²", 60)        // description, clean
+                           + "31012012"                       // homologation
+                           + centavos(1250)                   // quantity 12.50
+                           + "201201"                         // reference period of the homologation
+                           + "RES",                           // unit, clean, cut
+                       "1" + std::string("1234") + esq("001/2012", 36) + dir("2", 6) + esq("CANETA ESFEROGRAFICA", 60) +
+                           "31012012" + centavos(100000) + "201201" + "UNI",
+                   });
     EXPECT_EQ(statusDe(c, "ItemLic.txt"), "1");
 }
 
