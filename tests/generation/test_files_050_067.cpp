@@ -28,20 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Valor reais(long long centavos) { return Valor(format::Decimal{centavos, 2}); }
-Valor nulo() { return Valor(); }
-Data jan(int dia) { return Data(2012, 1, dia); }
-
-// A whole file: header with its tag, the records in any order, trailer with the line count.
-void confereArquivo(const CenarioGeracao& c, const std::string& nome, const std::string& tag,
-                    const std::vector<std::string>& corpos) {
-    const auto linhas = c.linhas(nome);
-    ASSERT_EQ(linhas.size(), corpos.size() + 2) << nome;
-    EXPECT_EQ(linhas.front(), header(tag)) << nome;
-    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(corpos.size()) + 2)) << nome;
-    EXPECT_EQ(corposOrdenados(linhas), ordenados(corpos)) << nome;
-}
-
 // ---------------------------------------------------------------------------------------
 // The fixture: entity 1 (unit 1234) with two budget lines and an extra-budgetary one,
 // entity 2 (unit 999) with a line of its own, three creditors.
@@ -54,7 +40,7 @@ constexpr int FICHA_CAMARA = 9;    // entity 2
 constexpr int CNPJ = 1, CPF = 2, SEM_DOCUMENTO = 3;
 
 void base(CenarioGeracao& c) {
-    c.sql("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'CAMARA MUNICIPAL', 999, '2')");
+    outraUnidade(c);
     auto linha = [&](int ficha, int empresa, const char* poder, const char* orgao, const char* unidade,
                      const char* programa, const char* extra) {
         c.sql("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, PROGRAMA, PROJATIV, FUNCAO, "
@@ -130,7 +116,7 @@ std::map<std::string, std::string> campoPorChave(const CenarioGeracao& c, const 
     std::map<std::string, std::string> m;
     const auto linhas = c.linhas(nome);
     for (std::size_t i = 1; i + 1 < linhas.size(); ++i)
-        m[linhas[i].substr(inicioChave - 1, larguraChave)] = linhas[i].substr(inicio - 1, largura);
+        m[campo(linhas[i], inicioChave, larguraChave)] = campo(linhas[i], inicio, largura);
     return m;
 }
 
@@ -204,10 +190,10 @@ TEST(Arquivo050, PagamentosDaFolhaSomadosPorEmpenhoDiaESubempenho) {
     // In the order of the commitment numbers.
     const auto linhas = c.linhas("FolhaPgt.txt");
     ASSERT_EQ(linhas.size(), 6u);
-    EXPECT_EQ(linhas[1].substr(9, 10), dir("101", 10));
-    EXPECT_EQ(linhas[2].substr(9, 10), dir("101", 10));
-    EXPECT_EQ(linhas[3].substr(9, 10), dir("102", 10));
-    EXPECT_EQ(linhas[4].substr(9, 10), dir("102", 10));
+    EXPECT_EQ(campo(linhas[1], 10, 10), dir("101", 10));
+    EXPECT_EQ(campo(linhas[2], 10, 10), dir("101", 10));
+    EXPECT_EQ(campo(linhas[3], 10, 10), dir("102", 10));
+    EXPECT_EQ(campo(linhas[4], 10, 10), dir("102", 10));
     EXPECT_EQ(statusDe(c, "FolhaPgt.txt"), "1");
     EXPECT_TRUE(c.ultimoLog.empty());
 }
@@ -254,7 +240,7 @@ TEST(Arquivo050, QuaisPagamentosEntram) {
     c.gerarArquivo(50);
     std::set<std::string> escritos;
     const auto linhas = c.linhas("FolhaPgt.txt");
-    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) escritos.insert(linhas[i].substr(9, 10));
+    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) escritos.insert(campo(linhas[i], 10, 10));
     EXPECT_EQ(escritos, esperados);
     n = 0;
     for (const Caso& k : casos) {
@@ -271,8 +257,7 @@ TEST(Arquivo050, MesSemFolhaNaoDeixaArquivo) {
     empenho(c, {10, 101, FICHA_EDUCACAO, CNPJ, jan(2), "OR", "3.3.90.30.00", "Material"});
     rateio(c, 10, 101, nulo(), jan(10), reais(1000), "1");
     c.gerarArquivo(50);
-    EXPECT_FALSE(fs::exists(c.saida / "FolhaPgt.txt"));
-    EXPECT_EQ(statusDe(c, "FolhaPgt.txt"), "3");
+    semArquivo(c, "FolhaPgt.txt");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -466,18 +451,13 @@ TEST(Arquivos050a067, ValorVazioSaiComoZeroEEntraNoLog) {
     EXPECT_EQ(statusDe(c, "Contrato.txt"), "0");
     const auto aditivos = c.linhas("AdCont.txt");
     ASSERT_EQ(aditivos.size(), 3u);
-    EXPECT_EQ(aditivos[1].substr(221, 16), ZERO_16);
+    EXPECT_EQ(campo(aditivos[1], 222, 16), ZERO_16);
     EXPECT_EQ(statusDe(c, "AdCont.txt"), "0");
 
-    const std::string solucao = "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE";
-    EXPECT_EQ(errosDoArquivo(c, 61),
-              (std::vector<generation::LinhaErro>{linhaErro(
-                  61, "VALOR NÃO INFORMADO", "Contrato.txt CONTRATO CT-007/2012",
-                  "VALOR NÃO INFORMADO NO CAMPO \"Valor do Contrato\" - GRAVADO COMO ZERO", solucao)}));
-    EXPECT_EQ(errosDoArquivo(c, 63),
-              (std::vector<generation::LinhaErro>{linhaErro(
-                  63, "VALOR NÃO INFORMADO", "AdCont.txt CONTRATO CT-007/2012 TERMO TA-1",
-                  "VALOR NÃO INFORMADO NO CAMPO \"Valor do Aditivo\" - GRAVADO COMO ZERO", solucao)}));
+    EXPECT_EQ(errosDoArquivo(c, 61), (std::vector<generation::LinhaErro>{valorAusente(
+                                         61, "Contrato.txt CONTRATO CT-007/2012", "Valor do Contrato")}));
+    EXPECT_EQ(errosDoArquivo(c, 63), (std::vector<generation::LinhaErro>{valorAusente(
+                                         63, "AdCont.txt CONTRATO CT-007/2012 TERMO TA-1", "Valor do Aditivo")}));
     // The run went on to the end.
     ASSERT_FALSE(c.ultimoStatus.empty());
     EXPECT_EQ(c.ultimoStatus.back().numero, 99);

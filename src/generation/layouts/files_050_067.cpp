@@ -11,24 +11,14 @@
 #include "generation/auxiliares.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
+#include "generation/layouts/regras_comuns.h"
 
 namespace siga::generation::layouts {
 
-using database::Valor;
 using format::LIMPA_TEXTO;
 using format::SO_NUMEROS;
 
 namespace {
-
-std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
-
-// A date field: ddmmyyyy, or nothing (eight spaces once framed) when there is no date.
-std::string dataTce(const Col& c) { return format::FORMATA_DATA(c.data()); }
-
-// yyyymm: the year, then the month with two digits.
-std::string competencia(const Col& ano, const Col& mes) { return ano.texto() + format::ZEROS_ESQUERDA(mes.texto(), 2); }
 
 // A date inside a key of the error log, as the user reads it: dd/mm/aaaa.
 std::string dataLegivel(const Col& c) { return c.data().texto(); }
@@ -69,10 +59,7 @@ std::string chave050(const Linha050& l) {
 std::string historico050(const Linha050& l) { return LIMPA_TEXTO(l.PRODU.texto()); }
 
 void gerar050(ContextoGeracao& ctx, SaidaArquivo<Linha050>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha050 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha050& l) {
+    paraCadaLinha(ctx, arq, [&](Linha050& l) {
         l.valor = arq.valor(l.VAPAG.valor(), 16, "Valor Pago", chave050(l));
         arq.detalhe(l);
     });
@@ -115,10 +102,7 @@ std::string tipoDeContrato(std::string_view tipoco) {
 std::string chave061(const Linha061& l) { return "CONTRATO " + l.CODIGO.texto(); }
 
 void gerar061(ContextoGeracao& ctx, SaidaArquivo<Linha061>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha061 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha061& l) {
+    paraCadaLinha(ctx, arq, [&](Linha061& l) {
         l.valor = arq.valor(l.VALCON.valor(), 16, "Valor do Contrato", chave061(l));
         arq.detalhe(l);
     });
@@ -149,10 +133,7 @@ const char* const SQL_063 =
 std::string chave063(const Linha063& l) { return "CONTRATO " + l.CONTRATO.texto() + " TERMO " + l.TERMO.texto(); }
 
 void gerar063(ContextoGeracao& ctx, SaidaArquivo<Linha063>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha063 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha063& l) {
+    paraCadaLinha(ctx, arq, [&](Linha063& l) {
         l.valor = arq.valor(l.VALOR.valor(), 16, "Valor do Aditivo", chave063(l));
         arq.detalhe(l);
     });
@@ -204,7 +185,7 @@ std::vector<Passo> passos_050_067() {
                 C061::numero("Código Fixo", 2, [](const Linha061&) { return std::string("1"); }),
                 {"Objeto do Contrato", 100, [](const Linha061& l) { return LIMPA_TEXTO(l.OBJETO.texto()); }},
                 {"Tipo de Pessoa", 1,
-                 [](const Linha061& l) { return LIMPA_TEXTO(TIPO_PESSOA(l.INSMF.texto(), "1", "2")); }},
+                 [](const Linha061& l) { return LIMPA_TEXTO(tipoPessoa(l.INSMF)); }},
                 {"CPF/CNPJ do Contratado", 14, [](const Linha061& l) { return SO_NUMEROS(l.INSMF.texto()); }},
                 {"Nome do Contratado", 50, [](const Linha061& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
                 C061::data("Data da Assinatura", [](const Linha061& l) { return dataTce(l.DTASSI); }),
