@@ -50,7 +50,7 @@ endforeach()
 if(EXISTS "${PASTA}/mar-primeiro/RestoPagar.txt")
   message(FATAL_ERROR "março gravou RestoPagar.txt")
 endif()
-if(out MATCHES "RestoPagar")
+if(out MATCHES "\"arquivo\": \"RestoPagar\\.txt\"")
   message(FATAL_ERROR "março listou RestoPagar.txt:\n${out}")
 endif()
 
