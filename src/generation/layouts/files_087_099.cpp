@@ -20,8 +20,7 @@ using format::LIMPA_TEXTO;
 
 namespace {
 
-// The statements of this group filter on the managing unit and the month: the bound
-// values follow the statement.
+// The month's first and last day, for the statements that take every entity's rows.
 std::vector<Valor> periodo(const ContextoGeracao& ctx) { return {Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)}; }
 
 // yyyymm of a date; empty for no date (the number field is then blank).
