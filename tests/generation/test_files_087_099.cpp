@@ -25,47 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A whole file: header with its tag, the records in any order, trailer with the line count.
-void confereArquivo(const CenarioGeracao& c, const std::string& nome, const std::string& tag,
-                    const std::vector<std::string>& corpos) {
-    const auto linhas = c.linhas(nome);
-    ASSERT_EQ(linhas.size(), corpos.size() + 2) << nome;
-    EXPECT_EQ(linhas.front(), header(tag)) << nome;
-    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(corpos.size()) + 2)) << nome;
-    EXPECT_EQ(corposOrdenados(linhas), ordenados(corpos)) << nome;
-}
-
-// A whole file whose records come in a fixed order.
-void confereArquivoEmOrdem(const CenarioGeracao& c, const std::string& nome, const std::string& tag,
-                           const std::vector<std::string>& corpos) {
-    const auto linhas = c.linhas(nome);
-    ASSERT_EQ(linhas.size(), corpos.size() + 2) << nome;
-    EXPECT_EQ(linhas.front(), header(tag)) << nome;
-    for (std::size_t i = 0; i < corpos.size(); ++i)
-        EXPECT_EQ(linhas[i + 1], corpos[i] + seq(static_cast<int>(i) + 2)) << nome << " registro " << i + 1;
-    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(corpos.size()) + 2)) << nome;
-}
-
-Valor reais(long long centavos) { return Valor(format::Decimal{centavos, 2}); }
-const Valor NULO;
-
-const std::string SOLUCAO_VALOR = "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE";
-
-generation::LinhaErro valorAusente(int arquivo, const std::string& id, const std::string& campo) {
-    return linhaErro(arquivo, "VALOR NÃO INFORMADO", id,
-                     "VALOR NÃO INFORMADO NO CAMPO \"" + campo + "\" - GRAVADO COMO ZERO", SOLUCAO_VALOR);
-}
-
 std::string conteudo(const fs::path& arquivo) {
     std::ifstream in(arquivo, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-// Entity 2 is another managing unit: its rows never reach unit 1234's files.
-void outraUnidade(CenarioGeracao& c) {
-    c.sql("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'CAMARA MUNICIPAL', 999, '2')");
 }
 
 void fontes(CenarioGeracao& c) {
@@ -88,7 +52,7 @@ void contas(CenarioGeracao& c) {
               {conta, empresa, banco, balcoTce});
     };
     conta("12345-6", 1, "001", "111110100");
-    conta("CX01", 1, NULO, "111110200");
+    conta("CX01", 1, nulo(), "111110200");
     conta("777", 1, "000", "111110300");
     conta("SEMPLANO", 1, "104", "111119999");
     conta("CAMARA-1", 2, "001", "111110100");
@@ -133,7 +97,7 @@ TEST(Arquivo087, LancamentosDeMesesAnterioresConciliadosNoMes) {
     lancamento(c, 602, "12345-6", Data(2012, 1, 10), reais(100), reais(0), Data(2012, 2, 29));
     lancamento(c, 603, "12345-6", Data(2012, 2, 10), reais(100), reais(0), Data(2012, 4, 1));
     lancamento(c, 604, "12345-6", Data(2012, 2, 10), reais(0), reais(0), Data(2012, 3, 10));
-    lancamento(c, 605, "12345-6", Data(2012, 2, 10), reais(100), reais(0), NULO);
+    lancamento(c, 605, "12345-6", Data(2012, 2, 10), reais(100), reais(0), nulo());
     lancamento(c, 606, "SEMPLANO", Data(2012, 2, 10), reais(100), reais(0), Data(2012, 3, 10));
     lancamento(c, 607, "CAMARA-1", Data(2012, 2, 10), reais(100), reais(0), Data(2012, 3, 10));
 
@@ -159,8 +123,7 @@ TEST(Arquivo087, NadaConciliadoNoMesNaoDeixaArquivo) {
     std::ofstream(c.saida / "Regulariza.txt") << "arquivo do mês passado\r\n";
     lancamento(c, 1, "12345-6", Data(2012, 3, 1), reais(100), reais(0), Data(2012, 3, 2));
     c.gerarArquivo(87, c.parametros("03 - Março"));
-    EXPECT_FALSE(fs::exists(c.saida / "Regulariza.txt"));
-    EXPECT_EQ(statusDe(c, "Regulariza.txt"), "3");
+    semArquivo(c, "Regulariza.txt");
 }
 
 // A debit or a credit left empty makes the sum empty: the record goes with zero, the log
@@ -168,7 +131,7 @@ TEST(Arquivo087, NadaConciliadoNoMesNaoDeixaArquivo) {
 TEST(Arquivo087, ValorAusenteGravaZeroERegistraNoLog) {
     CenarioGeracao c;
     contas(c);
-    lancamento(c, 77, "12345-6", Data(2012, 2, 20), reais(50000), NULO, Data(2012, 3, 5), "Deposito");
+    lancamento(c, 77, "12345-6", Data(2012, 2, 20), reais(50000), nulo(), Data(2012, 3, 5), "Deposito");
     c.gerarArquivo(87, c.parametros("03 - Março"));
     confereArquivo(c, "Regulariza.txt", "Regulariza",
                    {registro087("111110100-12345-6", "201202", "20022012", "05032012", "77", "201203", "DEPOSITO",
@@ -225,11 +188,11 @@ TEST(Arquivo091, ConsumoPorPlacaEmOrdemDePlaca) {
     requisicao(c, 4, Data(2012, 2, 29), "ABC1D23", reais(100), reais(100));
     requisicao(c, 5, Data(2012, 4, 1), "ABC1D23", reais(100), reais(100));
     requisicao(c, 6, Data(2012, 3, 10), "ABC1D23", reais(0), reais(100));
-    requisicao(c, 7, Data(2012, 3, 10), NULO, reais(100), reais(100));
+    requisicao(c, 7, Data(2012, 3, 10), nulo(), reais(100), reais(100));
 
     c.gerarArquivo(91, c.parametros("03 - Março"));
 
-    confereArquivoEmOrdem(c, "Combustivel.txt", "Combustivel",
+    confereEmOrdem(c, "Combustivel.txt", "Combustivel",
                           {
                               registro091("1234", "ABC1D23", " 1", "0003000", 8790, "201203"),
                               registro091("1234", "MNO9Z88", " 3", "0005575", 34310, "201203"),
@@ -253,7 +216,7 @@ TEST(Arquivo091, RequisicoesSemCadastroCompletoFicamDeFora) {
 
     c.gerarArquivo(91, c.parametros("03 - Março"));
 
-    confereArquivoEmOrdem(c, "Combustivel.txt", "Combustivel",
+    confereEmOrdem(c, "Combustivel.txt", "Combustivel",
                           {registro091("1234", "AAA1111", " 1", "0000100", 500, "201203")});
 }
 
@@ -293,7 +256,7 @@ TEST(Arquivo091, CodigoDoCombustivel) {
         {"g", "  ", "COMBUSTÍVEL \"g\" DO VEÍCULO NÃO TEM CÓDIGO NO TCM - CONSUMO ENVIADO SEM O CÓDIGO DO COMBUSTÍVEL"},
         {"E", "  ", "COMBUSTÍVEL \"E\" DO VEÍCULO NÃO TEM CÓDIGO NO TCM - CONSUMO ENVIADO SEM O CÓDIGO DO COMBUSTÍVEL"},
         {"", "  ", "VEÍCULO SEM COMBUSTÍVEL INFORMADO - CONSUMO ENVIADO SEM O CÓDIGO DO COMBUSTÍVEL"},
-        {NULO, "  ", "VEÍCULO SEM COMBUSTÍVEL INFORMADO - CONSUMO ENVIADO SEM O CÓDIGO DO COMBUSTÍVEL"},
+        {nulo(), "  ", "VEÍCULO SEM COMBUSTÍVEL INFORMADO - CONSUMO ENVIADO SEM O CÓDIGO DO COMBUSTÍVEL"},
     };
     for (const Caso& caso : casos) {
         const std::string nome = caso.combustivel.nulo() ? "(nulo)" : "\"" + caso.combustivel.texto() + "\"";
@@ -321,9 +284,9 @@ TEST(Arquivo091, ValorAusenteGravaZeroERegistraNoLog) {
     CenarioGeracao c;
     estoque(c);
     veiculo(c, "AAA1111", "G");
-    requisicao(c, 1, Data(2012, 1, 5), "AAA1111", reais(4000), NULO);
+    requisicao(c, 1, Data(2012, 1, 5), "AAA1111", reais(4000), nulo());
     c.gerarArquivo(91);
-    confereArquivoEmOrdem(c, "Combustivel.txt", "Combustivel",
+    confereEmOrdem(c, "Combustivel.txt", "Combustivel",
                           {registro091("1234", "AAA1111", " 1", "0004000", 0, "201201")});
     EXPECT_EQ(errosDoArquivo(c, 91), (std::vector<generation::LinhaErro>{
                                          valorAusente(91, "Combustivel.txt PLACA AAA1111", "VALOR")}));
@@ -352,7 +315,7 @@ void linhasDeRestos(CenarioGeracao& c) {
 
 struct Empenho {
     int pkemp = 0;
-    Valor pkempa = NULO;
+    Valor pkempa = nulo();
     int ficha = 1;
     Data datae;
     long long vadem = 0;
@@ -502,7 +465,7 @@ std::string registro095(const std::string& conta, const std::string& competencia
 TEST(Arquivo095, CadaTransferenciaDuasVezesEmOrdemDeNumero) {
     CenarioGeracao c;
     contas(c);
-    transferencia(c, 1002, Data(2012, 3, 31), "CX01", 70, NULO, 2, "Sem cheque");
+    transferencia(c, 1002, Data(2012, 3, 31), "CX01", 70, nulo(), 2, "Sem cheque");
     transferencia(c, 1001, Data(2012, 3, 1), "12345-6", 250000, "CH-000789", 3, "Transferência p/ conta-vinculada");
     // Left out: another month, another managing unit's account.
     transferencia(c, 1003, Data(2012, 2, 29), "12345-6", 100, "1", 2);
@@ -547,12 +510,12 @@ TEST(Arquivo095, TipoDeDocumentoENumeroDoCheque) {
         {1, "123", "5", "     123"},
         {4, "123", "5", "     123"},
         {7, "123", "5", "     123"},
-        {NULO, "123", "5", "     123"},
+        {nulo(), "123", "5", "     123"},
         // the cheque's digits without leading zeros; its first eight digits when longer
         {2, "DOC 0042-7", "1", "     427"},
         {2, "1234567890", "1", "12345678"},
         // no cheque: the transfer number
-        {2, NULO, "1", "    5001"},
+        {2, nulo(), "1", "    5001"},
         // a cheque without digits: blank
         {2, "TED", "1", "        "},
     };

@@ -10,37 +10,20 @@
 #include "format/funcoes.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
+#include "generation/layouts/regras_comuns.h"
 
 namespace siga::generation::layouts {
 
 using database::Valor;
-using format::FORMATA_DATA;
-using format::FORMATA_NUMERO;
 using format::LIMPA_TEXTO;
 
 namespace {
 
-// The month's first and last day, for the statements that take every entity's rows.
-std::vector<Valor> periodo(const ContextoGeracao& ctx) { return {Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)}; }
-
 // yyyymm of a date; empty for no date (the number field is then blank).
 std::string competenciaDaData(const format::Data& d) {
-    const std::string ddmmaaaa = FORMATA_DATA(d);
+    const std::string ddmmaaaa = dataTce(d);
     if (ddmmaaaa.size() != 8) return {};
     return ddmmaaaa.substr(4, 4) + ddmmaaaa.substr(2, 2);
-}
-
-// An amount written as its magnitude: a negative sum is turned positive first, so it
-// keeps all sixteen digits of its field.
-Valor magnitude(const Valor& v) {
-    if (v.nulo()) return v;
-    if (v.tipo() == Valor::Tipo::Decimal || v.tipo() == Valor::Tipo::Inteiro) {
-        format::Decimal d = v.decimal();
-        if (d.valor < 0) d.valor = -d.valor;
-        return Valor(d);
-    }
-    const double r = v.real();
-    return Valor(r < 0 ? -r : r);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -70,10 +53,7 @@ std::vector<Valor> parametros087(const ContextoGeracao& ctx) {
 }
 
 void gerar087(ContextoGeracao& ctx, SaidaArquivo<Linha087>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha087 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha087& l) {
+    paraCadaLinha(ctx, arq, [&](Linha087& l) {
         // An entry whose debit or credit is missing sums to nothing: written as zero and
         // logged, the run goes on.
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave087(l));
@@ -123,10 +103,7 @@ const char* const SQL_091 =
     "ORDER BY VEICULO.PLACA";
 
 void gerar091(ContextoGeracao& ctx, SaidaArquivo<Linha091>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha091 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha091& l) {
+    paraCadaLinha(ctx, arq, [&](Linha091& l) {
         const std::string chave = chave091(l);
         l.consumo = arq.valor(l.CONSUMO.valor(), 7, "CONSUMO", chave);
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave);
@@ -165,10 +142,7 @@ const char* const SQL_092 =
 std::vector<Valor> inicioDoPeriodo(const ContextoGeracao& ctx) { return {Valor(ctx.periodo.inicio)}; }
 
 void gerar092(ContextoGeracao& ctx, SaidaArquivo<Linha092>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha092 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha092& l) {
+    paraCadaLinha(ctx, arq, [&](Linha092& l) {
         l.fonte = ctx.fontes.FONTE_TCE(l.FONCODIGO.texto());
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave092(l));
         arq.detalhe(l);
@@ -201,13 +175,10 @@ const char* const SQL_093 =
     "(B.BALCO LIKE '3211%') GROUP BY 1,2,3,4,5,6,7";
 
 void gerar093(ContextoGeracao& ctx, SaidaArquivo<Linha093>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha093 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha093& l) {
+    paraCadaLinha(ctx, arq, [&](Linha093& l) {
         l.fonte = ctx.fontes.FONTE_TCE(l.FONCODIGO.texto());
         // The cancellation goes as its magnitude.
-        l.valor = arq.valor(magnitude(l.VALOR.valor()), 16, "VALOR", chave093(l));
+        l.valor = arq.valor(valorAbsoluto(l.VALOR.valor()), 16, "VALOR", chave093(l));
         arq.detalhe(l);
     });
 }
@@ -238,16 +209,8 @@ const char* const SQL_095 =
     "'2' AS MOV FROM TRANSFERENCIA T INNER JOIN DESCON B ON B.CONTA = T.CONTAORIGEM INNER JOIN TABEMPRESA Z ON "
     "Z.EMPRESA = B.EMPRESA WHERE (Z.CODAUDESP = ?) AND (T.DTLAN >= ? AND T.DTLAN <= ?) ORDER BY 1";
 
-std::vector<Valor> unidadeEPeriodoDuasVezes(const ContextoGeracao& ctx) {
-    const Valor u(ctx.unidade), i(ctx.periodo.inicio), f(ctx.periodo.fim);
-    return {u, i, f, u, i, f};
-}
-
 void gerar095(ContextoGeracao& ctx, SaidaArquivo<Linha095>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha095 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha095& l) {
+    paraCadaLinha(ctx, arq, [&](Linha095& l) {
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave095(l));
         arq.detalhe(l);
     });
@@ -274,8 +237,8 @@ std::vector<Passo> passos_087_099() {
                              [](const Linha087& l) { return competenciaDaData(l.DTLAN.data()); }),
                 C087::brancos("Brancos", 1),
                 C087::numero("Código Fixo", 1, [](const Linha087&) { return std::string("1"); }),
-                C087::data("Data do Lançamento", [](const Linha087& l) { return FORMATA_DATA(l.DTLAN.data()); }),
-                C087::data("Data da Conciliação", [](const Linha087& l) { return FORMATA_DATA(l.DTCONCILIA.data()); }),
+                C087::data("Data do Lançamento", [](const Linha087& l) { return dataTce(l.DTLAN); }),
+                C087::data("Data da Conciliação", [](const Linha087& l) { return dataTce(l.DTCONCILIA); }),
                 C087::numero("Número do Lançamento", 8, [](const Linha087& l) { return l.REG.texto(); }),
                 C087::numero("Competência da Conciliação", 6,
                              [](const Linha087& l) { return competenciaDaData(l.DTCONCILIA.data()); }),
@@ -306,7 +269,7 @@ std::vector<Passo> passos_087_099() {
                 C091::sequencia(),
             },
             .chave = chave091,
-            .selecoes = {selecao<Linha091>(91, SQL_091, periodo)},
+            .selecoes = {selecao<Linha091>(91, SQL_091, limitesDoPeriodo)},
             .gerar = gerar091,
         }),
 
@@ -347,12 +310,12 @@ std::vector<Passo> passos_087_099() {
                 C093::numero("Função", 2, [](const Linha093& l) { return l.FUNCAO.texto(); }),
                 C093::numero("Subfunção", 4, [](const Linha093& l) { return l.SUBFUNCAO.texto(); }),
                 C093::numero("Natureza", 2, [](const Linha093& l) { return l.NATUREZA.texto(); }),
-                C093::data("Data do Cancelamento", [](const Linha093& l) { return FORMATA_DATA(l.DATAE.data()); }),
+                C093::data("Data do Cancelamento", [](const Linha093& l) { return dataTce(l.DATAE); }),
                 C093::valorEscrito("Valor", 16, [](const Linha093& l) { return l.valor; }),
                 C093::sequencia(),
             },
             .chave = chave093,
-            .selecoes = {selecao<Linha093>(93, SQL_093, periodo)},
+            .selecoes = {selecao<Linha093>(93, SQL_093, limitesDoPeriodo)},
             .gerar = gerar093,
         }),
 
@@ -370,12 +333,12 @@ std::vector<Passo> passos_087_099() {
                 C095::numero("Tipo de Movimento", 1, [](const Linha095& l) { return l.MOV.texto(); }),
                 C095::fixo("Código Fixo", 1, "0"),
                 {"Histórico", 100, [](const Linha095& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C095::data("Data da Transferência", [](const Linha095& l) { return FORMATA_DATA(l.DTLAN.data()); }),
+                C095::data("Data da Transferência", [](const Linha095& l) { return dataTce(l.DTLAN); }),
                 C095::valorEscrito("Valor", 16, [](const Linha095& l) { return l.valor; }),
                 C095::numero("Número da Transferência", 8, [](const Linha095& l) { return l.NTRANSF.texto(); }),
                 C095::numero("Tipo de Documento", 1, [](const Linha095& l) { return l.TIPO.texto(); }),
                 // The layout keeps the cheque's first eight digits: a longer number is cut there.
-                {"Número do Cheque", 8, [](const Linha095& l) { return FORMATA_NUMERO(l.CHEQUE.texto(), 8); }},
+                {"Número do Cheque", 8, [](const Linha095& l) { return numeroDoCheque(l.CHEQUE.texto()); }},
                 C095::sequencia(),
             },
             .chave = chave095,
