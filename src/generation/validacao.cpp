@@ -437,10 +437,11 @@ private:
             const bool anoErrado = op_.ano && (!forma || v.substr(0, 4) != std::to_string(*op_.ano));
             const bool mesErrado = op_.mes && (!forma || doisDigitos(v, 4) != *op_.mes);
             if (anoErrado || mesErrado) {
-                std::string esperado = op_.ano ? std::to_string(*op_.ano) : "aaaa";
-                esperado += op_.mes ? std::string(*op_.mes < 10 ? "0" : "") + std::to_string(*op_.mes) : "mm";
-                problema(numero, coluna, c.nome,
-                         "é " + std::string(v) + ", mas a pasta é da competência " + esperado + " (aaaamm)");
+                const std::string mes = op_.mes ? std::string(*op_.mes < 10 ? "0" : "") + std::to_string(*op_.mes) : "";
+                const std::string pasta = op_.ano && op_.mes ? "da competência " + std::to_string(*op_.ano) + mes + " (aaaamm)"
+                                          : op_.mes          ? "do mês " + mes
+                                                             : "do exercício " + std::to_string(*op_.ano);
+                problema(numero, coluna, c.nome, "é " + std::string(v) + ", mas a pasta é " + pasta);
             }
             return;
         }

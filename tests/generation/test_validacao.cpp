@@ -326,6 +326,12 @@ TEST(Validacao, CamposDeNumeroValorEData) {
     const std::string deFevereiro = arquivoDeTeste({"1" "1234" "0000000000012345" "05032012" "201202"});
     EXPECT_TRUE(problemasDoTeste(deFevereiro, opcoes("1234", 2012, std::nullopt)).empty());
     EXPECT_TRUE(problemasDoTeste(deFevereiro, marco, true).empty());
+    // Only the month, or only the year, named.
+    EXPECT_EQ(problemasDoTeste(deFevereiro, opcoes(std::nullopt, std::nullopt, 3)),
+              std::vector<std::string>{"Teste.txt:2:30: Competência: é 201202, mas a pasta é do mês 03"});
+    EXPECT_TRUE(problemasDoTeste(deFevereiro, opcoes(std::nullopt, std::nullopt, 2)).empty());
+    EXPECT_EQ(problemasDoTeste(deFevereiro, opcoes(std::nullopt, 2013, std::nullopt)),
+              std::vector<std::string>{"Teste.txt:2:30: Competência: é 201202, mas a pasta é do exercício 2013"});
 }
 
 TEST(Validacao, CamposDoHeader) {
