@@ -10,8 +10,10 @@
 #include "database/tdm.h"
 #include "comum.h"
 #include "demo.h"
+#include "entidades.h"
 #include "gerar.h"
 #include "validar.h"
+#include "relatorio.h"
 #include "settings/caminho.h"
 #include "settings/caminhos_utf8.h"
 #include "settings/erros.h"
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     gerar->add_option("--entidade", og.entidade, "Código da Entidade Contábil (EMPRESA)");
     gerar->add_option("--data-mandato", og.dataMandato, "Início do mandato, DD/MM/AAAA");
     gerar->add_option("--tipo-ato", og.tipoAto, "Tipo de ato jurídico: 1 Lei, 2 Decreto, 3 Portaria, 4 Outros");
+    gerar->add_option("--relatorio", og.relatorio, "Grava o relatório de erros da geração neste arquivo PDF");
     gerar->add_flag("--mostrar-todos", og.mostrarTodos, "Lista também os arquivos sem informação ou não gerados");
     gerar->add_flag("--json", og.json, "Resumo em JSON na saída padrão");
     gerar->footer("Os valores não informados vêm das últimas entradas da tela de geração (TCMBAPARAM.ini).\n"
@@ -118,6 +121,18 @@ int main(int argc, char** argv) {
     validar->add_flag("--json", ov.json, "Resultado em JSON na saída padrão");
     validar->footer("Cada problema sai numa linha: Arquivo.txt:LINHA:COLUNA: campo: o que está errado.\n"
                     "Saída: 0 nenhum problema; 1 problemas encontrados; 2 pasta ilegível ou opção inválida.");
+    std::string instalacaoEntidades;
+    std::vector<std::string> definicoes;
+    auto* entidades = app.add_subcommand("entidades", "Lista as entidades contábeis e o seu Código SIGA (CODAUDESP), ou o define");
+    entidades->add_option("--instalacao", instalacaoEntidades, "Pasta da instalação (onde está o orla.ini)");
+    entidades->add_option("--definir", definicoes, "EMPRESA=CODAUDESP (código vazio desfaz o relacionamento)")
+        ->expected(1, -1);
+
+    std::string instalacaoRelatorio, arquivoRelatorio;
+    auto* relatorio = app.add_subcommand("relatorio-erros",
+                                         "Grava em PDF o relatório de erros do último LOG_ERROS.XML da instalação");
+    relatorio->add_option("--instalacao", instalacaoRelatorio, "Pasta da instalação (onde está o orla.ini)");
+    relatorio->add_option("ARQUIVO", arquivoRelatorio, "Arquivo PDF a gravar")->required();
 
     try {
         app.parse(argc, argv);
@@ -132,6 +147,8 @@ int main(int argc, char** argv) {
         if (*caminhos) return comandoCaminhos(instalacao);
         if (*gerar) return cli::comandoGerar(og);
         if (*validar) return cli::comandoValidar(ov);
+        if (*entidades) return cli::comandoEntidades(instalacaoEntidades, definicoes);
+        if (*relatorio) return cli::comandoRelatorioErros(instalacaoRelatorio, arquivoRelatorio);
     } catch (const std::exception& e) {
         std::cerr << "Erro: " << e.what() << "\n";
         return 2;
