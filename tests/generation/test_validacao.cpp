@@ -385,4 +385,40 @@ TEST(Validacao, NomesDasPartes) {
     for (const Caso& caso : casos) EXPECT_EQ(parteDoNome("Dotacao.txt", caso.nome), caso.parte) << caso.nome;
 }
 
+// A March run with 4901 budget lines: Dotacao_1.txt (4900 records) and Dotacao_2.txt.
+TEST(Validacao, ArquivoEmPartes) {
+    CenarioGeracao c;
+    c.sql("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, FONCODIGOTCE) VALUES ('01', 'Recursos Ordinarios', '0102')");
+    c.sql("INSERT INTO CONPLA_TCE (BALCO, TITCO, SEQ_TCE, TIPO) VALUES ('333903000', 'CONTA', '1', 'S')");
+    c.sql("EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 0; BEGIN WHILE (I < N) DO BEGIN I = I + 1; "
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
+          "CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, DOTAC, EXTRA, DT_INSERIR) VALUES "
+          "(:I, 1, '02', '03', '0301', '0001', '12', '361', '0015', '2005', '339030000000', '3', '3', '90', '30', "
+          "'00', '01', :I, 'N', '10.03.2012'); END END",
+          {4901});
+    const auto r = c.gerar(c.parametros("03 - Março"));
+    ASSERT_EQ(r.desfecho, DesfechoGeracao::Sucesso) << r.mensagem.texto;
+    ASSERT_TRUE(fs::exists(c.saida / "Dotacao_1.txt"));
+    ASSERT_TRUE(fs::exists(c.saida / "Dotacao_2.txt"));
+    ASSERT_FALSE(fs::exists(c.saida / "Dotacao.txt"));
+
+    const auto limpo = validarPasta(c.saida, opcoes("1234", 2012, 3));
+    EXPECT_TRUE(limpo.limpo()) << ::testing::PrintToString(textos(limpo.problemas));
+    for (const auto& a : limpo.arquivos)
+        if (a.nome == "Dotacao_1.txt") {
+            EXPECT_EQ(a.numero, 13);
+            EXPECT_EQ(a.linhas, 4902);
+        }
+
+    // A part missing in the numbering, and the whole file beside its parts.
+    fs::rename(c.saida / "Dotacao_2.txt", c.saida / "Dotacao_3.txt");
+    fs::copy_file(c.saida / "Dotacao_1.txt", c.saida / "Dotacao.txt");
+    EXPECT_EQ(textos(validarPasta(c.saida, opcoes("1234", 2012, 3)).problemas),
+              (std::vector<std::string>{
+                  "Dotacao.txt:0:0: Arquivo: a pasta tem também Dotacao_1.txt; o arquivo vai inteiro ou em partes, "
+                  "não dos dois jeitos",
+                  "Dotacao_3.txt:0:0: Arquivo: falta a parte Dotacao_2.txt",
+              }));
+}
+
 }  // namespace
