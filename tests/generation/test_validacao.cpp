@@ -421,4 +421,15 @@ TEST(Validacao, ArquivoEmPartes) {
               }));
 }
 
+// The check reads what each field holds from its description: a date field declared as
+// plain text would pass unchecked.
+TEST(Validacao, CamposDeDataDeclaradosComoData) {
+    for (const Passo& p : PASSOS()) {
+        if (p.tipo != TipoPasso::Produzido) continue;
+        for (const FormaCampo& c : p.campos)
+            if (c.largura == 8 && c.nome.rfind("Data ", 0) == 0)
+                EXPECT_NE(c.formato, Formato::Texto) << p.nomeArquivo << ": " << c.nome;
+    }
+}
+
 }  // namespace
