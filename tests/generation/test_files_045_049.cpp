@@ -193,8 +193,8 @@ TEST(Arquivos045a048, PagamentoSemValorSaiComoZero) {
     for (int n : {45, 46, 48}) {
         c.gerarArquivo(n);
         EXPECT_TRUE(c.ultimoLog.empty()) << n;
-        EXPECT_EQ(c.ultimoStatus.size(), 1U) << n;
-        if (!c.ultimoStatus.empty()) EXPECT_EQ(generation::codigoSituacao(c.ultimoStatus[0].status), "1") << n;
+        ASSERT_EQ(c.ultimoStatus.size(), 1U) << n;
+        EXPECT_EQ(generation::codigoSituacao(c.ultimoStatus[0].status), "1") << n;
     }
 
     confereArquivo(c, "PagEmp2.txt", "PagEmp2",
