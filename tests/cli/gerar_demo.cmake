@@ -16,6 +16,8 @@ set(comum --instalacao "${PASTA}/demo" --nome "SECRETARIO DE TESTE" --cpf 529982
 set(mensais ContaCont Dotacao Patrimonio Frota Licitaca ConvLic PubLic ItemLic PartLic Cotacao
             AltOrc RecLanc2 APrevRec MovConta Concilia Empenho MovEmp LiqEmp PagEmp2 PagExtraorc
             Retencao PagRetencao NotaFisc)
+# The agreements, works inspectors and works (070-086).
+list(APPEND mensais Convenio PartConv AdConv Fiscal Obra ObraFis ObraMed ObraContrato)
 function(exige_registros pasta arq contexto)
   if(NOT EXISTS "${pasta}/${arq}.txt")
     message(FATAL_ERROR "${contexto} não gravou ${arq}.txt")
@@ -55,7 +57,8 @@ endforeach()
 exige("${out}" "\"arquivo\": \"Cargos.txt\", \"rotulo\": \"001. CARGOS\", \"status\": \"4\"" "janeiro")
 exige("${out}" "\"unidade\": \"1234\"" "janeiro")
 # Files this layout version never produces are listed as not generated.
-foreach(nunca LimiteCred AlienacaoBEM Aplicacao_Alienacao EmpreSubvem CPartLic Dispensa)
+foreach(nunca LimiteCred AlienacaoBEM Aplicacao_Alienacao EmpreSubvem CPartLic Dispensa
+              DivFunda MovDivid DotConv Bolsa Concurso Area Pessoal BenefPen ProvApo ContrataMdo)
   string(REGEX MATCH "\"arquivo\": \"${nunca}\\.txt\"[^}]*\"status\": \"4\"" achado "${out}")
   if(NOT achado)
     message(FATAL_ERROR "janeiro não listou ${nunca}.txt como não gerado:\n${out}")
