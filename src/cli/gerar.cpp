@@ -18,6 +18,7 @@
 #include "format/utf8.h"
 #include "generation/entidades.h"
 #include "generation/geracao.h"
+#include "relatorio.h"
 #include "settings/caminhos_utf8.h"
 #include "settings/erros.h"
 #include "settings/instalacao.h"
@@ -287,7 +288,20 @@ int comandoGerar(const OpcoesGerar& op) {
     std::signal(SIGINT, anterior == SIG_ERR ? SIG_DFL : anterior);
     frente.limpaLinha();
 
+    // The error report of the run, when asked for and the run got as far as its log.
+    std::string falhaRelatorio;
+    if (op.relatorio && r.arquivoLog.empty()) {
+        falhaRelatorio = "a geração não chegou a começar, não há log de erros desta geração.";
+    } else if (op.relatorio) {
+        try {
+            gravarRelatorio(dm, geracao.log().linhas(), settings::caminhoDeUtf8(*op.relatorio));
+        } catch (const std::exception& e) {
+            falhaRelatorio = e.what();
+        }
+    }
+
     const auto& status = geracao.status().linhas();
+    if (!falhaRelatorio.empty()) std::cerr << "Relatório de erros não gravado: " << falhaRelatorio << "\n";
     if (op.json) {
         std::ostringstream o;
         o << "{\n  \"resultado\": " << json(nomeDesfecho(r.desfecho)) << ",\n  \"codigo_saida\": "
@@ -297,7 +311,10 @@ int comandoGerar(const OpcoesGerar& op) {
           << ",\n  \"pasta_saida\": " << json(p.pastaSaida)
           << ",\n  \"log_erros\": " << json(settings::utf8DeCaminho(r.arquivoLog))
           << ",\n  \"erros_registrados\": " << geracao.log().tamanho()
-          << ",\n  \"comandos_sql\": " << database::comandosExecutados() << ",\n  \"arquivos\": [";
+          << ",\n  \"comandos_sql\": " << database::comandosExecutados();
+        if (op.relatorio && !r.arquivoLog.empty() && falhaRelatorio.empty())
+            o << ",\n  \"relatorio\": " << json(*op.relatorio);
+        o << ",\n  \"arquivos\": [";
         for (std::size_t i = 0; i < status.size(); ++i) {
             const LinhaStatus& l = status[i];
             o << (i ? "," : "") << "\n    {\"numero\": " << l.numero << ", \"arquivo\": " << json(l.nomeArquivo)
@@ -336,6 +353,8 @@ int comandoGerar(const OpcoesGerar& op) {
         std::ostream& s = (r.desfecho == DesfechoGeracao::Sucesso) ? std::cout : std::cerr;
         s << "\n" << linhas(m.texto) << "\n";
     }
+    if (op.relatorio && !r.arquivoLog.empty() && falhaRelatorio.empty())
+        std::cout << "Relatório de erros: " << *op.relatorio << "\n";
     if (!r.arquivoLog.empty())
         std::cout << "Log de erros: " << settings::utf8DeCaminho(r.arquivoLog) << " (" << geracao.log().tamanho()
                   << (geracao.log().tamanho() == 1 ? " ocorrência" : " ocorrências") << ")\n";

@@ -8,6 +8,8 @@ namespace siga::cli {
 struct OpcoesGerar {
     std::string instalacao;
     std::optional<std::string> mes, unidade, nome, cpf, saida, entidade, dataMandato, tipoAto;
+    // Writes the error report (PDF) of the run's log here when the run has ended.
+    std::optional<std::string> relatorio;
     bool mostrarTodos = false;
     bool json = false;
 };

@@ -10,7 +10,9 @@
 #include "database/tdm.h"
 #include "comum.h"
 #include "demo.h"
+#include "entidades.h"
 #include "gerar.h"
+#include "relatorio.h"
 #include "settings/caminho.h"
 #include "settings/caminhos_utf8.h"
 #include "settings/erros.h"
@@ -102,11 +104,25 @@ int main(int argc, char** argv) {
     gerar->add_option("--entidade", og.entidade, "Código da Entidade Contábil (EMPRESA)");
     gerar->add_option("--data-mandato", og.dataMandato, "Início do mandato, DD/MM/AAAA");
     gerar->add_option("--tipo-ato", og.tipoAto, "Tipo de ato jurídico: 1 Lei, 2 Decreto, 3 Portaria, 4 Outros");
+    gerar->add_option("--relatorio", og.relatorio, "Grava o relatório de erros da geração neste arquivo PDF");
     gerar->add_flag("--mostrar-todos", og.mostrarTodos, "Lista também os arquivos sem informação ou não gerados");
     gerar->add_flag("--json", og.json, "Resumo em JSON na saída padrão");
     gerar->footer("Os valores não informados vêm das últimas entradas da tela de geração (TCMBAPARAM.ini).\n"
                   "Saída: 0 arquivos gerados; 1 gerados com inconsistências no log de erros; "
                   "2 geração recusada ou com falha; 130 cancelada (Ctrl-C).");
+
+    std::string instalacaoEntidades;
+    std::vector<std::string> definicoes;
+    auto* entidades = app.add_subcommand("entidades", "Lista as entidades contábeis e o seu Código SIGA (CODAUDESP), ou o define");
+    entidades->add_option("--instalacao", instalacaoEntidades, "Pasta da instalação (onde está o orla.ini)");
+    entidades->add_option("--definir", definicoes, "EMPRESA=CODAUDESP (código vazio desfaz o relacionamento)")
+        ->expected(1, -1);
+
+    std::string instalacaoRelatorio, arquivoRelatorio;
+    auto* relatorio = app.add_subcommand("relatorio-erros",
+                                         "Grava em PDF o relatório de erros do último LOG_ERROS.XML da instalação");
+    relatorio->add_option("--instalacao", instalacaoRelatorio, "Pasta da instalação (onde está o orla.ini)");
+    relatorio->add_option("ARQUIVO", arquivoRelatorio, "Arquivo PDF a gravar")->required();
 
     try {
         app.parse(argc, argv);
@@ -120,6 +136,8 @@ int main(int argc, char** argv) {
         if (*conexao) return comandoConexao(instalacao);
         if (*caminhos) return comandoCaminhos(instalacao);
         if (*gerar) return cli::comandoGerar(og);
+        if (*entidades) return cli::comandoEntidades(instalacaoEntidades, definicoes);
+        if (*relatorio) return cli::comandoRelatorioErros(instalacaoRelatorio, arquivoRelatorio);
     } catch (const std::exception& e) {
         std::cerr << "Erro: " << e.what() << "\n";
         return 2;

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Renders the desktop program's screens to docs/*.png without a display (offscreen): the
+# main window, the generation screen after the demo's January run with its error grid,
+# the entity relationship screen and the first page of the error report.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/.." && pwd)"
+build="$raiz/build"
+cmake --build "$build" -j2 --target siga siga-capturas
+trabalho="$(mktemp -d)"
+trap 'rm -rf "$trabalho"' EXIT
+"$build/src/cli/siga" demo "$trabalho/demo" >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/src/app/siga-capturas" "$trabalho/demo" "$raiz/docs"

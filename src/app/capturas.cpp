@@ -1,0 +1,112 @@
+// Renders the desktop program's screens to PNG files, without a display: the main window,
+// the generation screen after a January run with its error grid, the entity relationship
+// screen and the first page of the error report. Used for the README's pictures.
+//
+//   siga-capturas INSTALACAO PASTA_SAIDA
+#include <filesystem>
+#include <iostream>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+
+#include "app/comum/estilo.h"
+#include "app/comum/mensagens.h"
+#include "app/inicio.h"
+#include "database/conexao.h"
+#include "generation/cabecalho_relatorio.h"
+#include "generation/relatorio/relatorio_erros.h"
+#include "generation/ui/gera_arquivo_txt.h"
+#include "generation/ui/modelos_geracao.h"
+#include "relationships/ui/sigfis_entidade.h"
+
+namespace fs = std::filesystem;
+using namespace siga;
+
+namespace {
+void esperar(int ms) {
+    QEventLoop l;
+    QTimer::singleShot(ms, &l, &QEventLoop::quit);
+    l.exec();
+}
+
+bool salvar(QWidget* w, const fs::path& arquivo) {
+    const bool ok = w->grab().save(QString::fromStdString(arquivo.string()));
+    std::cout << (ok ? "gravado " : "FALHOU ") << arquivo.string() << "\n";
+    return ok;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "uso: siga-capturas INSTALACAO PASTA_SAIDA\n";
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TCM-BA"));
+    app::aplicarEstilo(app);
+    // Messages are answered at once: there is nobody to read them.
+    app::definirRespondedor([](const app::PedidoCaixa& p) {
+        std::cout << "mensagem: " << p.texto.toStdString() << "\n";
+        return app::RespostaCaixa{p.padrao, p.valorInicial};
+    });
+    const fs::path instalacao = fs::absolute(argv[1]);
+    const fs::path saida = fs::absolute(argv[2]);
+    fs::create_directories(saida);
+
+    app::LinhaComando linha;
+    linha.instalacao = instalacao.string();
+    auto programa = app::iniciar(linha);
+    if (!programa) return 1;
+    auto& janela = *programa->janela;
+    janela.resize(1366, 768);
+    janela.show();
+    esperar(200);
+    bool ok = salvar(&janela, saida / "tela_principal.png");
+
+    janela.abrirGeracao();
+    auto* g = janela.geracao();
+    if (!g) return 1;
+    g->findChild<QComboBox*>("cboMes")->setCurrentIndex(0);
+    g->findChild<QLineEdit*>("edNome")->setText(QStringLiteral("SECRETARIO DE DEMONSTRACAO"));
+    g->findChild<QLineEdit*>("edCPF")->setText(QStringLiteral("52998224725"));
+    g->findChild<QLineEdit*>("edCaminho")->setText(QString::fromStdString((instalacao / "saida_capturas").string()));
+    g->findChild<QLineEdit*>("edEmpresa")->setText(QStringLiteral("1"));
+    g->findChild<QLineEdit*>("edUnidade")->setText(QStringLiteral("1234"));
+    g->edUnidadeExit();
+    QEventLoop fim;
+    QObject::connect(g, &generation::ui::TfrmGeraArquivoTXT::execucaoTerminou, &fim, &QEventLoop::quit);
+    g->BtnGeraArqClick();
+    fim.exec();
+    // The first files of the list, where the files written are.
+    if (auto* lista = g->findChild<QTreeView*>("lstStatus")) lista->scrollToTop();
+    esperar(300);
+    ok = salvar(&janela, saida / "tela_geracao.png") && ok;
+
+    {
+        relationships::ui::TfrmSIGFISEntidade tela(*programa->sessao, &janela);
+        tela.resize(760, 420);
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_entidades.png") && ok;
+        tela.close();
+    }
+
+    {
+        generation::CabecalhoRelatorio cab;
+        database::Transacao t(programa->dm->conexao());
+        cab = generation::lerCabecalhoRelatorio(t);
+        t.commit();
+        const generation::relatorio::RelatorioErros rel(cab, g->modeloErros()->linhas());
+        const QImage pagina = rel.imagemPagina(0, 110);
+        const bool gravou = pagina.save(QString::fromStdString((saida / "relatorio_erros.png").string()));
+        std::cout << (gravou ? "gravado " : "FALHOU ") << (saida / "relatorio_erros.png").string() << "\n";
+        ok = gravou && ok;
+    }
+    return ok ? 0 : 1;
+}

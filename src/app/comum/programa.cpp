@@ -1,0 +1,12 @@
+#include "app/comum/programa.h"
+
+#include <QProcess>
+
+namespace siga::app {
+
+bool EXECUTA_PROGRAMA(const QString& programa, const QStringList& argumentos) {
+    if (programa.trimmed().isEmpty()) return false;
+    return QProcess::startDetached(programa, argumentos);
+}
+
+}  // namespace siga::app

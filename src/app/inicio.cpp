@@ -1,0 +1,43 @@
+#include "app/inicio.h"
+
+#include "app/comum/ajuda.h"
+#include "app/comum/mensagens.h"
+
+namespace siga::app {
+
+LinhaComando lerLinhaComando(const QStringList& argumentos) {
+    LinhaComando r;
+    for (int i = 0; i < argumentos.size(); ++i) {
+        const QString& a = argumentos[i];
+        if (a == QStringLiteral("--instalacao") && i + 1 < argumentos.size()) {
+            r.instalacao = argumentos[++i].toStdString();
+        } else if (a.startsWith(QStringLiteral("--instalacao="))) {
+            r.instalacao = a.mid(13).toStdString();
+        } else {
+            r.argumentos << a;
+        }
+    }
+    return r;
+}
+
+std::optional<Programa> iniciar(const LinhaComando& linha) {
+    Programa p;
+    try {
+        settings::Instalacao inst = settings::Instalacao::localizar(linha.instalacao);
+        definirPastaAjuda(inst.pasta());
+        p.dm = std::make_unique<database::Tdm>(inst.orlaIni());
+        p.sessao = std::make_unique<Sessao>(Sessao{std::move(inst), *p.dm});
+        // The database connects on its first use; the start-up check runs then.
+        p.dm->conexao();
+        p.janela = std::make_unique<TFrmPrincipalTCMBA>(*p.sessao, linha.argumentos);
+    } catch (const database::ErroBaseNaoEncontrada&) {
+        caixaSistema(nullptr, database::kTituloErroBase, database::kMensagemBaseNaoEncontrada, IconeCaixa::Erro);
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        caixaSistema(nullptr, "TCM-BA", std::string("O programa não pôde ser iniciado:\r") + e.what(), IconeCaixa::Erro);
+        return std::nullopt;
+    }
+    return p;
+}
+
+}  // namespace siga::app

@@ -1,0 +1,218 @@
+#include "app/principal.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/comum/ajuda.h"
+#include "app/comum/caminho_notas.h"
+#include "app/comum/mensagens.h"
+#include "app/comum/modal.h"
+#include "generation/ui/gera_arquivo_txt.h"
+#include "relationships/ui/sigfis_entidade.h"
+#include "settings/versao.h"
+
+namespace siga::app {
+
+using namespace textos_principal;
+
+TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, QWidget* pai)
+    : QMainWindow(pai), sessao_(sessao) {
+    setObjectName(QStringLiteral("FrmPrincipalTCMBA"));
+    resize(1280, 800);
+
+    auto* central = new QWidget(this);
+    auto* l = new QHBoxLayout(central);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+
+    auto* esquerdo = new QFrame(central);
+    esquerdo->setObjectName(QStringLiteral("pnlEsquerdo"));
+    esquerdo->setFixedWidth(190);
+    esquerdo->setStyleSheet(QStringLiteral(
+        "#pnlEsquerdo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d3f6e, stop:1 #2f6aa8); }"
+        " #pnlEsquerdo QGroupBox { color: white; font-weight: bold; border: 1px solid #8fb3de; border-radius: 4px;"
+        " margin-top: 14px; padding-top: 8px; }"
+        " #pnlEsquerdo QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; }"
+        " #pnlEsquerdo QPushButton { min-height: 34px; }"));
+    auto* le = new QVBoxLayout(esquerdo);
+    le->setContentsMargins(10, 10, 10, 10);
+    auto* siga = new QGroupBox(QStringLiteral("S I G A"), esquerdo);
+    siga->setObjectName(QStringLiteral("grpSIGA"));
+    auto* ls = new QVBoxLayout(siga);
+    btnGerar_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QStringLiteral("&Gerar Arquivos"), siga);
+    btnGerar_->setObjectName(QStringLiteral("btnGerarArquivos"));
+    btnGerar_->setToolTip(QStringLiteral("Gerar os arquivos do mês para o SIGA"));
+    ls->addWidget(btnGerar_);
+    le->addWidget(siga);
+    le->addStretch();
+    btnHelp_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Arquivo de &Help"), esquerdo);
+    btnHelp_->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp_->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda (F1)"));
+    btnHelp_->setShortcut(QKeySequence(Qt::Key_F1));
+    le->addWidget(btnHelp_);
+    l->addWidget(esquerdo);
+
+    mdi_ = new QMdiArea(central);
+    mdi_->setObjectName(QStringLiteral("mdi"));
+    mdi_->setBackground(QColor(226, 231, 238));
+    l->addWidget(mdi_, 1);
+    setCentralWidget(central);
+
+    btnSair_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Sai&r"), this);
+    btnSair_->setObjectName(QStringLiteral("btnSair"));
+    btnSair_->setFlat(true);
+    btnSair_->setToolTip(QStringLiteral("Fecha a tela aberta; sem tela aberta, encerra o programa"));
+    montarMenu(argumentos);
+    menuBar()->setCornerWidget(btnSair_, Qt::TopRightCorner);
+
+    for (int i = 0; i < 3; ++i) {
+        paineis_[i] = new QLabel(this);
+        paineis_[i]->setObjectName(QStringLiteral("pnlStatus%1").arg(i + 1));
+        paineis_[i]->setContentsMargins(8, 1, 8, 1);
+        paineis_[i]->setFrameShape(QFrame::StyledPanel);
+        paineis_[i]->setMinimumWidth(i == 2 ? 240 : 90);
+        statusBar()->addWidget(paineis_[i], i == 2 ? 1 : 0);
+    }
+
+    connect(btnGerar_, &QPushButton::clicked, this, &TFrmPrincipalTCMBA::abrirGeracao);
+    connect(btnHelp_, &QPushButton::clicked, this,
+            [this] { ABRE_AJUDA(this, QString::fromUtf8(TOPICO_PRINCIPAL)); });
+    connect(btnSair_, &QPushButton::clicked, this, &TFrmPrincipalTCMBA::sair);
+
+    // Opening: the client record, the caption, the first court codes of the budget lines.
+    const database::Cliente cli = sessao_.dm.qrCliente();
+    paineis_[0]->setText(QString::fromStdString(cli.mexer));
+    paineis_[2]->setText(QString::fromStdString(cli.clnt1));
+    const QString versao = QString::fromStdString(settings::VERSAO_EXE());
+    setWindowTitle(QString::fromUtf8(CAPTION) + versao);
+    paineis_[1]->setText(QString::fromUtf8("Versão: ") + versao);
+    codigosPreenchidos_ = sessao_.dm.preencherCodigosTce();
+}
+
+void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
+    auto emBreve = [this](QMenu* m, const char* caption) {
+        QAction* a = m->addAction(QString::fromUtf8(caption));
+        a->setEnabled(false);
+        a->setToolTip(QString::fromUtf8(EM_BREVE));
+        a->setStatusTip(QString::fromUtf8(EM_BREVE));
+        return a;
+    };
+
+    QMenu* rel = menuBar()->addMenu(QString::fromUtf8("      &Relacionamento das Tabelas"));
+    rel->setObjectName(QStringLiteral("mnuRelacionamento"));
+    rel->setToolTipsVisible(true);
+    QAction* ent = rel->addAction(QString::fromUtf8("Relacionamento das &Entidades Contábeis"));
+    connect(ent, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirEntidades);
+    rel->addSeparator();
+    emBreve(rel, "Relacionamento das Fontes de Recurso");
+    rel->addSeparator();
+    emBreve(rel, "Relacionamento da Receita");
+    rel->addSeparator();
+    emBreve(rel, "Relacionamento do Plano de Contas");
+
+    QMenu* tab = menuBar()->addMenu(QString::fromUtf8("      &Tabelas TCM - BA"));
+    tab->setObjectName(QStringLiteral("mnuTabelas"));
+    tab->setToolTipsVisible(true);
+    emBreve(tab, "Consulta Tabela de Itens de Receita");
+
+    QMenu* uti = menuBar()->addMenu(QString::fromUtf8("      &Utilitários"));
+    uti->setObjectName(QStringLiteral("mnuUtilitarios"));
+    uti->setToolTipsVisible(true);
+    emBreve(uti, "Acertar Envio do Elenco Contábil");
+    uti->addSeparator();
+    emBreve(uti, "Acertar Envio das Contas Correntes");
+    uti->addSeparator();
+    emBreve(uti, "Acerta Informações Gerais para Importação");
+    uti->addSeparator();
+    // The entry exists and does nothing.
+    uti->addAction(QString::fromUtf8("Acerta Cadastros Duplicador  (Fornecedores)"));
+    uti->addSeparator();
+    QAction* notas = uti->addAction(QString::fromUtf8("&Caminho do Editor de Texto (Bloco de Notas)"));
+    connect(notas, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirCaminhoNotas);
+    acaoImportarXls_ = emBreve(uti, "Importar Tabelas de XLS");
+    acaoImportarXls_->setVisible(argumentos.size() >= 2 && argumentos.at(1) == QString::fromUtf8(PALAVRA_MANUTENCAO));
+}
+
+QLabel* TFrmPrincipalTCMBA::painel(int i) const { return paineis_[i]; }
+
+QAction* TFrmPrincipalTCMBA::acao(const QString& caption) const {
+    for (QAction* m : menuBar()->actions())
+        if (m->menu())
+            for (QAction* a : m->menu()->actions())
+                if (!a->isSeparator() && QString(a->text()).remove(QChar('&')) == caption) return a;
+    return nullptr;
+}
+
+QMdiSubWindow* TFrmPrincipalTCMBA::filhaVisivel() const {
+    for (QMdiSubWindow* s : mdi_->subWindowList())
+        if (s->isVisible()) return s;
+    return nullptr;
+}
+
+generation::ui::TfrmGeraArquivoTXT* TFrmPrincipalTCMBA::geracao() const {
+    for (QMdiSubWindow* s : mdi_->subWindowList())
+        if (auto* g = qobject_cast<generation::ui::TfrmGeraArquivoTXT*>(s->widget()); g && s->isVisible()) return g;
+    return nullptr;
+}
+
+void TFrmPrincipalTCMBA::abrirGeracao() {
+    if (QMdiSubWindow* aberta = filhaVisivel()) {
+        if (!aberta->close()) return;  // a run still going, and the user kept it
+    }
+    setUpdatesEnabled(false);
+    auto* tela = new generation::ui::TfrmGeraArquivoTXT(sessao_);
+    QMdiSubWindow* sub = mdi_->addSubWindow(tela);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+    setUpdatesEnabled(true);
+    tela->setFocus();
+}
+
+void TFrmPrincipalTCMBA::sair() {
+    if (QMdiSubWindow* aberta = filhaVisivel()) {
+        aberta->close();
+        return;
+    }
+    close();
+}
+
+void TFrmPrincipalTCMBA::abrirEntidades() {
+    relationships::ui::TfrmSIGFISEntidade tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirCaminhoNotas() {
+    std::filesystem::path arquivo;
+    try {
+        arquivo = sessao_.instalacao.arquivoTcmbaParam();
+    } catch (const std::exception& e) {
+        caixaSistema(this, "Atenção", e.what(), IconeCaixa::Erro);
+        return;
+    }
+    TfrmCaminhoNotas tela(arquivo, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::closeEvent(QCloseEvent* e) {
+    for (QMdiSubWindow* s : mdi_->subWindowList()) {
+        if (s->isVisible() && !s->close()) {
+            e->ignore();
+            return;
+        }
+    }
+    e->accept();
+}
+
+}  // namespace siga::app

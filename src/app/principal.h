@@ -1,0 +1,73 @@
+#pragma once
+// The main window (TFrmPrincipalTCMBA): the menu of the relationship and utility screens,
+// the left panel with "Gerar Arquivos" and the help button, "Sair", and the status bar
+// with the exercise, the program's version and the client.
+#include <QMainWindow>
+#include <QStringList>
+
+#include "app/comum/sessao.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPushButton;
+
+namespace siga::generation::ui {
+class TfrmGeraArquivoTXT;
+}
+
+namespace siga::app {
+
+namespace textos_principal {
+inline constexpr const char* TITULO_APLICACAO = "TCM-BA";
+inline constexpr const char* CAPTION = "Tribunal de Contas do Estado da Bahia - Versão: ";
+inline constexpr const char* EM_BREVE = "Disponível numa próxima versão do programa.";
+inline constexpr const char* PALAVRA_MANUTENCAO = "vortex";
+}  // namespace textos_principal
+
+class TFrmPrincipalTCMBA : public QMainWindow {
+    Q_OBJECT
+public:
+    // `argumentos`: the command line's arguments after the program's name (the second one
+    // may be the maintenance word).
+    TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, QWidget* pai = nullptr);
+
+    // The status bar's panels: exercise, version, client.
+    QLabel* painel(int i) const;
+    QMdiArea* mdi() const { return mdi_; }
+    QPushButton* btnSair() const { return btnSair_; }
+    QPushButton* btnGerarArquivos() const { return btnGerar_; }
+    QPushButton* btnHelp() const { return btnHelp_; }
+    QAction* acaoImportarXls() const { return acaoImportarXls_; }
+    // The entries of the menu by their caption (without the accelerator's "&").
+    QAction* acao(const QString& caption) const;
+    // The generation screen, when open.
+    generation::ui::TfrmGeraArquivoTXT* geracao() const;
+    // Rows the opening filled with their first court code (DESDIS, RECDIS).
+    std::uint64_t codigosPreenchidos() const { return codigosPreenchidos_; }
+
+    void abrirGeracao();
+    void sair();
+    void abrirEntidades();
+    void abrirCaminhoNotas();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void montarMenu(const QStringList& argumentos);
+    QMdiSubWindow* filhaVisivel() const;
+
+    Sessao& sessao_;
+    QMdiArea* mdi_;
+    QPushButton* btnSair_;
+    QPushButton* btnGerar_;
+    QPushButton* btnHelp_;
+    QLabel* paineis_[3];
+    QAction* acaoImportarXls_ = nullptr;
+    std::uint64_t codigosPreenchidos_ = 0;
+};
+
+}  // namespace siga::app

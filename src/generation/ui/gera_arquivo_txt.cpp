@@ -1,0 +1,793 @@
+#include "generation/ui/gera_arquivo_txt.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "app/comum/abrir_diretorio.h"
+#include "app/comum/aguarde.h"
+#include "app/comum/estilo.h"
+#include "app/comum/mensagens.h"
+#include "app/comum/modal.h"
+#include "app/comum/programa.h"
+#include "courttables/tabela.h"
+#include "format/funcoes.h"
+#include "generation/cabecalho_relatorio.h"
+#include "generation/entidades.h"
+#include "generation/listas_ppa.h"
+#include "generation/ui/frente_tela.h"
+#include "generation/ui/modelos_geracao.h"
+#include "generation/ui/visualizar_erros.h"
+#include "relationships/ui/pesquisa_empresas.h"
+#include "settings/caminhos_utf8.h"
+#include "settings/ini_file.h"
+#include "settings/tcmbaparam.h"
+#include "settings/valores_usuario.h"
+
+namespace siga::generation::ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& t) { return t.toStdString(); }
+
+app::IconeCaixa icone(Icone i) {
+    switch (i) {
+        case Icone::Informacao: return app::IconeCaixa::Informacao;
+        case Icone::Aviso: return app::IconeCaixa::Aviso;
+        case Icone::Erro: return app::IconeCaixa::Erro;
+        case Icone::Nenhum: return app::IconeCaixa::Nenhum;
+    }
+    return app::IconeCaixa::Informacao;
+}
+
+// A caption of a group box, with its leading and trailing spaces.
+QGroupBox* grupo(const char* titulo, QWidget* pai) {
+    auto* g = new QGroupBox(QString::fromUtf8(titulo), pai);
+    return g;
+}
+
+const QDate kSemData(1899, 12, 30);
+
+}  // namespace
+
+TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(app::Sessao& sessao, QWidget* pai)
+    : QWidget(pai), sessao_(sessao), relogio_(relogioDoSistema) {
+    setObjectName(QStringLiteral("frmGeraArquivoTXT"));
+    setWindowTitle(QString::fromUtf8(textos_tela::CAPTION));
+    montar();
+
+    FrenteTela::Destino d;
+    d.mensagem = [this](Mensagem m) { mostrarMensagem(m); };
+    d.perguntar = [this](const Pergunta& p) -> std::size_t {
+        QStringList botoes;
+        for (const auto& o : p.opcoes) botoes << q(o);
+        const int r = app::caixaMensagem(this, app::textoTela(p.titulo), app::textoTela(p.texto),
+                                         app::IconeCaixa::Pergunta, botoes, static_cast<int>(p.padrao));
+        return r < 0 ? p.padrao : static_cast<std::size_t>(r);
+    };
+    d.rotulo = [this](std::string r) { lblStatus_->setText(q(r)); };
+    d.status = [this](std::optional<std::size_t> i, std::optional<LinhaStatus> l) {
+        const bool nova = i && l && *i >= static_cast<std::size_t>(modeloStatus_->rowCount());
+        modeloStatus_->aplicar(i, std::move(l));
+        if (nova) lstStatus_->scrollToBottom();
+    };
+    d.erro = [this](LinhaErro l) {
+        modeloErros_->adicionar(std::move(l));
+        if (!gradeErrosVisivel()) mostrarGradeErros(true);
+    };
+    frente_ = new FrenteTela(std::move(d), this);
+
+    FormShow();
+}
+
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() {
+    // A run still going (the program is ending): it is told to stop and awaited, its
+    // questions answered with their defaults; what it posts meanwhile is dropped.
+    frente_->encerrar();
+    fecharAoTerminar_ = false;
+    if (execucao_.joinable()) {
+        execucao_.request_stop();
+        while (emExecucao_ && execucao_.joinable()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (execucao_.joinable()) execucao_.join();
+    }
+}
+
+void TfrmGeraArquivoTXT::montar() {
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+
+    // Title panel
+    auto* topo = new QFrame(this);
+    topo->setObjectName(QStringLiteral("pnlTopo"));
+    topo->setStyleSheet(QStringLiteral(
+        "#pnlTopo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #163e73, stop:1 #3f7cc0); }"
+        " #pnlTopo QLabel { color: white; }"));
+    auto* lt = new QHBoxLayout(topo);
+    lt->setContentsMargins(12, 6, 12, 6);
+    pTitulo_ = new QLabel(topo);
+    pTitulo_->setObjectName(QStringLiteral("pTitulo"));
+    QFont ft = pTitulo_->font();
+    ft.setPointSizeF(ft.pointSizeF() * 1.6);
+    ft.setBold(true);
+    pTitulo_->setFont(ft);
+    lblENTIDADE_ = new QLabel(topo);
+    lblENTIDADE_->setObjectName(QStringLiteral("lblENTIDADE"));
+    lt->addWidget(pTitulo_);
+    lt->addStretch();
+    lt->addWidget(lblENTIDADE_);
+    raiz->addWidget(topo);
+
+    auto* corpo = new QWidget(this);
+    auto* lc = new QVBoxLayout(corpo);
+    lc->setContentsMargins(10, 8, 10, 6);
+    raiz->addWidget(corpo, 1);
+
+    // Inputs
+    auto* entradas = new QHBoxLayout;
+    lc->addLayout(entradas);
+
+    auto* colEsq = new QVBoxLayout;
+    auto* gMes = grupo(" Selecione a Referência ", corpo);
+    cboMes_ = new QComboBox(gMes);
+    cboMes_->setObjectName(QStringLiteral("cboMes"));
+    for (const auto& m : MESES()) cboMes_->addItem(q(m));
+    cboMes_->setCurrentIndex(-1);
+    cboMes_->setMinimumWidth(150);
+    lblPeriodo_ = new QLabel(gMes);
+    lblPeriodo_->setObjectName(QStringLiteral("lblPeriodo"));
+    auto* lm = new QVBoxLayout(gMes);
+    lm->addWidget(cboMes_);
+    lm->addWidget(lblPeriodo_);
+    colEsq->addWidget(gMes);
+    chINICIAL_ = new QCheckBox(QString::fromUtf8("Não Exportar Arquivos Iniciais"), corpo);
+    chINICIAL_->setObjectName(QStringLiteral("chINICIAL"));
+    chCheio_ = new QCheckBox(QString::fromUtf8(OPCAO_SOMENTE_PREENCHIDOS), corpo);
+    chCheio_->setObjectName(QStringLiteral("chCheio"));
+    chCheio_->setChecked(true);
+    colEsq->addWidget(chINICIAL_);
+    colEsq->addWidget(chCheio_);
+    colEsq->addStretch();
+    entradas->addLayout(colEsq);
+
+    auto* gResp = new QGroupBox(QString::fromUtf8("Responsável"), corpo);
+    auto* lr = new QGridLayout(gResp);
+    edNome_ = new QLineEdit(gResp);
+    edNome_->setObjectName(QStringLiteral("edNome"));
+    edNome_->setMinimumWidth(180);
+    edCPF_ = new QLineEdit(gResp);
+    edCPF_->setObjectName(QStringLiteral("edCPF"));
+    edCPF_->setMaxLength(14);
+    evDtInicio_ = new QDateEdit(gResp);
+    evDtInicio_->setObjectName(QStringLiteral("evDtInicio"));
+    evDtInicio_->setCalendarPopup(true);
+    evDtInicio_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    evDtInicio_->setMinimumDate(kSemData);
+    evDtInicio_->setSpecialValueText(QStringLiteral(" "));
+    evDtInicio_->setDate(kSemData);
+    cbAto_ = new QComboBox(gResp);
+    cbAto_->setObjectName(QStringLiteral("cbAto"));
+    cbAto_->addItems({QStringLiteral("1 - Lei"), QStringLiteral("2 - Decreto"), QStringLiteral("3 - Portaria"),
+                      QStringLiteral("4 - Outros")});
+    cbAto_->setCurrentIndex(-1);
+    auto rotulo = [&](const char* t, QWidget* alvo) {
+        auto* l = new QLabel(QString::fromUtf8(t), gResp);
+        l->setBuddy(alvo);
+        return l;
+    };
+    lr->addWidget(rotulo("Nome do Secretário Municipal Resnponsável:", edNome_), 0, 0, 1, 3);
+    lr->addWidget(edNome_, 1, 0, 1, 3);
+    lr->addWidget(rotulo("CPF: (99999999999)", edCPF_), 2, 0);
+    lr->addWidget(rotulo("Dt Ini. Mandato:", evDtInicio_), 2, 1);
+    lr->addWidget(rotulo("Tipo de Ato Juridico:", cbAto_), 2, 2);
+    lr->addWidget(edCPF_, 3, 0);
+    lr->addWidget(evDtInicio_, 3, 1);
+    lr->addWidget(cbAto_, 3, 2);
+    entradas->addWidget(gResp, 2);
+
+    auto* colDir = new QVBoxLayout;
+    auto* gCam = grupo(" Salvo Arquivos em: ", corpo);
+    edCaminho_ = new QLineEdit(gCam);
+    edCaminho_->setObjectName(QStringLiteral("edCaminho"));
+    btnAbrir_ = new QToolButton(gCam);
+    btnAbrir_->setObjectName(QStringLiteral("btnAbrir"));
+    btnAbrir_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    btnAbrir_->setToolTip(QString::fromUtf8("Escolher a pasta onde os arquivos são gravados"));
+    auto* lcam = new QHBoxLayout(gCam);
+    lcam->addWidget(edCaminho_, 1);
+    lcam->addWidget(btnAbrir_);
+    colDir->addWidget(gCam);
+
+    auto* linhaEnt = new QHBoxLayout;
+    auto* gEnt = grupo(" Entidade Contábil: ", corpo);
+    edEmpresa_ = new QLineEdit(gEnt);
+    edEmpresa_->setObjectName(QStringLiteral("edEmpresa"));
+    edEmpresa_->setMaximumWidth(70);
+    lblNome_ = new QLabel(gEnt);
+    lblNome_->setObjectName(QStringLiteral("lblNome"));
+    lblNome_->setMinimumWidth(60);
+    lblNome_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* lent = new QHBoxLayout(gEnt);
+    lent->addWidget(edEmpresa_);
+    lent->addWidget(lblNome_, 1);
+    auto* gUni = grupo(" Unidade Gestora: ", corpo);
+    edUnidade_ = new QLineEdit(gUni);
+    edUnidade_->setObjectName(QStringLiteral("edUnidade"));
+    edUnidade_->setMaximumWidth(90);
+    btnEntidade_ = new QToolButton(gUni);
+    btnEntidade_->setObjectName(QStringLiteral("btnEntidade"));
+    btnEntidade_->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    btnEntidade_->setToolTip(QStringLiteral("Pesquisar a Entidade Contábil"));
+    auto* luni = new QHBoxLayout(gUni);
+    luni->addWidget(edUnidade_);
+    luni->addWidget(btnEntidade_);
+    linhaEnt->addWidget(gEnt, 1);
+    linhaEnt->addWidget(gUni);
+    colDir->addLayout(linhaEnt);
+    colDir->addStretch();
+    entradas->addLayout(colDir, 3);
+
+    auto* botoes = new QVBoxLayout;
+    btnGeraArq_ = new QPushButton(QStringLiteral("&Gerar Arquivos"), corpo);
+    btnGeraArq_->setObjectName(QStringLiteral("btnGeraArq"));
+    btnGeraArq_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    btnGeraArq_->setMinimumHeight(34);
+    BitParar_ = new QPushButton(QStringLiteral("&Cancelar"), corpo);
+    BitParar_->setObjectName(QStringLiteral("BitParar"));
+    BitParar_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+    BitParar_->setEnabled(false);
+    btnVisualizar_ = new QPushButton(QStringLiteral("&Visualizar Erros"), corpo);
+    btnVisualizar_->setObjectName(QStringLiteral("btnVisualizar"));
+    btnVisualizar_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btnVisualizar_->hide();
+    BtnImportar_ = new QPushButton(QStringLiteral("Sequência"), corpo);
+    BtnImportar_->setObjectName(QStringLiteral("BtnImportar"));
+    BtnImportar_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Q));
+    BtnImportar_->setToolTip(QString::fromUtf8("Carrega as ações do PPA na sequência de importação (Alt+Q)"));
+    for (auto* b : {btnGeraArq_, BitParar_, btnVisualizar_, BtnImportar_}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    botoes->addStretch();
+    entradas->addLayout(botoes);
+
+    // Status list and error grid
+    divisor_ = new QSplitter(Qt::Vertical, corpo);
+    divisor_->setObjectName(QStringLiteral("Splitter"));
+    divisor_->setChildrenCollapsible(false);
+    auto* pnlStatus = new QWidget(divisor_);
+    auto* ls = new QVBoxLayout(pnlStatus);
+    ls->setContentsMargins(0, 6, 0, 0);
+    modeloStatus_ = new ModeloStatus(this);
+    lstStatus_ = new QTreeView(pnlStatus);
+    lstStatus_->setObjectName(QStringLiteral("lstStatus"));
+    lstStatus_->setModel(modeloStatus_);
+    lstStatus_->setRootIsDecorated(false);
+    lstStatus_->setUniformRowHeights(true);
+    lstStatus_->setAlternatingRowColors(true);
+    lstStatus_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstStatus_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstStatus_->header()->setStretchLastSection(true);
+    lstStatus_->setColumnWidth(ModeloStatus::Arquivo, 230);
+    lstStatus_->setColumnWidth(ModeloStatus::Linhas, 70);
+    lstStatus_->setColumnWidth(ModeloStatus::Data, 90);
+    lstStatus_->setColumnWidth(ModeloStatus::Tamanho, 90);
+    lstStatus_->setToolTip(QString::fromUtf8("Duplo clique abre o arquivo no editor de textos"));
+    ls->addWidget(lstStatus_, 1);
+    auto* legenda = new QHBoxLayout;
+    for (Situacao st : {Situacao::DadosIncorretos, Situacao::Gerado, Situacao::SendoPreenchido, Situacao::SemInformacao,
+                        Situacao::NaoGerado}) {
+        auto* ic = new QLabel(pnlStatus);
+        ic->setPixmap(iconeSituacao(st).pixmap(16, 16));
+        auto* tx = new QLabel(q(legendaStatus(st)), pnlStatus);
+        legenda->addWidget(ic);
+        legenda->addWidget(tx);
+        legenda->addSpacing(14);
+    }
+    legenda->addStretch();
+    ls->addLayout(legenda);
+
+    pnlErros_ = new QWidget(divisor_);
+    auto* le = new QVBoxLayout(pnlErros_);
+    le->setContentsMargins(0, 4, 0, 0);
+    auto* tituloErros = new QLabel(QString::fromUtf8(textos_tela::TITULO_ERROS), pnlErros_);
+    tituloErros->setObjectName(QStringLiteral("lblTituloErros"));
+    tituloErros->setStyleSheet(QStringLiteral(
+        "QLabel { background: #8b1e1e; color: white; font-weight: bold; padding: 3px 6px; }"));
+    modeloErros_ = new ModeloErros(this);
+    grdErros_ = new QTableView(pnlErros_);
+    grdErros_->setObjectName(QStringLiteral("grdErros"));
+    grdErros_->setModel(modeloErros_);
+    app::estiloGrade(grdErros_);
+    grdErros_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdErros_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdErros_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdErros_->verticalHeader()->hide();
+    grdErros_->verticalHeader()->setDefaultSectionSize(grdErros_->fontMetrics().height() + 6);
+    grdErros_->setWordWrap(false);
+    grdErros_->setColumnWidth(ModeloErros::Status, 32);
+    grdErros_->setColumnWidth(ModeloErros::Seq, 44);
+    grdErros_->setColumnWidth(ModeloErros::Tipo, 200);
+    grdErros_->setColumnWidth(ModeloErros::Id, 150);
+    grdErros_->setColumnWidth(ModeloErros::Erro, 340);
+    grdErros_->horizontalHeader()->setStretchLastSection(true);
+    le->addWidget(tituloErros);
+    le->addWidget(grdErros_, 1);
+    divisor_->addWidget(pnlStatus);
+    divisor_->addWidget(pnlErros_);
+    lc->addWidget(divisor_, 1);
+
+    // Status line and bars
+    auto* rodape = new QGridLayout;
+    lblStatus_ = new QLabel(corpo);
+    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+    QFont fs = lblStatus_->font();
+    fs.setBold(true);
+    lblStatus_->setFont(fs);
+    GParte_ = new QProgressBar(corpo);
+    GParte_->setObjectName(QStringLiteral("GParte"));
+    GParte_->setFormat(QString());
+    GParte_->setValue(0);
+    GTodos_ = new QProgressBar(corpo);
+    GTodos_->setObjectName(QStringLiteral("GTodos"));
+    GTodos_->setValue(0);
+    rodape->addWidget(lblStatus_, 0, 0, 1, 2);
+    rodape->addWidget(new QLabel(QStringLiteral("Arquivo:"), corpo), 1, 0);
+    rodape->addWidget(GParte_, 1, 1);
+    rodape->addWidget(new QLabel(QStringLiteral("Geral:"), corpo), 2, 0);
+    rodape->addWidget(GTodos_, 2, 1);
+    lc->addLayout(rodape);
+
+    timerProgresso_ = new QTimer(this);
+    timerProgresso_->setInterval(100);
+    connect(timerProgresso_, &QTimer::timeout, this, &TfrmGeraArquivoTXT::atualizarProgresso);
+
+    connect(btnGeraArq_, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnGeraArqClick);
+    connect(BitParar_, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BitPararClick);
+    connect(btnVisualizar_, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnVisualizarClick);
+    connect(BtnImportar_, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnImportarClick);
+    connect(btnAbrir_, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnAbrirClick);
+    connect(btnEntidade_, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnEntidadeClick);
+    connect(cboMes_, &QComboBox::currentIndexChanged, this, [this](int) { cboMesChange(); });
+    connect(lstStatus_, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) { lstStatusDblClick(i.row()); });
+
+    for (QWidget* w : std::initializer_list<QWidget*>{edNome_, edCPF_, evDtInicio_, cbAto_, edCaminho_, edEmpresa_,
+                                                      edUnidade_})
+        w->installEventFilter(this);
+
+    setTabOrder(cboMes_, edNome_);
+    setTabOrder(edNome_, edCPF_);
+    setTabOrder(edCPF_, evDtInicio_);
+    setTabOrder(evDtInicio_, cbAto_);
+    setTabOrder(cbAto_, edCaminho_);
+    setTabOrder(edCaminho_, btnAbrir_);
+    setTabOrder(btnAbrir_, edEmpresa_);
+    setTabOrder(edEmpresa_, edUnidade_);
+    setTabOrder(edUnidade_, btnEntidade_);
+    setTabOrder(btnEntidade_, btnGeraArq_);
+}
+
+void TfrmGeraArquivoTXT::FormShow() {
+    // Multi-entity mode: the entity selected in the accounting system, on the title panel.
+    try {
+        const settings::ValoresUsuario v = settings::lerValoresUsuario();
+        lblENTIDADE_->clear();
+        if (v.multiEntidade()) {
+            if (auto n = courttables::inteiroDeTexto(v.empresa))
+                if (auto e = sessao_.dm.qrEntidade(*n))
+                    lblENTIDADE_->setText(QString::number(e->empresa) + QStringLiteral(". ") + q(e->nome));
+        }
+    } catch (const std::exception&) {
+        lblENTIDADE_->clear();
+    }
+
+    try {
+        exercicio_ = std::string(format::apara(sessao_.dm.qrCliente().mexer));
+    } catch (const std::exception& e) {
+        app::caixaSistema(this, "Atenção", std::string("Não foi possível ler o cadastro do cliente (CADCLI): ") + e.what(),
+                          app::IconeCaixa::Erro);
+    }
+    pTitulo_->setText(QStringLiteral("S I G A  -  ") + q(exercicio_));
+    BtnImportar_->setText(app::textoTela("Sequência \rde Importação"));
+
+    try {
+        const settings::TcmbaParam param(sessao_.instalacao.arquivoTcmbaParam());
+        const settings::EntradasGeracao e = param.lerEntradas();
+        QSignalBlocker bloqueio(cboMes_);  // opening computes no period
+        if (!e.nome.empty()) edNome_->setText(q(e.nome));
+        edCPF_->setText(q(e.cpf));
+        cbAto_->setCurrentIndex(cbAto_->findText(q(e.tipo)));
+        edCaminho_->setText(q(e.caminho));
+        edUnidade_->setText(q(e.unidade));
+        unidadeConsultada_ = e.unidade;
+        edEmpresa_->setText(q(e.codEnt));
+        lblNome_->setText(q(e.nomeEnt));
+        cboMes_->setCurrentIndex(cboMes_->findText(q(e.periodo)));
+        const QDate data = QDate::fromString(q(e.data), QStringLiteral("dd/MM/yyyy"));
+        evDtInicio_->setDate(data.isValid() ? data : kSemData);
+        if (!e.cheio.empty()) {
+            if (auto cheio = param.lerCheio()) chCheio_->setChecked(*cheio);
+        }
+    } catch (const std::exception& e) {
+        app::caixaSistema(this, "Atenção", e.what(), app::IconeCaixa::Aviso);
+    }
+    mostrarGradeErros(false);
+}
+
+int TfrmGeraArquivoTXT::percentualStatus() const {
+    try {
+        const std::filesystem::path arquivo =
+            settings::caminhoDeUtf8(sessao_.instalacao.CAMINHO("D")) / textos_tela::TCERJPARAM;
+        const std::string valor(format::apara(settings::ArquivoIni(arquivo).ler("TCERJ", "PNLERRO")));
+        // A value that is not a share of the split (absent, "99", not a number) gives 70 %.
+        if (valor.empty() || valor == "99") return 70;
+        const auto n = courttables::inteiroDeTexto(valor);
+        if (!n || *n < 1 || *n > 98) return 70;
+        return static_cast<int>(*n);
+    } catch (const std::exception&) {
+        return 70;
+    }
+}
+
+bool TfrmGeraArquivoTXT::gradeErrosVisivel() const { return !pnlErros_->isHidden(); }
+
+void TfrmGeraArquivoTXT::mostrarGradeErros(bool mostrar) {
+    if (!mostrar) {
+        pnlErros_->hide();
+        return;
+    }
+    pnlErros_->show();
+    const int p = percentualStatus();
+    const int total = std::max(divisor_->height(), 100);
+    divisor_->setSizes({total * p / 100, total * (100 - p) / 100});
+}
+
+const LogErros* TfrmGeraArquivoTXT::logErros() const {
+    if (emExecucao_ || !geracao_) return nullptr;
+    return &geracao_->log();
+}
+
+void TfrmGeraArquivoTXT::cboMesChange() {
+    const auto periodo = calcularPeriodo(s(cboMes_->currentText()), exercicio_);
+    if (!periodo) {
+        lblPeriodo_->clear();
+        return;
+    }
+    chINICIAL_->setChecked(naoExportarIniciaisDoMes(periodo->mes));
+    lblPeriodo_->setText(QString::fromUtf8("Período: %1 a %2")
+                             .arg(q(periodo->inicio.texto()), q(periodo->fim.texto())));
+}
+
+bool TfrmGeraArquivoTXT::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // Enter goes along the chain name, CPF, mandate date, act type, folder, entity, unit.
+            QWidget* proximo = nullptr;
+            if (o == edNome_) proximo = edCPF_;
+            else if (o == edCPF_) proximo = evDtInicio_;
+            else if (o == evDtInicio_) proximo = cbAto_;
+            else if (o == cbAto_) proximo = edCaminho_;
+            else if (o == edCaminho_) proximo = edEmpresa_;
+            else if (o == edEmpresa_) proximo = edUnidade_;
+            if (proximo) {
+                proximo->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    } else if (e->type() == QEvent::FocusOut && o == edUnidade_) {
+        const auto razao = static_cast<QFocusEvent*>(e)->reason();
+        if (razao != Qt::PopupFocusReason && razao != Qt::ActiveWindowFocusReason) {
+            // After the focus has really moved, so a dialog it opens does not start inside the event.
+            // A unit whose entity is already on the screen is not looked up again (the
+            // click on "Gerar Arquivos" has just done it).
+            QTimer::singleShot(0, this, [this] {
+                if (s(edUnidade_->text()) != unidadeConsultada_ || lblNome_->text().isEmpty()) edUnidadeExit();
+            });
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TfrmGeraArquivoTXT::edUnidadeExit() {
+    if (consultandoUnidade_ || emExecucao_) return;
+    const std::string unidade = s(edUnidade_->text());
+    if (format::EM_BRANCO(unidade)) {
+        lblNome_->clear();
+        return;
+    }
+    consultandoUnidade_ = true;
+    std::optional<EntidadeContabil> e;
+    bool falhou = false;
+    try {
+        database::Transacao t(sessao_.dm.conexao());
+        e = entidadeDaUnidade(t, unidade);
+        t.commit();
+    } catch (const std::exception& x) {
+        falhou = true;
+        app::caixaSistema(this, "Atenção", std::string("Não foi possível procurar a entidade: ") + x.what(),
+                          app::IconeCaixa::Erro);
+    }
+    if (e) {
+        lblNome_->setText(q(e->NOME));
+        lblNome_->setToolTip(q(e->NOME));
+        edEmpresa_->setText(q(e->EMPRESA));
+        edUnidade_->setText(q(e->CODAUDESP));
+        unidadeConsultada_ = e->CODAUDESP;
+    } else if (!falhou) {
+        btnEntidadeClick();
+    }
+    consultandoUnidade_ = false;
+}
+
+void TfrmGeraArquivoTXT::btnEntidadeClick() {
+    // The unit box loses the focus to the pick list's window: that is no leaving of the
+    // box (the focus filter passes over a window change).
+    relationships::ui::TfrmPesquisaEmpresas pesquisa(sessao_, this);
+    pesquisa.exec();
+    if (auto r = pesquisa.escolhida()) {
+        const EscolhaEntidade esc = escolherEntidade(EntidadeContabil{r->EMPRESA, r->NOME, r->CODAUDESP});
+        edEmpresa_->setText(q(esc.entidade));
+        lblNome_->setText(q(esc.nomeEntidade));
+        if (esc.unidade) {
+            edUnidade_->setText(q(*esc.unidade));
+            unidadeConsultada_ = *esc.unidade;
+        }
+        else if (esc.aviso) app::caixaSistema(this, mensagens::TITULO, *esc.aviso, app::IconeCaixa::Aviso);
+    }
+    edUnidade_->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmGeraArquivoTXT::btnAbrirClick() {
+    app::TfrmOpenDiretorio dlg(edCaminho_->text(), this);
+    app::MOSTRA_MODAL(&dlg);
+    const QString p = dlg.pastaEscolhida();
+    if (!p.isEmpty() && QFileInfo(p).isDir()) edCaminho_->setText(p);
+}
+
+ParametrosGeracao TfrmGeraArquivoTXT::parametrosDaTela() const {
+    ParametrosGeracao p;
+    p.mes = cboMes_->currentIndex() < 0 ? std::string() : s(cboMes_->currentText());
+    p.nome = s(edNome_->text());
+    p.cpf = s(edCPF_->text());
+    p.dataMandato = evDtInicio_->date() == kSemData ? std::string() : s(evDtInicio_->date().toString("dd/MM/yyyy"));
+    p.tipoAto = cbAto_->currentIndex() < 0 ? std::string() : s(cbAto_->currentText());
+    p.pastaSaida = s(edCaminho_->text());
+    p.entidade = s(edEmpresa_->text());
+    p.nomeEntidade = s(lblNome_->text());
+    p.unidade = s(edUnidade_->text());
+    p.naoExportarIniciais = chINICIAL_->isChecked();
+    p.somentePreenchidos = chCheio_->isChecked();
+    return p;
+}
+
+void TfrmGeraArquivoTXT::BtnGeraArqClick() {
+    if (emExecucao_) return;  // a run never starts inside another
+    // A unit typed and not yet looked up (the click took the focus from its box): the
+    // entity is found first, as leaving the box does; the run starts only for a unit
+    // whose entity is known.
+    const std::string unidade = s(edUnidade_->text());
+    if (!format::EM_BRANCO(unidade) && unidade != unidadeConsultada_) {
+        edUnidadeExit();
+        if (s(edUnidade_->text()) != unidadeConsultada_) return;
+    }
+    cboMesChange();
+    const ParametrosGeracao p = parametrosDaTela();
+
+    AmbienteGeracao amb;
+    try {
+        amb = ambienteDaInstalacao(sessao_.instalacao, sessao_.dm);
+    } catch (const std::exception& e) {
+        app::caixaSistema(this, mensagens::TITULO, e.what(), app::IconeCaixa::Erro);
+        return;
+    }
+    amb.relogio = relogio_;
+
+    emExecucao_ = true;
+    pastaSaidaExecucao_ = p.pastaSaida;
+    btnGeraArq_->setEnabled(false);
+    btnVisualizar_->setEnabled(false);
+    btnVisualizar_->hide();
+    BitParar_->setEnabled(true);
+    modeloStatus_->limpar();
+    modeloErros_->limpar();
+    mostrarGradeErros(false);
+    lblStatus_->clear();
+    GParte_->setValue(0);
+    GTodos_->setValue(0);
+    timerProgresso_->start();
+
+    geracao_ = std::make_unique<GeracaoTxt>(std::move(amb), *frente_);
+    GeracaoTxt* g = geracao_.get();
+    FrenteTela* frente = frente_;
+    execucao_ = std::jthread([this, g, frente, p](std::stop_token parada) {
+        ResultadoGeracao r = g->gerar(p, parada);
+        QMetaObject::invokeMethod(frente, [this, r] { aoTerminar(r); }, Qt::QueuedConnection);
+    });
+}
+
+void TfrmGeraArquivoTXT::BitPararClick() {
+    if (!emExecucao_) return;
+    execucao_.request_stop();
+    BitParar_->setEnabled(false);
+    btnVisualizar_->setEnabled(true);
+    if (modeloErros_->rowCount() > 0) btnVisualizar_->show();
+    lblStatus_->setText(QString::fromUtf8(textos_tela::CANCELANDO));
+}
+
+void TfrmGeraArquivoTXT::mostrarMensagem(const Mensagem& m) {
+    app::caixaMensagem(this, app::textoTela(m.titulo), app::textoTela(m.texto), icone(m.icone));
+    focar(m.foco);
+}
+
+void TfrmGeraArquivoTXT::focar(Entrada e) {
+    switch (e) {
+        case Entrada::Mes: cboMes_->setFocus(); break;
+        case Entrada::Nome: edNome_->setFocus(); break;
+        case Entrada::Cpf: edCPF_->setFocus(); break;
+        case Entrada::Caminho: edCaminho_->setFocus(); break;
+        case Entrada::Entidade: edEmpresa_->setFocus(); break;
+        case Entrada::Unidade: edUnidade_->setFocus(); break;
+        case Entrada::Nenhuma: break;
+    }
+}
+
+void TfrmGeraArquivoTXT::atualizarProgresso() {
+    const Progresso p = frente_->progressoAtual();
+    GTodos_->setMaximum(std::max(1, p.maximoGeral));
+    GTodos_->setValue(std::min(p.posicaoGeral, std::max(1, p.maximoGeral)));
+    if (p.maximoArquivo > 0) {
+        GParte_->setMaximum(p.maximoArquivo);
+        GParte_->setFormat(QStringLiteral("%v de %m"));
+        GParte_->setValue(std::min(p.posicaoArquivo, p.maximoArquivo));
+    } else {
+        GParte_->setMaximum(std::max(1, p.posicaoArquivo));
+        GParte_->setFormat(p.posicaoArquivo > 0 ? QStringLiteral("%v linhas") : QString());
+        GParte_->setValue(p.posicaoArquivo);
+    }
+}
+
+void TfrmGeraArquivoTXT::aoTerminar(const ResultadoGeracao& r) {
+    if (execucao_.joinable()) execucao_.join();
+    emExecucao_ = false;
+    timerProgresso_->stop();
+    GParte_->setMaximum(100);
+    GParte_->setValue(0);
+    GParte_->setFormat(QString());
+    GTodos_->setValue(0);
+    lblStatus_->clear();
+    // The grid shows the run's log as it ended (the rows came one by one while it ran).
+    if (geracao_ && static_cast<std::size_t>(modeloErros_->rowCount()) != geracao_->log().tamanho())
+        modeloErros_->definir(geracao_->log().linhas());
+    const bool comErros = modeloErros_->rowCount() > 0;
+    if (comErros && !gradeErrosVisivel()) mostrarGradeErros(true);
+    btnGeraArq_->setEnabled(true);
+    btnVisualizar_->setEnabled(true);
+    btnVisualizar_->setVisible(comErros);
+    BitParar_->setEnabled(false);
+    emit execucaoTerminou(static_cast<int>(r.desfecho));
+    if (fecharAoTerminar_) close();
+}
+
+void TfrmGeraArquivoTXT::btnVisualizarClick() {
+    CabecalhoRelatorio cab;
+    {
+        app::Tfrmaguarde aguarde(window());
+        aguarde.mostrar();
+        try {
+            database::Transacao t(sessao_.dm.conexao());
+            cab = lerCabecalhoRelatorio(t);
+            t.commit();
+        } catch (const std::exception& e) {
+            aguarde.close();
+            app::caixaSistema(this, mensagens::TITULO,
+                              std::string("Não foi possível ler o cadastro do cliente (CADCLI): ") + e.what(),
+                              app::IconeCaixa::Erro);
+            return;
+        }
+    }
+    visualizarRelatorioErros(this, cab, modeloErros_->linhas());
+}
+
+void TfrmGeraArquivoTXT::BtnImportarClick() {
+    try {
+        database::Transacao t(sessao_.dm.conexao());
+        ListasPpa listas(t);
+        listas.CARREGA_ACOES_PPA();
+        t.commit();
+    } catch (const std::exception& e) {
+        app::caixaSistema(this, mensagens::TITULO, e.what(), app::IconeCaixa::Erro);
+        return;
+    }
+    app::caixaSistema(this, "", textos_tela::SEQUENCIA_OK, app::IconeCaixa::Nenhum);
+}
+
+void TfrmGeraArquivoTXT::lstStatusDblClick(int linha) {
+    if (linha < 0 || linha >= modeloStatus_->rowCount()) return;
+    const LinhaStatus& l = modeloStatus_->linhas()[static_cast<std::size_t>(linha)];
+    std::string programa;
+    try {
+        programa = settings::TcmbaParam(sessao_.instalacao.arquivoTcmbaParam()).lerBlocoNotas();
+    } catch (const std::exception& e) {
+        app::caixaSistema(this, mensagens::TITULO, e.what(), app::IconeCaixa::Aviso);
+        return;
+    }
+    if (format::EM_BRANCO(programa)) {
+        app::caixaSistema(this, mensagens::TITULO, textos_tela::EDITOR_NAO_DEFINIDO);
+        return;
+    }
+    const QString prog = q(std::string(format::apara(programa)));
+    if (!QFileInfo(prog).isFile()) {
+        app::caixaSistema(this, mensagens::TITULO, std::string(textos_tela::EDITOR_NAO_ENCONTRADO) + s(prog),
+                          app::IconeCaixa::Aviso);
+        return;
+    }
+    const std::string pasta = pastaSaidaExecucao_.empty() ? s(edCaminho_->text()) : pastaSaidaExecucao_;
+    const std::string arquivo =
+        l.caminho.empty() ? settings::utf8DeCaminho(settings::caminhoDeUtf8(pasta) / settings::caminhoDeUtf8(l.nomeArquivo))
+                          : l.caminho;
+    if (!app::EXECUTA_PROGRAMA(prog, {QDir::toNativeSeparators(q(arquivo))}))
+        app::caixaSistema(this, mensagens::TITULO, std::string(textos_tela::EDITOR_NAO_INICIADO) + s(prog),
+                          app::IconeCaixa::Aviso);
+}
+
+void TfrmGeraArquivoTXT::gravarCheio() {
+    try {
+        settings::TcmbaParam(sessao_.instalacao.arquivoTcmbaParam()).gravarCheio(chCheio_->isChecked());
+    } catch (const std::exception&) {
+        // The screen closes anyway; the option is only a preference.
+    }
+}
+
+void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* e) {
+    if (emExecucao_) {
+        if (fecharAoTerminar_) {
+            e->ignore();
+            return;
+        }
+        const int r = app::caixaMensagem(this, QString::fromUtf8(mensagens::TITULO),
+                                         app::textoTela(textos_tela::FECHAR_EM_EXECUCAO), app::IconeCaixa::Pergunta,
+                                         {QStringLiteral("Sim"), QString::fromUtf8("Não")}, 1);
+        if (r == 0 && emExecucao_) {
+            fecharAoTerminar_ = true;
+            BitPararClick();
+        }
+        if (r != 0 || emExecucao_) {
+            e->ignore();
+            return;
+        }
+        // The run ended while the question was open: the screen closes now.
+    }
+    gravarCheio();
+    e->accept();
+}
+
+}  // namespace siga::generation::ui

@@ -1,0 +1,151 @@
+#pragma once
+// The generation screen (TfrmGeraArquivoTXT): the month, the responsible official, the
+// output folder, the entity and its managing unit; "Gerar Arquivos" runs the monthly
+// generation on a thread of its own, while the status list, the error grid and the bars
+// follow it. The controls keep the names the system's documentation gives them.
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+#include <QWidget>
+
+#include "app/comum/sessao.h"
+#include "generation/geracao.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QTableView;
+class QTimer;
+class QToolButton;
+class QTreeView;
+
+namespace siga::generation::ui {
+
+class FrenteTela;
+class ModeloErros;
+class ModeloStatus;
+
+namespace textos_tela {
+inline constexpr const char* CAPTION = "Gerar Arquivos - SIGA (TCM-BA)";
+inline constexpr const char* TITULO_ERROS = "Loq de Erros - Arquivos Exportados";
+inline constexpr const char* EDITOR_NAO_DEFINIDO =
+    "Aplicativo para abrir o Arquivo ainda não foi definido.\r\rObs.: Para Defini-lo entre no menu "
+    "\"Utilitários\" e escolha a opção \r\"Caminho do Editor de Textos\".";
+inline constexpr const char* EDITOR_NAO_ENCONTRADO =
+    "O aplicativo definido para abrir os arquivos não foi encontrado:\r";
+inline constexpr const char* EDITOR_NAO_INICIADO = "Não foi possível abrir o arquivo com o aplicativo:\r";
+inline constexpr const char* FECHAR_EM_EXECUCAO =
+    "Há uma geração de arquivos em andamento.\rDeseja cancelá-la e fechar a tela?";
+inline constexpr const char* CANCELANDO = "Cancelando: a geração para quando o arquivo atual terminar...";
+inline constexpr const char* SEQUENCIA_OK = "oK";
+inline constexpr const char* TCERJPARAM = "TCERJPARAM.INI";
+}  // namespace textos_tela
+
+class TfrmGeraArquivoTXT : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmGeraArquivoTXT(app::Sessao& sessao, QWidget* pai = nullptr);
+    ~TfrmGeraArquivoTXT() override;
+
+    // "Now" for the records' headers and the status rows (default: the machine's clock).
+    void setRelogio(FonteRelogio relogio) { relogio_ = std::move(relogio); }
+
+    bool emExecucao() const { return emExecucao_; }
+    const std::string& exercicio() const { return exercicio_; }
+    // The share of the split the status list takes while the error grid shows (PNLERRO).
+    int percentualStatus() const;
+    bool gradeErrosVisivel() const;
+
+    ModeloStatus* modeloStatus() const { return modeloStatus_; }
+    ModeloErros* modeloErros() const { return modeloErros_; }
+    // The run's error log, once a run has ended (its rows are the grid's).
+    const LogErros* logErros() const;
+
+    // Event handlers, public so the main window and the tests reach them as a click would.
+    void BtnGeraArqClick();
+    void BitPararClick();
+    void btnVisualizarClick();
+    void BtnImportarClick();
+    void btnAbrirClick();
+    void btnEntidadeClick();
+    void edUnidadeExit();
+    void cboMesChange();
+    void lstStatusDblClick(int linha);
+
+signals:
+    // The run ended (any outcome), after its end-of-run message.
+    void execucaoTerminou(int desfecho);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void montar();
+    void FormShow();
+    void mostrarGradeErros(bool mostrar);
+    void aoTerminar(const ResultadoGeracao& r);
+    void mostrarMensagem(const Mensagem& m);
+    void atualizarProgresso();
+    void focar(Entrada e);
+    ParametrosGeracao parametrosDaTela() const;
+    void gravarCheio();
+
+    app::Sessao& sessao_;
+    std::string exercicio_;
+    FonteRelogio relogio_;
+
+    // Inputs
+    QComboBox* cboMes_;
+    QLineEdit* edNome_;
+    QLineEdit* edCPF_;
+    QDateEdit* evDtInicio_;
+    QComboBox* cbAto_;
+    QLineEdit* edCaminho_;
+    QToolButton* btnAbrir_;
+    QLineEdit* edEmpresa_;
+    QLabel* lblNome_;
+    QLineEdit* edUnidade_;
+    QToolButton* btnEntidade_;
+    QCheckBox* chINICIAL_;
+    QCheckBox* chCheio_;
+    QLabel* lblPeriodo_;
+    QLabel* lblENTIDADE_;
+    QLabel* pTitulo_;
+    // Buttons
+    QPushButton* btnGeraArq_;
+    QPushButton* BitParar_;
+    QPushButton* btnVisualizar_;
+    QPushButton* BtnImportar_;
+    // Results
+    QTreeView* lstStatus_;
+    QTableView* grdErros_;
+    QWidget* pnlErros_;
+    QSplitter* divisor_;
+    QLabel* lblStatus_;
+    QProgressBar* GParte_;
+    QProgressBar* GTodos_;
+    QTimer* timerProgresso_;
+
+    ModeloStatus* modeloStatus_;
+    ModeloErros* modeloErros_;
+    FrenteTela* frente_;
+    std::unique_ptr<GeracaoTxt> geracao_;
+    std::jthread execucao_;
+    bool emExecucao_ = false;
+    bool fecharAoTerminar_ = false;
+    bool consultandoUnidade_ = false;
+    std::string pastaSaidaExecucao_;
+    // The unit code the entity boxes were last filled for (looked up or chosen).
+    std::string unidadeConsultada_;
+};
+
+}  // namespace siga::generation::ui

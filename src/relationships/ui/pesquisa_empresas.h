@@ -1,0 +1,37 @@
+#pragma once
+// The entity pick list ("Pesquisa de Empresas"): every entity ordered by name; "&Ok" (or a
+// double-click on a row) closes with the current row chosen, "&Cancela" without.
+#include <optional>
+#include <vector>
+
+#include <QDialog>
+
+#include "app/comum/sessao.h"
+#include "relationships/entidades.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace siga::relationships::ui {
+
+class TfrmPesquisaEmpresas : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmPesquisaEmpresas(app::Sessao& sessao, QWidget* pai = nullptr);
+
+    // The current row, after "&Ok".
+    std::optional<EmpresaPesquisa> escolhida() const;
+    const std::vector<EmpresaPesquisa>& empresas() const { return empresas_; }
+
+    QTableWidget* grade() const { return grade_; }
+    QPushButton* btnOk() const { return btnOk_; }
+    QPushButton* btnCancela() const { return btnCancela_; }
+
+private:
+    std::vector<EmpresaPesquisa> empresas_;
+    QTableWidget* grade_;
+    QPushButton* btnOk_;
+    QPushButton* btnCancela_;
+};
+
+}  // namespace siga::relationships::ui

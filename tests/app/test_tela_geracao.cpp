@@ -1,0 +1,529 @@
+// The generation screen driven as a user would, on a copy of the demo installation: the
+// remembered inputs, the month, Enter along the inputs, the entity lookup, the checks
+// before a run, a whole January run on its own thread with its status list and error
+// grid, cancel, closing during a run, and opening a generated file.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+#include "apoio_telas.h"
+#include "generation/geracao.h"
+#include "generation/log_erros.h"
+#include "generation/ui/gera_arquivo_txt.h"
+#include "generation/ui/modelos_geracao.h"
+#include "relationships/ui/pesquisa_empresas.h"
+#include "settings/instalacao.h"
+#include "settings/tcmbaparam.h"
+
+using namespace siga;
+using namespace siga::teste;
+using generation::ui::TfrmGeraArquivoTXT;
+
+namespace {
+
+// A screen on a demo copy, with its own session.
+struct Tela {
+    InstalacaoDemo inst;
+    settings::Instalacao instalacao{inst.raiz};
+    database::Tdm dm{instalacao.orlaIni()};
+    app::Sessao sessao{instalacao, dm};
+    std::unique_ptr<TfrmGeraArquivoTXT> tela;
+    fs::path saida = inst.raiz / "saida";
+
+    Tela() { abrir(); }
+    void abrir() {
+        tela = std::make_unique<TfrmGeraArquivoTXT>(sessao);
+        tela->setRelogio([] { return generation::Relogio{format::Data(2026, 12, 12), 10, 20, 30}; });
+        tela->resize(1200, 760);
+    }
+    template <class W>
+    W* w(const char* nome) const {
+        W* x = tela->findChild<W*>(QString::fromLatin1(nome));
+        if (!x) qFatal("controle %s não encontrado", nome);
+        return x;
+    }
+    QLineEdit* ed(const char* nome) const { return w<QLineEdit>(nome); }
+    void mostrar() {
+        tela->show();
+        tela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tela.get()));
+    }
+    // The inputs of a January run of unit 1234.
+    void preencher(int mes = 0) {
+        w<QComboBox>("cboMes")->setCurrentIndex(mes);
+        ed("edNome")->setText(QStringLiteral("JOSE DA SILVA"));
+        ed("edCPF")->setText(QStringLiteral("52998224725"));
+        ed("edCaminho")->setText(QString::fromStdString(settings::utf8DeCaminho(saida)));
+        ed("edEmpresa")->setText(QStringLiteral("1"));
+        ed("edUnidade")->setText(QStringLiteral("1234"));
+        tela->edUnidadeExit();  // leaving the unit box fills the entity
+    }
+    // Clicks "Gerar Arquivos" and waits for the end of the run.
+    bool gerar() {
+        QSignalSpy fim(tela.get(), &TfrmGeraArquivoTXT::execucaoTerminou);
+        QTest::mouseClick(w<QPushButton>("btnGeraArq"), Qt::LeftButton);
+        return fim.count() > 0 || fim.wait(180000);
+    }
+    int linhaDoArquivo(const std::string& nome) const {
+        const auto& l = tela->modeloStatus()->linhas();
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i].nomeArquivo == nome) return static_cast<int>(i);
+        return -1;
+    }
+    fs::path tcmbaParam() const { return instalacao.arquivoTcmbaParam(); }
+};
+
+QString tela(const char* texto) { return app::textoTela(texto); }
+
+}  // namespace
+
+class TestTelaGeracao : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PastaTemporaria> usuario_;
+
+private slots:
+    void initTestCase() {
+        usuario_ = std::make_unique<PastaTemporaria>("siga-usuario");
+        isolarUsuario(usuario_->caminho());
+        demoModelo();
+    }
+
+    void abreComAsEntradasLembradasEOMesRecalculaOPeriodo() {
+        Tela t;
+        settings::EntradasGeracao e;
+        e.nome = "MARIA DAS DORES";
+        e.cpf = "12345678909";
+        e.data = "15/03/2009";
+        e.tipo = "2 - Decreto";
+        e.caminho = "/tmp/saida-lembrada/";
+        e.unidade = "1235";
+        e.codEnt = "2";
+        e.nomeEnt = "CAMARA";
+        e.periodo = "03 - Março";
+        settings::TcmbaParam(t.tcmbaParam()).gravarEntradas(e);
+        settings::TcmbaParam(t.tcmbaParam()).gravarCheio(false);
+        t.abrir();
+
+        QCOMPARE(t.w<QLabel>("pTitulo")->text(), QStringLiteral("S I G A  -  2012"));
+        QCOMPARE(t.w<QPushButton>("BtnImportar")->text(), QString::fromUtf8("Sequência \nde Importação"));
+        QCOMPARE(t.ed("edNome")->text(), QStringLiteral("MARIA DAS DORES"));
+        QCOMPARE(t.ed("edCPF")->text(), QStringLiteral("12345678909"));
+        QCOMPARE(t.w<QDateEdit>("evDtInicio")->date(), QDate(2009, 3, 15));
+        QCOMPARE(t.w<QComboBox>("cbAto")->currentText(), QStringLiteral("2 - Decreto"));
+        QCOMPARE(t.ed("edCaminho")->text(), QStringLiteral("/tmp/saida-lembrada/"));
+        QCOMPARE(t.ed("edUnidade")->text(), QStringLiteral("1235"));
+        QCOMPARE(t.ed("edEmpresa")->text(), QStringLiteral("2"));
+        QCOMPARE(t.w<QLabel>("lblNome")->text(), QStringLiteral("CAMARA"));
+        QCOMPARE(t.w<QComboBox>("cboMes")->currentText(), QString::fromUtf8("03 - Março"));
+        QVERIFY(!t.w<QCheckBox>("chCheio")->isChecked());
+        // Opening computes no period: the option keeps its state until the month changes.
+        QVERIFY(!t.w<QCheckBox>("chINICIAL")->isChecked());
+        QVERIFY(!t.tela->gradeErrosVisivel());
+        QVERIFY(!t.w<QPushButton>("btnVisualizar")->isVisible());
+
+        t.w<QComboBox>("cboMes")->setCurrentIndex(1);
+        QVERIFY(t.w<QCheckBox>("chINICIAL")->isChecked());
+        QCOMPARE(t.w<QLabel>("lblPeriodo")->text(), QString::fromUtf8("Período: 01/02/2012 a 29/02/2012"));
+        t.w<QComboBox>("cboMes")->setCurrentIndex(0);
+        QVERIFY(!t.w<QCheckBox>("chINICIAL")->isChecked());
+        t.w<QComboBox>("cboMes")->setCurrentIndex(11);
+        QCOMPARE(t.w<QLabel>("lblPeriodo")->text(), QString::fromUtf8("Período: 01/12/2012 a 31/12/2012"));
+
+        // Closing remembers "Mostrar Somente os Itens Preenchidos".
+        t.w<QCheckBox>("chCheio")->setChecked(true);
+        QVERIFY(t.tela->close());
+        QCOMPARE(settings::TcmbaParam(t.tcmbaParam()).ler("CHEIO"), std::string("True"));
+    }
+
+    void modoMultiEntidadeMostraAEntidadeDoSistemaContabil() {
+        const fs::path ini = usuario_->caminho() / "config" / "orla8" / "orla8.ini";
+        fs::create_directories(ini.parent_path());
+        Tela t;
+        std::ofstream(ini, std::ios::trunc) << "[ORLA8]\r\nMULT=SIM\r\nEMPRESA=2\r\n";
+        t.abrir();
+        const std::string nome2 = t.inst.coluna("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 2").at(0);
+        QCOMPARE(t.w<QLabel>("lblENTIDADE")->text(), QStringLiteral("2. ") + QString::fromStdString(nome2));
+        // An entity that does not exist, or single-entity mode: nothing shown.
+        std::ofstream(ini, std::ios::trunc) << "[ORLA8]\r\nMULT=SIM\r\nEMPRESA=99\r\n";
+        t.abrir();
+        QVERIFY(t.w<QLabel>("lblENTIDADE")->text().isEmpty());
+        std::ofstream(ini, std::ios::trunc) << "[ORLA8]\r\nMULT=NAO\r\nEMPRESA=2\r\n";
+        t.abrir();
+        QVERIFY(t.w<QLabel>("lblENTIDADE")->text().isEmpty());
+        fs::remove(ini);
+    }
+
+    void enterPercorreAsEntradas() {
+        Tela t;
+        t.mostrar();
+        const char* cadeia[] = {"edNome", "edCPF", "evDtInicio", "cbAto", "edCaminho", "edEmpresa", "edUnidade"};
+        QWidget* atual = t.tela->findChild<QWidget*>(cadeia[0]);
+        atual->setFocus();
+        for (std::size_t i = 1; i < std::size(cadeia); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QWidget* esperado = t.tela->findChild<QWidget*>(cadeia[i]);
+            QVERIFY2(esperado->hasFocus() || esperado->isAncestorOf(QApplication::focusWidget()), cadeia[i]);
+        }
+    }
+
+    void unidadeGestoraAchaAEntidadeOuAbreAPesquisa() {
+        Tela t;
+        Caixas caixas;
+        t.ed("edUnidade")->setText(QStringLiteral("1235"));
+        t.tela->edUnidadeExit();
+        QCOMPARE(t.ed("edEmpresa")->text(), QStringLiteral("2"));
+        QCOMPARE(t.w<QLabel>("lblNome")->text(),
+                 QString::fromStdString(t.inst.coluna("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 2").at(0)));
+
+        // No entity has the code: the pick list opens; a double-click on an entity without
+        // a court code fills the entity but warns and leaves the unit alone.
+        const std::string nome4 = t.inst.coluna("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 4").at(0);
+        QVERIFY(t.inst.coluna("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 4").at(0).empty());
+        bool abriu = false;
+        aoAbrirModal<relationships::ui::TfrmPesquisaEmpresas>([&](relationships::ui::TfrmPesquisaEmpresas* p) {
+            abriu = true;
+            QCOMPARE(p->windowTitle(), QStringLiteral("Pesquisa de Empresas"));
+            auto* g = p->grade();
+            for (int r = 0; r < g->rowCount(); ++r)
+                if (g->item(r, 0)->text() == QStringLiteral("4")) {
+                    g->setCurrentCell(r, 1);
+                    const QRect c = g->visualItemRect(g->item(r, 1));
+                    duploClique(g->viewport(), c.center());
+                }
+        });
+        t.ed("edUnidade")->setText(QStringLiteral("777"));
+        t.tela->edUnidadeExit();
+        QVERIFY(abriu);
+        QCOMPARE(t.ed("edEmpresa")->text(), QStringLiteral("4"));
+        QCOMPARE(t.w<QLabel>("lblNome")->text(), QString::fromStdString(nome4));
+        QCOMPARE(t.ed("edUnidade")->text(), QStringLiteral("777"));
+        QVERIFY(caixas.ultimo());
+        QCOMPARE(caixas.ultimo()->titulo, QString::fromUtf8("Atenção"));
+        QCOMPARE(caixas.ultimo()->icone, app::IconeCaixa::Aviso);
+        QCOMPARE(caixas.ultimo()->texto,
+                 QString::fromUtf8("Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade "
+                                   "Gestora\"\nEstão Corretos e de Acordo Com os Códigos do S I G A!\n\nPara isso "
+                                   "Utilize o Menu:\n   >Relacionamento das Tabelas\n   >    >Relacionamento das "
+                                   "Entidades Contábeis (ORLA - SIGFIS)"));
+
+        // The search button: "&Ok" takes the current row, its court code included.
+        aoAbrirModal<relationships::ui::TfrmPesquisaEmpresas>([&](relationships::ui::TfrmPesquisaEmpresas* p) {
+            // Ordered by name: the row of entity 3 is found by its code.
+            for (int r = 0; r < p->grade()->rowCount(); ++r)
+                if (p->grade()->item(r, 0)->text() == QStringLiteral("3")) p->grade()->setCurrentCell(r, 0);
+            QTest::mouseClick(p->btnOk(), Qt::LeftButton);
+        });
+        QTest::mouseClick(t.tela->findChild<QWidget*>("btnEntidade"), Qt::LeftButton);
+        QCOMPARE(t.ed("edEmpresa")->text(), QStringLiteral("3"));
+        QCOMPARE(t.ed("edUnidade")->text(),
+                 QString::fromStdString(t.inst.coluna("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 3").at(0)));
+
+        // A unit typed and "Gerar Arquivos" clicked at once: the entity is found before the run.
+        t.preencher();
+        t.ed("edNome")->clear();
+        t.ed("edUnidade")->setText(QStringLiteral("1235"));
+        const std::size_t antes = caixas.pedidos.size();
+        QVERIFY(t.gerar());
+        QCOMPARE(t.ed("edEmpresa")->text(), QStringLiteral("2"));
+        QCOMPARE(caixas.pedidos.size(), antes + 1);
+        QCOMPARE(caixas.pedidos.back().texto, QString::fromUtf8("O Campo Nome do Responsável não pode Ficar em Branco!"));
+    }
+
+    void verificacoesAntesDaGeracao() {
+        struct Caso {
+            const char* nome;
+            std::function<void(Tela&)> mudar;
+            QString mensagem;
+            const char* foco;
+            app::IconeCaixa icone;
+        };
+        const QString faltaTabela = QString::fromUtf8(
+            "Não Foi Localizado o Arquivo de Parâmetros \"FONTE DE RECURSO\"!\nFaça uma Atualização do Módulo "
+            "\"Definições de Tabelas\", antes de Continuar!");
+        const std::vector<Caso> casos = {
+            {"mes", [](Tela& t) { t.w<QComboBox>("cboMes")->setCurrentIndex(-1); },
+             QString::fromUtf8("Escolha o Mês de Referência!"), "cboMes", app::IconeCaixa::Informacao},
+            {"nome", [](Tela& t) { t.ed("edNome")->clear(); },
+             QString::fromUtf8("O Campo Nome do Responsável não pode Ficar em Branco!"), "edNome",
+             app::IconeCaixa::Informacao},
+            {"cpf", [](Tela& t) { t.ed("edCPF")->setText(QStringLiteral("   ")); },
+             QString::fromUtf8("O Campo CPF do Responsável não pode Ficar em Branco!"), "edCPF",
+             app::IconeCaixa::Informacao},
+            {"caminho",
+             [](Tela& t) {
+                 t.ed("edCaminho")->setText(QString::fromStdString(settings::utf8DeCaminho(t.inst.raiz / "nao" / "existe")));
+             },
+             QString::fromUtf8("Caminho Inválido!"), "edCaminho", app::IconeCaixa::Informacao},
+            {"entidade", [](Tela& t) { t.ed("edEmpresa")->clear(); }, QString::fromUtf8("Escolha uma Entidade Contábil!"),
+             "edEmpresa", app::IconeCaixa::Informacao},
+            {"unidade", [](Tela& t) { t.ed("edUnidade")->clear(); },
+             QString::fromUtf8("Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\n"
+                               "Estão Corretos e de Acordo Com os Códigos do S I G A !\n\nPara isso Utilize o Menu:\n"
+                               "   >Relacionamento das Tabelas\n   >    >Relacionamento das Entidades Contábeis (ORLA "
+                               "- SIGFIS)"),
+             "edUnidade", app::IconeCaixa::Aviso},
+            {"tabela",
+             [](Tela& t) { fs::remove(t.inst.raiz / "TABDEF" / "FONTE_RECURSO_2012_BA.XML"); },
+             faltaTabela, nullptr, app::IconeCaixa::Informacao},
+            {"pagamentos",
+             [](Tela& t) {
+                 t.inst.sql("INSERT INTO ORDPAG (ORDPG, DTPAG, COMP) VALUES (987654, DATE '2012-01-31', 'S')");
+             },
+             QString::fromUtf8("Foram encontrados alguns pagamentos sem especificação do empenho!\nEntre no módulo "
+                               "contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio "
+                               "dos cheques p/ empenhos\"!"),
+             nullptr, app::IconeCaixa::Nenhum},
+            {"contas",
+             [](Tela& t) {
+                 t.inst.sql("INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, SEQ_TCE) VALUES ('999999', 'SEM RELACAO', 'A', NULL)");
+                 t.inst.sql("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI) "
+                            "VALUES (1, '999999', DATE '2012-01-10', 1, 10, 0)");
+             },
+             QString::fromUtf8("Existem Contas não relacionadas!\nCorrija o Relacionamento Acessando o Menu: \n\n"
+                               ">\"Relacionamento das Tabelas\"\n>>\"Relacionamento do Plano de Contas\", antes de "
+                               "Continuar!"),
+             nullptr, app::IconeCaixa::Informacao},
+        };
+        for (const Caso& c : casos) {
+            Tela t;
+            t.mostrar();
+            Caixas caixas;
+            t.preencher();
+            t.inst.sql("UPDATE DESDIS SET DT_INSERIR = NULL");
+            c.mudar(t);
+            QVERIFY2(t.gerar(), c.nome);
+            QVERIFY2(esperarAte([&] { return !caixas.pedidos.empty(); }, 5000), c.nome);
+            QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+            QCOMPARE(caixas.pedidos[0].texto, c.mensagem);
+            // The payments' message is a plain one, without the title the others have.
+            QCOMPARE(caixas.pedidos[0].titulo,
+                     c.icone == app::IconeCaixa::Nenhum ? QString() : QString::fromUtf8("Atenção"));
+            QCOMPARE(caixas.pedidos[0].icone, c.icone);
+            if (c.foco) {
+                QWidget* f = t.tela->findChild<QWidget*>(c.foco);
+                QVERIFY2(f->hasFocus() || f->isAncestorOf(QApplication::focusWidget()), c.nome);
+            }
+            // Nothing written, the screen ready for another try.
+            QCOMPARE(t.tela->modeloStatus()->rowCount(), 0);
+            QVERIFY2(!fs::exists(t.saida) || fs::is_empty(t.saida), c.nome);
+            QCOMPARE(t.inst.coluna("SELECT COUNT(*) FROM DESDIS WHERE DT_INSERIR IS NOT NULL").at(0), std::string("0"));
+            QVERIFY(t.w<QPushButton>("btnGeraArq")->isEnabled());
+            QVERIFY(!t.tela->emExecucao());
+        }
+    }
+
+    void geracaoDeJaneiroComListaDeStatusEGradeDeErros() {
+        Tela t;
+        t.mostrar();
+        Caixas caixas;
+        t.preencher();
+        t.w<QCheckBox>("chCheio")->setChecked(false);
+        t.inst.sql("UPDATE DESDIS SET DT_INSERIR = NULL");
+
+        QSignalSpy fim(t.tela.get(), &TfrmGeraArquivoTXT::execucaoTerminou);
+        QTest::mouseClick(t.w<QPushButton>("btnGeraArq"), Qt::LeftButton);
+        // While it runs: no second run, "Cancelar" available, the window answers.
+        QVERIFY(t.tela->emExecucao());
+        QVERIFY(!t.w<QPushButton>("btnGeraArq")->isEnabled());
+        QVERIFY(t.w<QPushButton>("BitParar")->isEnabled());
+        t.tela->BtnGeraArqClick();
+        QVERIFY(fim.wait(180000));
+        QCOMPARE(fim.count(), 1);
+        QCOMPARE(fim.at(0).at(0).toInt(), int(generation::DesfechoGeracao::ComErros));
+
+        // The end-of-run message, after no other.
+        QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+        QCOMPARE(caixas.pedidos[0].texto,
+                 QString::fromUtf8("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Aviso);
+
+        // The status list: ContaCont.txt written, its lines are the file's details.
+        const int i = t.linhaDoArquivo("ContaCont.txt");
+        QVERIFY(i >= 0);
+        const generation::LinhaStatus& l = t.tela->modeloStatus()->linhas()[static_cast<std::size_t>(i)];
+        const fs::path arquivo = t.saida / "ContaCont.txt";
+        QVERIFY(fs::exists(arquivo));
+        const std::string conteudo = lerArquivo(arquivo);
+        std::size_t linhas = 0;
+        for (std::size_t p = conteudo.find("\r\n"); p != std::string::npos; p = conteudo.find("\r\n", p + 2)) ++linhas;
+        QCOMPARE(l.linhas, std::to_string(linhas - 2));
+        QCOMPARE(l.data, std::string("12/12/2026"));
+        QCOMPARE(l.caminho, settings::utf8DeCaminho(arquivo));
+        auto* modelo = t.tela->modeloStatus();
+        QCOMPARE(modelo->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Arquivo Gerado"));
+        QCOMPARE(modelo->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Arquivo Gerado em..."));
+        QCOMPARE(modelo->data(modelo->index(i, 0)).toString(), QStringLiteral("ContaCont.txt"));
+        QCOMPARE(modelo->data(modelo->index(i, 1)).toString(), QString::number(linhas - 2));
+        // Every row that says written has its file; none is left "being filled".
+        for (const auto& r : modelo->linhas()) {
+            QVERIFY2(r.status != generation::Situacao::SendoPreenchido, r.nomeArquivo.c_str());
+            if (r.status == generation::Situacao::Gerado || r.status == generation::Situacao::DadosIncorretos)
+                QVERIFY2(fs::exists(t.saida / r.nomeArquivo), r.nomeArquivo.c_str());
+            if (r.status == generation::Situacao::SemInformacao)
+                QVERIFY2(!fs::exists(t.saida / r.nomeArquivo), r.nomeArquivo.c_str());
+        }
+        // Initial files go in January, and the budget lines are marked with 01.01.2012.
+        QVERIFY(t.linhaDoArquivo("Dotacao.txt") >= 0);
+        QCOMPARE(t.inst.coluna("SELECT COUNT(*) FROM DESDIS WHERE DT_INSERIR IS DISTINCT FROM DATE '2012-01-01'").at(0),
+                 std::string("0"));
+
+        // The error grid: the log's rows, under their titles, at 70 % of the split.
+        const generation::LogErros log = generation::LogErros::carregar(t.inst.raiz / "LOG_ERROS.XML");
+        QVERIFY(log.tamanho() > 0);
+        QVERIFY(t.tela->gradeErrosVisivel());
+        auto* erros = t.tela->modeloErros();
+        QCOMPARE(static_cast<std::size_t>(erros->rowCount()), log.tamanho());
+        for (std::size_t k = 0; k < log.tamanho(); ++k) {
+            const int r = static_cast<int>(k);
+            QCOMPARE(erros->data(erros->index(r, 0)).toString(), QStringLiteral("E"));
+            QCOMPARE(erros->data(erros->index(r, 1)).toInt(), log.linhas()[k].SEQ);
+            QCOMPARE(erros->data(erros->index(r, 2)).toString().toStdString(), log.linhas()[k].TIPO);
+            QCOMPARE(erros->data(erros->index(r, 3)).toString().toStdString(), log.linhas()[k].ID);
+            QCOMPARE(erros->data(erros->index(r, 4)).toString().toStdString(), log.linhas()[k].ERRO);
+        }
+        QStringList titulos;
+        for (int c = 0; c < erros->columnCount(); ++c) titulos << erros->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(titulos, (QStringList{QStringLiteral("..."), QStringLiteral("SEQ"), QStringLiteral("TIPO"),
+                                       QStringLiteral("CHAVE"), QStringLiteral("ERRO"), QString::fromUtf8("SOLUÇÃO")}));
+        QCOMPARE(t.w<QLabel>("lblTituloErros")->text(), QStringLiteral("Loq de Erros - Arquivos Exportados"));
+        auto* grade = t.w<QTableView>("grdErros");
+        QCOMPARE(grade->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(grade->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(t.tela->percentualStatus(), 70);
+        const QList<int> tamanhos = t.tela->findChild<QSplitter*>("Splitter")->sizes();
+        const double parte = double(tamanhos[0]) / (tamanhos[0] + tamanhos[1]);
+        QVERIFY2(parte > 0.65 && parte < 0.75, QByteArray::number(parte));
+
+        // The end: bars at zero, buttons back, "Visualizar Erros" shown.
+        QCOMPARE(t.w<QProgressBar>("GTodos")->value(), 0);
+        QVERIFY(t.w<QPushButton>("btnGeraArq")->isEnabled());
+        QVERIFY(!t.w<QPushButton>("BitParar")->isEnabled());
+        QVERIFY(t.w<QPushButton>("btnVisualizar")->isVisible());
+        QCOMPARE(settings::TcmbaParam(t.tcmbaParam()).lerEntradas().periodo, std::string("01 - Janeiro"));
+
+        // "Visualizar Erros" previews the report.
+        QString titulo;
+        aoAbrirModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* p) {
+            titulo = p->windowTitle();
+            p->reject();
+        });
+        QTest::mouseClick(t.w<QPushButton>("btnVisualizar"), Qt::LeftButton);
+        QCOMPARE(titulo, QString::fromUtf8("RELATORIO DE ERROS EXPORTAÇÃO SIGA"));
+    }
+
+    void cancelarParaDepoisDoArquivoAtual() {
+        Tela t;
+        Caixas caixas;
+        t.preencher();
+        t.w<QCheckBox>("chCheio")->setChecked(false);
+        QSignalSpy fim(t.tela.get(), &TfrmGeraArquivoTXT::execucaoTerminou);
+        QTest::mouseClick(t.w<QPushButton>("btnGeraArq"), Qt::LeftButton);
+        // "Cancelar" as soon as the first file shows in the list.
+        QVERIFY(esperarAte([&] { return t.tela->modeloStatus()->rowCount() > 0; }, 60000));
+        QTest::mouseClick(t.w<QPushButton>("BitParar"), Qt::LeftButton);
+        // Until the run really stops no other run can start.
+        QVERIFY(!t.w<QPushButton>("BitParar")->isEnabled());
+        QVERIFY(!t.w<QPushButton>("btnGeraArq")->isEnabled());
+        QVERIFY(fim.count() > 0 || fim.wait(120000));
+        QCOMPARE(fim.at(0).at(0).toInt(), int(generation::DesfechoGeracao::Cancelado));
+        QVERIFY(!caixas.pedidos.empty());
+        QCOMPARE(caixas.pedidos.back().texto, QStringLiteral("Operação Cancelada!!"));
+        for (const auto& p : caixas.pedidos) {
+            QVERIFY(!p.texto.startsWith(QString::fromUtf8("Operação Concluida")));
+            QVERIFY(!p.texto.startsWith(QStringLiteral("Arquivos Gerados Com Erro")));
+        }
+        // The run stopped before the end of the list, and left nothing half written.
+        QCOMPARE(t.linhaDoArquivo("MovBancaria.txt"), -1);
+        for (const auto& e : fs::directory_iterator(t.saida)) QVERIFY(e.path().extension() != ".tmp");
+        QVERIFY(t.w<QPushButton>("btnGeraArq")->isEnabled());
+        QCOMPARE(t.w<QProgressBar>("GTodos")->value(), 0);
+    }
+
+    void fecharDuranteAGeracaoPerguntaECancela() {
+        Tela t;
+        t.mostrar();
+        Caixas caixas;
+        t.preencher();
+        QSignalSpy fim(t.tela.get(), &TfrmGeraArquivoTXT::execucaoTerminou);
+        QTest::mouseClick(t.w<QPushButton>("btnGeraArq"), Qt::LeftButton);
+        QVERIFY(esperarAte([&] { return t.tela->modeloStatus()->rowCount() > 0 || !t.tela->emExecucao(); }, 60000));
+        QVERIFY(t.tela->emExecucao());
+        caixas.respostas.push_back({0, {}});  // "Sim"
+        QVERIFY(!t.tela->close());
+        QCOMPARE(caixas.pedidos.at(0).texto,
+                 QString::fromUtf8("Há uma geração de arquivos em andamento.\nDeseja cancelá-la e fechar a tela?"));
+        QCOMPARE(caixas.pedidos.at(0).botoes, (QStringList{QStringLiteral("Sim"), QString::fromUtf8("Não")}));
+        QVERIFY(t.tela->isVisible());
+        QVERIFY(fim.count() > 0 || fim.wait(120000));
+        QVERIFY(esperarAte([&] { return !t.tela->isVisible(); }, 5000));
+        QCOMPARE(fim.at(0).at(0).toInt(), int(generation::DesfechoGeracao::Cancelado));
+    }
+
+    void duploCliqueAbreOArquivoNoEditor() {
+        Tela t;
+        Caixas caixas;
+        fs::create_directories(t.saida);
+        std::ofstream(t.saida / "ContaCont.txt") << "0\r\n9\r\n";
+        generation::LinhaStatus l;
+        l.nomeArquivo = "ContaCont.txt";
+        l.status = generation::Situacao::Gerado;
+        l.caminho = settings::utf8DeCaminho(t.saida / "ContaCont.txt");
+        t.tela->modeloStatus()->aplicar(0, l);
+        t.mostrar();
+        auto* lista = t.w<QTreeView>("lstStatus");
+        const QRect r = lista->visualRect(lista->model()->index(0, 0));
+
+        // No editor chosen yet.
+        duploClique(lista->viewport(), r.center());
+        QCOMPARE(caixas.textos(),
+                 QStringList{QString::fromUtf8("Aplicativo para abrir o Arquivo ainda não foi definido.\n\nObs.: Para "
+                                               "Defini-lo entre no menu \"Utilitários\" e escolha a opção \n\"Caminho "
+                                               "do Editor de Textos\".")});
+        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Informacao);
+
+        // An editor that writes down the argument it got.
+        const fs::path recebido = t.inst.raiz / "recebido.txt";
+        const fs::path editor = t.inst.raiz / "editor de teste.sh";
+        std::ofstream(editor) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << recebido.string() << "'\n";
+        fs::permissions(editor, fs::perms::owner_all);
+        settings::TcmbaParam(t.tcmbaParam()).gravarBlocoNotas(settings::utf8DeCaminho(editor));
+        duploClique(lista->viewport(), r.center());
+        QVERIFY(esperarAte([&] { return fs::exists(recebido) && !lerArquivo(recebido).empty(); }, 10000));
+        QCOMPARE(lerArquivo(recebido), settings::utf8DeCaminho(t.saida / "ContaCont.txt"));
+        QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+    }
+
+    void sequenciaCarregaAsAcoesEDizOk() {
+        Tela t;
+        Caixas caixas;
+        QTest::mouseClick(t.w<QPushButton>("BtnImportar"), Qt::LeftButton);
+        QCOMPARE(caixas.textos(), QStringList{QStringLiteral("oK")});
+    }
+
+    void divisaoDaGradeDeErrosPeloPnlerro() {
+        Tela t;
+        const fs::path ini = t.inst.raiz / "ARQ2012" / "TCERJPARAM.INI";
+        QCOMPARE(t.tela->percentualStatus(), 70);  // no file
+        const std::pair<const char*, int> casos[] = {{"40", 40}, {"99", 70}, {"abc", 70}, {"", 70}, {"150", 70}};
+        for (const auto& [valor, esperado] : casos) {
+            std::ofstream(ini, std::ios::trunc) << "[TCERJ]\r\nPNLERRO=" << valor << "\r\n";
+            QCOMPARE(t.tela->percentualStatus(), esperado);
+        }
+    }
+};
+
+QTEST_MAIN(TestTelaGeracao)
+#include "test_tela_geracao.moc"

@@ -1,0 +1,155 @@
+// The shared screen helpers: the five-deep modal stack, starting a program without a
+// shell, the folder chooser and the text-editor path screen.
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "apoio_telas.h"
+#include "app/comum/abrir_diretorio.h"
+#include "app/comum/caminho_notas.h"
+#include "app/comum/modal.h"
+#include "app/comum/programa.h"
+#include "settings/tcmbaparam.h"
+
+using namespace siga;
+using namespace siga::teste;
+
+class TestTelasComum : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pilhaDeCincoFundosEASextaRecusada() {
+        std::vector<std::unique_ptr<QDialog>> telas;
+        std::vector<std::pair<int, int>> resultados;  // (level, result of the screen it opened)
+        std::vector<int> emUso;
+        int resultadoSexta = -1;
+        bool sextaMostrada = false;
+        std::function<int(int)> abrir = [&](int nivel) {
+            telas.push_back(std::make_unique<QDialog>());
+            QDialog* d = telas.back().get();
+            QTimer::singleShot(0, d, [&, d, nivel] {
+                emUso.push_back(app::fundosEmUso());
+                if (nivel < 5) {
+                    resultados.emplace_back(nivel, abrir(nivel + 1));
+                } else {
+                    QDialog sexta;
+                    QTimer::singleShot(200, &sexta, [&] {
+                        if (sexta.isVisible()) {
+                            sextaMostrada = true;
+                            sexta.done(99);
+                        }
+                    });
+                    resultadoSexta = app::MOSTRA_MODAL(&sexta);
+                    sextaMostrada = sextaMostrada || sexta.isVisible();
+                }
+                d->done(10 + nivel);
+            });
+            return app::MOSTRA_MODAL(d);
+        };
+        QCOMPARE(abrir(1), 11);
+        QCOMPARE(emUso, (std::vector<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(resultadoSexta, 0);
+        QVERIFY(!sextaMostrada);
+        // Each screen got the result of the one it opened.
+        QCOMPARE(resultados, (std::vector<std::pair<int, int>>{{4, 15}, {3, 14}, {2, 13}, {1, 12}}));
+        // Every background is free again.
+        QCOMPARE(app::fundosEmUso(), 0);
+        QDialog de_novo;
+        QTimer::singleShot(0, &de_novo, [&] { de_novo.done(7); });
+        QCOMPARE(app::MOSTRA_MODAL(&de_novo), 7);
+    }
+
+    void executaProgramaPassaOsArgumentosSemShell() {
+        PastaTemporaria pasta("siga-executa");
+        // A name a shell would split, expand or run.
+        const fs::path alvo = pasta / "a b; touch pwned $(echo x) 'q'.txt";
+        QVERIFY(app::EXECUTA_PROGRAMA(QStringLiteral("/usr/bin/touch"),
+                                      {QString::fromStdString(settings::utf8DeCaminho(alvo))}));
+        QVERIFY(esperarAte([&] { return fs::exists(alvo); }, 10000));
+        QVERIFY(!fs::exists(pasta / "pwned"));
+        QVERIFY(!fs::exists(fs::current_path() / "pwned"));
+        QVERIFY(!app::EXECUTA_PROGRAMA(QStringLiteral("/nao/existe/programa"), {}));
+        QVERIFY(!app::EXECUTA_PROGRAMA(QStringLiteral("  "), {}));
+    }
+
+    void escolhaDePasta() {
+        PastaTemporaria pasta("siga-diretorio");
+        const QString base = QDir::toNativeSeparators(QString::fromStdString(settings::utf8DeCaminho(pasta.caminho())));
+        const QString sep = QDir::separator();
+        Caixas caixas;
+        app::TfrmOpenDiretorio d(base);
+        QCOMPARE(d.windowTitle(), QString::fromUtf8("Selecione o Diretório"));
+        QCOMPARE(d.caminhoStatus(), base + sep);
+
+        // "Nova Pasta" asks for the name and creates it.
+        caixas.respostas.push_back({0, QStringLiteral("Nova")});
+        QTest::mouseClick(d.btnNovaPasta(), Qt::LeftButton);
+        QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+        QVERIFY(caixas.pedidos[0].entrada);
+        QCOMPARE(caixas.pedidos[0].titulo, QStringLiteral("Nova Pasta"));
+        QCOMPARE(caixas.pedidos[0].texto, QStringLiteral("Digite o Nome:"));
+        QCOMPARE(caixas.pedidos[0].valorInicial, QStringLiteral("Nova Pasta"));
+        QVERIFY(fs::is_directory(pasta / "Nova"));
+        QCOMPARE(d.caminhoStatus(), base + sep + QStringLiteral("Nova") + sep);
+
+        // The same name again under the same folder.
+        d.selecionarPasta(base);
+        caixas.respostas.push_back({0, QStringLiteral("Nova")});
+        QTest::mouseClick(d.btnNovaPasta(), Qt::LeftButton);
+        QCOMPARE(caixas.pedidos.back().texto, QString::fromUtf8("Diretório Já Existe!"));
+
+        // Only an empty folder is removed.
+        fs::create_directories(pasta / "Cheia");
+        std::ofstream(pasta / "Cheia" / "arquivo.txt") << "x";
+        d.selecionarPasta(base + sep + QStringLiteral("Cheia"));
+        QTest::mouseClick(d.btnDeletarPasta(), Qt::LeftButton);
+        QVERIFY(fs::exists(pasta / "Cheia" / "arquivo.txt"));
+        d.selecionarPasta(base + sep + QStringLiteral("Nova"));
+        QTest::mouseClick(d.btnDeletarPasta(), Qt::LeftButton);
+        QVERIFY(!fs::exists(pasta / "Nova"));
+
+        // A folder that does not exist cannot be removed nor chosen.
+        const std::size_t antes = caixas.pedidos.size();
+        d.selecionarPasta(base + sep + QStringLiteral("Sumiu"));
+        QTest::mouseClick(d.btnDeletarPasta(), Qt::LeftButton);
+        QTest::mouseClick(d.btnSelecionar(), Qt::LeftButton);
+        QCOMPARE(caixas.pedidos.size(), antes + 2);
+        for (std::size_t i = antes; i < caixas.pedidos.size(); ++i)
+            QCOMPARE(caixas.pedidos[i].texto, QString::fromUtf8("Diretório Selecionado Não Existe ou Caminho Inválido!"));
+        QVERIFY(d.pastaEscolhida().isEmpty());
+
+        d.selecionarPasta(base);
+        QTest::mouseClick(d.btnSelecionar(), Qt::LeftButton);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.pastaEscolhida(), base + sep);
+
+        app::TfrmOpenDiretorio outro(base);
+        QTest::mouseClick(outro.btnSair(), Qt::LeftButton);
+        QCOMPARE(outro.result(), int(QDialog::Rejected));
+        QVERIFY(outro.pastaEscolhida().isEmpty());
+    }
+
+    void caminhoDoEditorDeTexto() {
+        PastaTemporaria pasta("siga-notas");
+        const fs::path ini = pasta / "TCMBAPARAM.ini";
+        settings::TcmbaParam(ini).gravarBlocoNotas("/usr/bin/editor-antigo");
+        Caixas caixas;
+        app::TfrmCaminhoNotas tela(ini);
+        QCOMPARE(tela.windowTitle(),
+                 QString::fromUtf8("Selecione o Aplicativo de Edição de Texto para Visualizar os Arquivos"));
+        QCOMPARE(tela.edCaminho()->text(), QStringLiteral("/usr/bin/editor-antigo"));
+        QVERIFY(!tela.btnProcurar()->toolTip().isEmpty());
+        tela.edCaminho()->setText(QStringLiteral("/usr/bin/gedit"));
+        QTest::mouseClick(tela.btnSalvar(), Qt::LeftButton);
+        QCOMPARE(caixas.textos(), QStringList{QString::fromUtf8("Parâmetro Salvo Com Sucesso!")});
+        QCOMPARE(settings::TcmbaParam(ini).lerBlocoNotas(), std::string("/usr/bin/gedit"));
+        QCOMPARE(QString(tela.btnSalvar()->text()), QStringLiteral("&Salvar"));
+    }
+};
+
+QTEST_MAIN(TestTelasComum)
+#include "test_telas_comum.moc"
