@@ -2163,7 +2163,10 @@ void inserirConveniosObras(Transacao& t, Exec& exec, const OpcoesDemo& op) {
                     nome = "FUNDAÇÃO D'ÁVILA DE APOIO À CULTURA " + std::to_string(i + 1);
                     insmf = cnpjValido(7600000 + 43L * i);
                     break;
-                case 2: nome = "JOANA MARIA DOS SANTOS " + std::to_string(i + 1); insmf = cpfValido(75000000 + 47L * i); break;
+                case 2:
+                    nome = "JOANA MARIA DOS SANTOS " + std::to_string(i + 1);
+                    insmf = cpfValido(75000000 + 47L * i);
+                    break;
                 default:
                     nome = "GRUPO DE CAPOEIRA SÃO BENTO " + std::to_string(i + 1);
                     if (i != 3) insmf = cpfValido(76000000 + 53L * i);
@@ -2226,7 +2229,9 @@ void inserirConveniosObras(Transacao& t, Exec& exec, const OpcoesDemo& op) {
     Comando cMedicao(t,
                      "INSERT INTO CADOBRAMEDICAO (NUMOBRA, NUMMED, DTINI, DTFIM, DTMED, VALOR, NOTA, DTNOTA, "
                      "NUMFISCAL1, NUMFISCAL2, CPF, NOME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    Comando cContrato(t, "INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, OBJETO, VALCON, NUMOBRA) VALUES (?, ?, ?, ?, ?, ?)");
+    Comando cContrato(t,
+                      "INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, OBJETO, VALCON, NUMOBRA) VALUES (?, ?, ?, ?, ?, "
+                      "?)");
 
     static const char* const funcoes[] = {"CONCEDENTE", "CONVENENTE", "INTERVENIENTE", "EXECUTOR"};
     static const char* const objetos[] = {
@@ -2250,8 +2255,10 @@ void inserirConveniosObras(Transacao& t, Exec& exec, const OpcoesDemo& op) {
         const std::string vincodigo = numero("CV7", n);
         exec(cConv, {codigo, codigo + "/" + std::to_string(ano), empresa, codif, funcoes[n % 4],
                      std::string(objetos[n % 4]) + " - termo " + std::to_string(n), data,
-                     Data(data.ano() + 1, data.mes(), data.dia()), n % 3 == 2 ? Valor() : Valor(dia(data.mes(), data.dia() + 3)),
-                     "LEI MUNICIPAL Nº " + std::to_string(1300 + n) + "/" + std::to_string(ano), valor, "7", vincodigo});
+                     Data(data.ano() + 1, data.mes(), data.dia()),
+                     n % 3 == 2 ? Valor() : Valor(dia(data.mes(), data.dia() + 3)),
+                     "LEI MUNICIPAL Nº " + std::to_string(1300 + n) + "/" + std::to_string(ano), valor, "7",
+                     vincodigo});
         for (int i = 0; i < vinculos; ++i) vincular("7", vincodigo, vinculoPrefeitura);
         int termo = 0;
         for (const Aditivo& a : aditivos)
@@ -2320,7 +2327,8 @@ void inserirConveniosObras(Transacao& t, Exec& exec, const OpcoesDemo& op) {
         // amount (and its amendment too).
         convenio(1, Valor(), dia(mes, 10), rnd.valor(5000, 50000), 1, true, {});
         convenio(1, participanteInexistente, dia(mes, 11), rnd.valor(5000, 50000), 1, true, {});
-        convenio(1, participantes.front(), dia(mes, 12), Valor(), 1, true, {{dia(mes, 13), Data(ano + 1, 2, 3), Valor()}});
+        convenio(1, participantes.front(), dia(mes, 12), Valor(), 1, true,
+                 {{dia(mes, 13), Data(ano + 1, 2, 3), Valor()}});
         // Linked only to other entities' commitments: its amendment is not the unit's.
         convenio(1, participantes.back(), dia(mes, 14), rnd.valor(5000, 50000), 1, false,
                  {{dia(mes, 15), Data(ano + 1, 3, 4), rnd.valor(1000, 9000)}});

@@ -569,27 +569,28 @@ TEST(Arquivo082, UnidadeSemNumeroEObraSemQuantidadeOuValorNaoParamOArquivo) {
         std::string campoUnidade, campoQuantidade, campoValor;
         std::vector<LinhaErro> erros;
     };
+    const Valor cinco = Valor(format::Decimal{5, 0});
     const std::vector<Caso> casos = {
-        {"OB-71", "OB71", "M2 - metro quadrado", Valor(format::Decimal{5, 0}), reais(100), brancos(2), brancos(12) + "5000",
+        {"OB-71", "OB71", "M2 - metro quadrado", cinco, reais(100), brancos(2), brancos(12) + "5000",
          centavos(100),
          {linhaErro(82, "OBRAS", "Obra.txt OBRA OB-71 UNIDADE",
                     "A UNIDADE DE MEDIDA \"M2 - metro quadrado\" NÃO COMEÇA POR UM NÚMERO - CAMPO \"Unidade\" "
                     "GRAVADO EM BRANCO",
                     SOLUCAO_UNIDADE)}},
-        {"OB-72", "OB72", "5a", Valor(format::Decimal{5, 0}), reais(100), brancos(2), brancos(12) + "5000", centavos(100),
+        {"OB-72", "OB72", "5a", cinco, reais(100), brancos(2), brancos(12) + "5000", centavos(100),
          {linhaErro(82, "OBRAS", "Obra.txt OBRA OB-72 UNIDADE",
                     "A UNIDADE DE MEDIDA \"5a\" NÃO COMEÇA POR UM NÚMERO - CAMPO \"Unidade\" GRAVADO EM BRANCO",
                     SOLUCAO_UNIDADE)}},
-        {"OB-73", "OB73", nulo(), Valor(format::Decimal{5, 0}), reais(100), brancos(2), brancos(12) + "5000", centavos(100),
+        {"OB-73", "OB73", nulo(), cinco, reais(100), brancos(2), brancos(12) + "5000", centavos(100),
          {linhaErro(82, "OBRAS", "Obra.txt OBRA OB-73 UNIDADE",
                     "UNIDADE DE MEDIDA NÃO INFORMADA - CAMPO \"Unidade\" GRAVADO EM BRANCO", SOLUCAO_UNIDADE)}},
         {"OB-74", "OB74", "01", nulo(), reais(100), " 1", brancos(15) + "0", centavos(100),
          {linhaErro(82, "VALOR NÃO INFORMADO", "Obra.txt OBRA OB-74 QUANTIDADE",
                     "VALOR NÃO INFORMADO NO CAMPO \"Quantidade\" - GRAVADO COMO ZERO",
                     "INFORME NO CADASTRO DA OBRA, NO SISTEMA CONTÁBIL, A QUANTIDADE E GERE O ARQUIVO NOVAMENTE")}},
-        {"OB-75", "OB75", "01", Valor(format::Decimal{5, 0}), nulo(), " 1", brancos(12) + "5000", ZERO_16,
+        {"OB-75", "OB75", "01", cinco, nulo(), " 1", brancos(12) + "5000", ZERO_16,
          {valorNulo(82, "Obra.txt OBRA OB-75", "Valor da Obra")}},
-        {"OB-76", "OB76", "01", Valor(format::Decimal{5, 0}), reais(100), " 1", brancos(12) + "5000", centavos(100), {}},
+        {"OB-76", "OB76", "01", cinco, reais(100), " 1", brancos(12) + "5000", centavos(100), {}},
     };
     CenarioGeracao c;
     base(c);

@@ -308,7 +308,8 @@ std::vector<Passo> passos_068_086() {
                 C071::tipoRegistro(),
                 {"Número do Convênio", 16, [](const Linha071& l) { return LIMPA_TEXTO(l.NUMCONV.texto()); }},
                 C071::numero("Unidade Gestora", 4, [](const Linha071& l) { return l.c->unidade; }),
-                C071::numero("Tipo de Pessoa", 1, [](const Linha071& l) { return TIPO_PESSOA(l.INSMF.texto(), "1", "2"); }),
+                C071::numero("Tipo de Pessoa", 1,
+                             [](const Linha071& l) { return TIPO_PESSOA(l.INSMF.texto(), "1", "2"); }),
                 // The cleaned text, dots kept: the layout sends the document as typed.
                 {"CPF/CNPJ do Participante", 14, [](const Linha071& l) { return LIMPA_TEXTO(l.INSMF.texto()); }},
                 {"Nome do Participante", 50, [](const Linha071& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
