@@ -202,4 +202,18 @@ public:
     std::vector<generation::LinhaErro> ultimoLog;
 };
 
+// A second entity, of another managing unit: its rows never reach unit 1234's files.
+inline void outraUnidade(CenarioGeracao& c) {
+    c.sql("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'CAMARA MUNICIPAL', 999, '2')");
+}
+
+// An amount of the fixture, from a number of centavos.
+inline database::Valor reais(long long centavos) { return format::Decimal{centavos, 2}; }
+
+// A column left null.
+inline database::Valor nulo() { return {}; }
+
+// A day of January of the exercise.
+inline format::Data jan(int dia) { return format::Data(2012, 1, dia); }
+
 }  // namespace siga::teste

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "apoio_geracao.h"
+#include "format/utf8.h"
 
 namespace siga::teste {
 
@@ -83,6 +85,76 @@ inline std::vector<std::string> corposOrdenados(const std::vector<std::string>& 
     return corpos;
 }
 
+inline std::vector<std::string> ordenados(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The status code of a file's row after a run ("0" .. "4"), or "(sem linha)".
+inline std::string statusDe(const CenarioGeracao& c, const std::string& nome) {
+    const auto* s = c.status(nome);
+    return s ? generation::codigoSituacao(s->status) : std::string("(sem linha)");
+}
+
+// A field of a record by its 1-based start and width in characters, as the layout table
+// gives them.
+inline std::string campo(const std::string& registro, std::size_t inicio, std::size_t largura) {
+    return std::string(format::subtexto(registro, inicio - 1, largura));
+}
+
+// A whole file: header with its tag, the records in any order, trailer with the line count.
+inline void confereArquivo(const CenarioGeracao& c, const std::string& nome, const std::string& tag,
+                           const std::vector<std::string>& corpos) {
+    const auto linhas = c.linhas(nome);
+    ASSERT_EQ(linhas.size(), corpos.size() + 2) << nome;
+    EXPECT_EQ(linhas.front(), header(tag)) << nome;
+    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(corpos.size()) + 2)) << nome;
+    EXPECT_EQ(corposOrdenados(linhas), ordenados(corpos)) << nome;
+}
+
+// A whole file in the order written: header with its tag, the records, the trailer.
+inline void confereEmOrdem(const CenarioGeracao& c, const std::string& nome, const std::string& tag,
+                           const std::vector<std::string>& corpos) {
+    const auto linhas = c.linhas(nome);
+    ASSERT_EQ(linhas.size(), corpos.size() + 2) << nome;
+    EXPECT_EQ(linhas.front(), header(tag)) << nome;
+    for (std::size_t i = 0; i < corpos.size(); ++i)
+        EXPECT_EQ(linhas[i + 1], corpos[i] + seq(static_cast<int>(i) + 2)) << nome << " registro " << i + 1;
+    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(corpos.size()) + 2)) << nome;
+}
+
+// The detail records of a file in the order written, each checked against its line
+// number, the header and trailer checked too.
+inline std::vector<std::string> corpos(const CenarioGeracao& c, const std::string& nome, const std::string& tag) {
+    const auto linhas = c.linhas(nome);
+    if (linhas.size() < 2) {
+        ADD_FAILURE() << nome << ": " << linhas.size() << " linhas";
+        return {};
+    }
+    EXPECT_EQ(linhas.front(), header(tag)) << nome;
+    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(linhas.size()))) << nome;
+    std::vector<std::string> v;
+    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) {
+        EXPECT_GE(linhas[i].size(), 10u) << linhas[i];
+        if (linhas[i].size() < 10) continue;
+        EXPECT_EQ(linhas[i].substr(linhas[i].size() - 10), seq(static_cast<int>(i) + 1)) << linhas[i];
+        v.push_back(linhas[i].substr(0, linhas[i].size() - 10));
+    }
+    return v;
+}
+
+// A file without data: its status says so ("3") and no file is left.
+inline void semArquivo(const CenarioGeracao& c, const std::string& nome) {
+    EXPECT_EQ(statusDe(c, nome), "3") << nome;
+    EXPECT_FALSE(std::filesystem::exists(c.saida / nome)) << nome;
+}
+
+// A file the layout never produces: its status says so ("4") and no file is written.
+inline void arquivoNuncaProduzido(const CenarioGeracao& c, const std::string& nome) {
+    EXPECT_EQ(statusDe(c, nome), "4") << nome;
+    EXPECT_FALSE(std::filesystem::exists(c.saida / nome)) << nome;
+}
+
 // The error-log rows of one court file after a run, in the order they were added.
 inline std::vector<generation::LinhaErro> errosDoArquivo(const CenarioGeracao& c, int arquivo) {
     std::vector<generation::LinhaErro> v;
@@ -104,15 +176,12 @@ inline generation::LinhaErro linhaErro(int arquivo, std::string tipo, std::strin
     return l;
 }
 
-// The status code of a file's row after a run ("0" .. "4"), or "(sem linha)".
-inline std::string statusDe(const CenarioGeracao& c, const std::string& nome) {
-    const auto* s = c.status(nome);
-    return s ? generation::codigoSituacao(s->status) : std::string("(sem linha)");
-}
+// The log row of an amount the database left null: written as zero, and the user told.
+inline const std::string SOLUCAO_VALOR = "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE";
 
-inline std::vector<std::string> ordenados(std::vector<std::string> v) {
-    std::sort(v.begin(), v.end());
-    return v;
+inline generation::LinhaErro valorAusente(int arquivo, const std::string& id, const std::string& campo) {
+    return linhaErro(arquivo, "VALOR NÃO INFORMADO", id,
+                     "VALOR NÃO INFORMADO NO CAMPO \"" + campo + "\" - GRAVADO COMO ZERO", SOLUCAO_VALOR);
 }
 
 }  // namespace siga::teste

@@ -575,8 +575,7 @@ TEST(Arquivos001a008, MarcoSemArquivosIniciais) {
     auto p = c.parametros("03 - Março");
     c.gerar(p);
 
-    EXPECT_EQ(statusDe(c, "Cargos.txt"), "4");
-    EXPECT_FALSE(fs::exists(c.saida / "Cargos.txt"));
+    arquivoNuncaProduzido(c, "Cargos.txt");
     const std::vector<std::string> contas = {
         header("ContaCont"),
         "1" + std::string("2012") + "1234" + esq("211000000", 34) + "6"
@@ -609,10 +608,6 @@ TEST(Arquivos001a008, SelecaoVaziaApagaArquivoAntigo) {
 
     c.gerar(c.parametros());
 
-    for (const auto& nome : nomes) {
-        EXPECT_EQ(statusDe(c, nome), "3") << nome;
-        EXPECT_FALSE(fs::exists(c.saida / nome)) << nome;
-    }
-    EXPECT_EQ(statusDe(c, "Cargos.txt"), "4");
-    EXPECT_FALSE(fs::exists(c.saida / "Cargos.txt"));
+    for (const auto& nome : nomes) semArquivo(c, nome);
+    arquivoNuncaProduzido(c, "Cargos.txt");
 }

@@ -20,16 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A whole file: header with its tag, the records in any order, trailer with the line count.
-void confereArquivo(const CenarioGeracao& c, const std::string& nome, const std::string& tag,
-                    const std::vector<std::string>& corpos) {
-    const auto linhas = c.linhas(nome);
-    ASSERT_EQ(linhas.size(), corpos.size() + 2) << nome;
-    EXPECT_EQ(linhas.front(), header(tag)) << nome;
-    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(corpos.size()) + 2)) << nome;
-    EXPECT_EQ(corposOrdenados(linhas), ordenados(corpos)) << nome;
-}
-
 // The log rows of one file, by key: the order of the rows follows the selection's.
 std::vector<generation::LinhaErro> errosPorChave(const CenarioGeracao& c, int arquivo) {
     auto v = errosDoArquivo(c, arquivo);
@@ -43,12 +33,6 @@ const std::string SOLUCAO_DESPESA =
     "INFORME NO MODULO CONTAS MENU \"DESPESA\" - \"FICHA DA DESPESA\" - \"MANUTENCAO DAS FICHAS\", ORCAMENTARIO";
 const std::string SOLUCAO_FONTE =
     "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\", \"RELACIONAMENTO DAS FONTES DE RECURSO\"";
-const std::string SOLUCAO_VALOR = "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE";
-
-// A second entity of another managing unit: its rows never reach unit 1234's files.
-void outraUnidade(CenarioGeracao& c) {
-    c.sql("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'CAMARA MUNICIPAL', 999, '2')");
-}
 
 void receita(CenarioGeracao& c, int ficha, int empresa, const char* codre, const char* codTce, const char* extra,
              database::Valor totor) {
@@ -127,8 +111,7 @@ TEST(Arquivo009, CodigosValidosGeramSemErroESemDadosNaoHaArquivo) {
     CenarioGeracao c;
     c.tabelaTce(courttables::ESP_RECEITA, {{"11120200", "IPTU", "S", 1}});
     c.gerar(c.parametros());
-    EXPECT_EQ(statusDe(c, "EspRec.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "EspRec.txt"));
+    semArquivo(c, "EspRec.txt");
 
     c.sql("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1.1.1.2.02.00', 'IPTU')");
     receita(c, 1, 1, "1.1.1.2.02.00", "11120200", "N", 100);
@@ -278,10 +261,8 @@ TEST(Arquivo012, PrevisaoPorItemEmValorAbsoluto) {
                        // No forecast at all: zero, and the log says so.
                        "1" + std::string("2012") + "1234" + "19109900" + ZERO_16,
                    });
-    EXPECT_EQ(errosPorChave(c, 12),
-              (std::vector<generation::LinhaErro>{linhaErro(
-                  12, "VALOR NÃO INFORMADO", "PrevRec.txt RECEITA 1.9.1.0.99.00",
-                  "VALOR NÃO INFORMADO NO CAMPO \"PREVISÃO DA RECEITA\" - GRAVADO COMO ZERO", SOLUCAO_VALOR)}));
+    EXPECT_EQ(errosPorChave(c, 12), (std::vector<generation::LinhaErro>{valorAusente(
+                                        12, "PrevRec.txt RECEITA 1.9.1.0.99.00", "PREVISÃO DA RECEITA")}));
     EXPECT_EQ(statusDe(c, "PrevRec.txt"), "0");
 }
 
@@ -395,15 +376,12 @@ TEST(Arquivo013, JaneiroLevaTodasAsLinhasEOsItensAnaliticosComZero) {
                        registro013("33903001", "301", "2", "2005", "102", "12", "361", "15", ZERO_16, "203"),
                        registro013("33903002", "301", "2", "2005", "102", "12", "361", "15", ZERO_16, "203"),
                    });
-    EXPECT_EQ(errosPorChave(c, 13),
-              (std::vector<generation::LinhaErro>{linhaErro(
-                  13, "VALOR NÃO INFORMADO", "Dotacao.txt 319011000000 UO 0201 PA 0012 FT 77",
-                  "VALOR NÃO INFORMADO NO CAMPO \"DOTAÇÃO\" - GRAVADO COMO ZERO", SOLUCAO_VALOR)}));
+    EXPECT_EQ(errosPorChave(c, 13), (std::vector<generation::LinhaErro>{valorAusente(
+                                        13, "Dotacao.txt 319011000000 UO 0201 PA 0012 FT 77", "DOTAÇÃO")}));
     EXPECT_EQ(statusDe(c, "Dotacao.txt"), "0");
 
     // 014 is listed and never written.
-    EXPECT_EQ(statusDe(c, "LimiteCred.txt"), "4");
-    EXPECT_FALSE(fs::exists(c.saida / "LimiteCred.txt"));
+    arquivoNuncaProduzido(c, "LimiteCred.txt");
 }
 
 TEST(Arquivo013, MesSemArquivosIniciaisLevaSoAsLinhasIncluidasNoMes) {
@@ -490,8 +468,7 @@ TEST(Arquivo013, DivididoEmPartesDe4900Registros) {
 
         std::vector<std::string> escritos;
         if (caso.linhas == 0) {
-            EXPECT_EQ(statusDe(c, "Dotacao.txt"), "3");
-            EXPECT_FALSE(fs::exists(c.saida / "Dotacao.txt"));
+            semArquivo(c, "Dotacao.txt");
         } else if (caso.partes.empty()) {
             const auto linhas = c.linhas("Dotacao.txt");
             ASSERT_EQ(linhas.size(), static_cast<std::size_t>(caso.linhas) + 2);

@@ -177,8 +177,7 @@ TEST(Ldo015Lei, SemLeiNaoHaArquivo) {
     fs::create_directories(c.saida);
     std::ofstream(c.saida / "Processo_LDO.txt") << "antigo";
     c.gerar(c.parametros());
-    EXPECT_EQ(statusDe(c, "Processo_LDO.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "Processo_LDO.txt"));
+    semArquivo(c, "Processo_LDO.txt");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -187,10 +186,7 @@ TEST(Ldo015Lei, SemLeiNaoHaArquivo) {
 TEST(Ldo016e017, NuncaGerados) {
     CenarioGeracao c;
     c.gerar(c.parametros());
-    for (const char* nome : {"AlienacaoBEM.txt", "Aplicacao_Alienacao.txt"}) {
-        EXPECT_EQ(statusDe(c, nome), "4") << nome;
-        EXPECT_FALSE(fs::exists(c.saida / nome)) << nome;
-    }
+    for (const char* nome : {"AlienacaoBEM.txt", "Aplicacao_Alienacao.txt"}) arquivoNuncaProduzido(c, nome);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -285,8 +281,7 @@ TEST(Ldo018MetasFisicas, QuebraDeLinhaSaiAntesDaLimpeza) {
 TEST(Ldo018MetasFisicas, SemAcoesNaoHaArquivo) {
     CenarioGeracao c;
     c.gerar(c.parametros());
-    EXPECT_EQ(statusDe(c, "MetasFisicas.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "MetasFisicas.txt"));
+    semArquivo(c, "MetasFisicas.txt");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -476,8 +471,7 @@ TEST(Ldo021MetasAnuais, SemMetaPositivaNoAnoNaoHaArquivo) {
                       {"2011", "1", "Outro ano", "100", "1"},
                   });
     c.gerar(c.parametros());
-    EXPECT_EQ(statusDe(c, "MetasAnuais.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "MetasAnuais.txt"));
+    semArquivo(c, "MetasAnuais.txt");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -492,10 +486,7 @@ TEST(Ldo019a021Anexos, AnexoAusenteOuDeOutroAnoNaoTemDados) {
         for (const char* nome : {"RiscosFiscais.txt", "RenunciaReceita.txt", "MetasAnuais.txt"})
             std::ofstream(c.saida / nome) << "antigo";
         EXPECT_EQ(c.gerar(c.parametros()).desfecho, generation::DesfechoGeracao::Sucesso);
-        for (const char* nome : {"RiscosFiscais.txt", "RenunciaReceita.txt", "MetasAnuais.txt"}) {
-            EXPECT_EQ(statusDe(c, nome), "3") << nome;
-            EXPECT_FALSE(fs::exists(c.saida / nome)) << nome;
-        }
+        for (const char* nome : {"RiscosFiscais.txt", "RenunciaReceita.txt", "MetasAnuais.txt"}) semArquivo(c, nome);
     }
     {
         SCOPED_TRACE("anexos só de 2011");
@@ -504,10 +495,7 @@ TEST(Ldo019a021Anexos, AnexoAusenteOuDeOutroAnoNaoTemDados) {
         anexoRenuncia(c, {{"2011", "1", "Setor", "IPTU", "10", "1", "1", "X"}});
         anexoMetas(c, {{"2011", "1", "Meta", "10", "1"}});
         EXPECT_EQ(c.gerar(c.parametros()).desfecho, generation::DesfechoGeracao::Sucesso);
-        for (const char* nome : {"RiscosFiscais.txt", "RenunciaReceita.txt", "MetasAnuais.txt"}) {
-            EXPECT_EQ(statusDe(c, nome), "3") << nome;
-            EXPECT_FALSE(fs::exists(c.saida / nome)) << nome;
-        }
+        for (const char* nome : {"RiscosFiscais.txt", "RenunciaReceita.txt", "MetasAnuais.txt"}) semArquivo(c, nome);
     }
 }
 

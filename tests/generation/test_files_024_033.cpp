@@ -25,43 +25,12 @@ namespace {
 const std::string JANEIRO = "01 - Janeiro";
 const std::string MARCO = "03 - Março";
 
-Decimal reais(long long centavos) { return Decimal{centavos, 2}; }
-
-// The detail records of a file in the order written, each checked against its line number.
-std::vector<std::string> corpos(const CenarioGeracao& c, const std::string& nome, const std::string& tag) {
-    const auto linhas = c.linhas(nome);
-    if (linhas.size() < 2) {
-        ADD_FAILURE() << nome << ": " << linhas.size() << " linhas";
-        return {};
-    }
-    EXPECT_EQ(linhas.front(), header(tag)) << nome;
-    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(linhas.size()))) << nome;
-    std::vector<std::string> v;
-    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) {
-        EXPECT_GE(linhas[i].size(), 10u) << linhas[i];
-        if (linhas[i].size() < 10) continue;
-        EXPECT_EQ(linhas[i].substr(linhas[i].size() - 10), seq(static_cast<int>(i) + 1)) << linhas[i];
-        v.push_back(linhas[i].substr(0, linhas[i].size() - 10));
-    }
-    return v;
-}
-
 // The record (without its sequence number) that holds `chave` at `posicao` (1-based).
 std::string registroCom(const std::vector<std::string>& registros, std::size_t posicao, const std::string& chave) {
     for (const auto& r : registros)
         if (r.size() >= posicao - 1 + chave.size() && r.compare(posicao - 1, chave.size(), chave) == 0) return r;
     ADD_FAILURE() << "nenhum registro com " << chave;
     return {};
-}
-
-void semArquivo(const CenarioGeracao& c, const std::string& nome) {
-    EXPECT_EQ(statusDe(c, nome), "3") << nome;
-    EXPECT_FALSE(fs::exists(c.saida / nome)) << nome;
-}
-
-// A second entity, of another managing unit.
-void outraUnidade(CenarioGeracao& c) {
-    c.sql("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'CAMARA MUNICIPAL', 999, '2')");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -208,31 +177,29 @@ TEST(Arquivo025, VeiculoComOValorEABaixaDoSeuBem) {
 
     c.gerarArquivo(25, c.parametros(MARCO));
 
-    EXPECT_EQ(corposOrdenados(c.linhas("Frota.txt")),
-              ordenados({
-                  "1"                                   // record type
-                      + std::string("1234")             // managing unit
-                      + esq("ABC1D23", 15)              // plate
-                      + dir("3", 2)                     // vehicle type
-                      + dir("45", 3)                    // make
-                      + dir("3", 2)                     // diesel
-                      + "0000"                          // fixed
-                      + dir("123456789", 20)            // registration number
-                      + esq("9BWZZZ377VT004251", 25)    // chassis, clean
-                      + "2010"                          // model year
-                      + "N"                             // fixed
-                      + brancos(16)                     //
-                      + centavos(4450000)               // 45000.00 - 500.00
-                      + "2"                             // fixed
-                      + brancos(10)                     //
-                      + "10032010"                      // acquisition
-                      + "15012012",                     // write-off of the asset
-                  "1" + std::string("1234") + esq("XYZ9876", 15) + dir("12", 2) + "123" + dir("1", 2) + "0000" +
-                      brancos(20) + brancos(25) + "2005" + "N" + brancos(16) + ZERO_16 + "2" + brancos(10) +
-                      brancos(8) + brancos(8),
-              }));
-    EXPECT_EQ(c.linhas("Frota.txt").front(), header("Frota"));
-    EXPECT_EQ(c.linhas("Frota.txt").back(), trailer(4));
+    confereArquivo(c, "Frota.txt", "Frota",
+                   {
+                       "1"                                   // record type
+                           + std::string("1234")             // managing unit
+                           + esq("ABC1D23", 15)              // plate
+                           + dir("3", 2)                     // vehicle type
+                           + dir("45", 3)                    // make
+                           + dir("3", 2)                     // diesel
+                           + "0000"                          // fixed
+                           + dir("123456789", 20)            // registration number
+                           + esq("9BWZZZ377VT004251", 25)    // chassis, clean
+                           + "2010"                          // model year
+                           + "N"                             // fixed
+                           + brancos(16)                     //
+                           + centavos(4450000)               // 45000.00 - 500.00
+                           + "2"                             // fixed
+                           + brancos(10)                     //
+                           + "10032010"                      // acquisition
+                           + "15012012",                     // write-off of the asset
+                       "1" + std::string("1234") + esq("XYZ9876", 15) + dir("12", 2) + "123" + dir("1", 2) + "0000" +
+                           brancos(20) + brancos(25) + "2005" + "N" + brancos(16) + ZERO_16 + "2" + brancos(10) +
+                           brancos(8) + brancos(8),
+                   });
     EXPECT_TRUE(errosDoArquivo(c, 25).empty());
     EXPECT_EQ(statusDe(c, "Frota.txt"), "1");
 }
@@ -440,9 +407,7 @@ TEST(Arquivo027, SemValorEstimadoESemDataDeEntrada) {
     EXPECT_EQ(registros[0].substr(598, 8), brancos(8));   // no entry date
     EXPECT_EQ(errosDoArquivo(c, 27),
               (std::vector<generation::LinhaErro>{
-                  linhaErro(27, "VALOR NÃO INFORMADO", "Licitaca.txt LICITACAO 007/2012",
-                            "VALOR NÃO INFORMADO NO CAMPO \"VALOR ESTIMADO\" - GRAVADO COMO ZERO",
-                            "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE"),
+                  valorAusente(27, "Licitaca.txt LICITACAO 007/2012", "VALOR ESTIMADO"),
               }));
     EXPECT_EQ(statusDe(c, "Licitaca.txt"), "0");
 }
@@ -484,6 +449,16 @@ void cadastrarFornecedores(CenarioGeracao& c) {
     for (const auto& f : fornecedores()) fornecedor(c, f.codif, f.insmf, f.nome);
 }
 
+// The log rows of the suppliers whose document fails its check digits, in supplier order.
+std::vector<generation::LinhaErro> errosDosDocumentosInvalidos(int arquivo, const std::string& solucao) {
+    std::vector<generation::LinhaErro> erros;
+    for (const auto& f : fornecedores())
+        if (f.invalido)
+            erros.push_back(
+                linhaErro(arquivo, "LICITACOES CONVIDADOS", std::to_string(f.codif), "CPF/CNPJ INVALIDO", solucao));
+    return erros;
+}
+
 TEST(Arquivo028, ConvidadosComTipoDePessoaEDocumentoVerificado) {
     CenarioGeracao c;
     cadastrarFornecedores(c);
@@ -522,12 +497,7 @@ TEST(Arquivo028, ConvidadosComTipoDePessoaEDocumentoVerificado) {
                        brancos(8) + "201201");
     EXPECT_EQ(corpos(c, "ConvLic.txt", "ConvLic"), esperado);
 
-    std::vector<generation::LinhaErro> erros;
-    for (const auto& f : fornecedores())
-        if (f.invalido)
-            erros.push_back(linhaErro(28, "LICITACOES CONVIDADOS", std::to_string(f.codif), "CPF/CNPJ INVALIDO",
-                                      SOLUCAO_FORNECEDOR_028));
-    EXPECT_EQ(errosDoArquivo(c, 28), erros);
+    EXPECT_EQ(errosDoArquivo(c, 28), errosDosDocumentosInvalidos(28, SOLUCAO_FORNECEDOR_028));
     EXPECT_EQ(statusDe(c, "ConvLic.txt"), "0");
 }
 
@@ -583,12 +553,7 @@ TEST(Arquivo031, ParticipantesComHabilitacaoEDocumentoVerificado) {
                            + habilitados[i++]);                   // qualified
     EXPECT_EQ(corpos(c, "PartLic.txt", "PartLic"), esperado);
 
-    std::vector<generation::LinhaErro> erros;
-    for (const auto& f : fornecedores())
-        if (f.invalido)
-            erros.push_back(linhaErro(31, "LICITACOES CONVIDADOS", std::to_string(f.codif), "CPF/CNPJ INVALIDO",
-                                      SOLUCAO_FORNECEDOR_031));
-    EXPECT_EQ(errosDoArquivo(c, 31), erros);
+    EXPECT_EQ(errosDoArquivo(c, 31), errosDosDocumentosInvalidos(31, SOLUCAO_FORNECEDOR_031));
     EXPECT_EQ(statusDe(c, "PartLic.txt"), "0");
 }
 
@@ -607,18 +572,17 @@ TEST(Arquivo029, PublicacoesDoMes) {
 
     c.gerarArquivo(29, c.parametros(JANEIRO));
 
-    EXPECT_EQ(corposOrdenados(c.linhas("PubLic.txt")),
-              ordenados({
-                  "1"                                              // record type
-                      + esq("001/2012", 36)                        // process
-                      + "1234"                                     // managing unit
-                      + "31012012"                                 // publication date
-                      + "     0"                                   // fixed
-                      + esq("DIARIO OFICIAL DO MUNICIPIO", 50)     // medium, clean
-                      + "201201",                                  // reference period of the publication
-                  "1" + esq("002/2012", 36) + "1234" + "01012012" + "     0" + brancos(50) + "201201",
-              }));
-    EXPECT_EQ(c.linhas("PubLic.txt").size(), 4u);
+    confereArquivo(c, "PubLic.txt", "PubLic",
+                   {
+                       "1"                                              // record type
+                           + esq("001/2012", 36)                        // process
+                           + "1234"                                     // managing unit
+                           + "31012012"                                 // publication date
+                           + "     0"                                   // fixed
+                           + esq("DIARIO OFICIAL DO MUNICIPIO", 50)     // medium, clean
+                           + "201201",                                  // reference period of the publication
+                       "1" + esq("002/2012", 36) + "1234" + "01012012" + "     0" + brancos(50) + "201201",
+                   });
     EXPECT_EQ(statusDe(c, "PubLic.txt"), "1");
 }
 
@@ -642,21 +606,20 @@ TEST(Arquivo030, ItensDosProcessosHomologadosNoMes) {
 
     c.gerarArquivo(30, c.parametros(JANEIRO));
 
-    EXPECT_EQ(corposOrdenados(c.linhas("ItemLic.txt")),
-              ordenados({
-                  "1"                                    // record type
-                      + std::string("1234")              // managing unit
-                      + esq("001/2012", 36)              // process
-                      + dir("1", 6)                      // item
-                      + esq("PAPEL A4 75GM²", 60)        // description, clean
-                      + "31012012"                       // homologation
-                      + centavos(1250)                   // quantity 12.50
-                      + "201201"                         // reference period of the homologation
-                      + "RES",                           // unit, clean, cut
-                  "1" + std::string("1234") + esq("001/2012", 36) + dir("2", 6) + esq("CANETA ESFEROGRAFICA", 60) +
-                      "31012012" + centavos(100000) + "201201" + "UNI",
-              }));
-    EXPECT_EQ(c.linhas("ItemLic.txt").size(), 4u);
+    confereArquivo(c, "ItemLic.txt", "ItemLic",
+                   {
+                       "1"                                    // record type
+                           + std::string("1234")              // managing unit
+                           + esq("001/2012", 36)              // process
+                           + dir("1", 6)                      // item
+                           + esq("PAPEL A4 75GM²", 60)        // description, clean
+                           + "31012012"                       // homologation
+                           + centavos(1250)                   // quantity 12.50
+                           + "201201"                         // reference period of the homologation
+                           + "RES",                           // unit, clean, cut
+                       "1" + std::string("1234") + esq("001/2012", 36) + dir("2", 6) + esq("CANETA ESFEROGRAFICA", 60) +
+                           "31012012" + centavos(100000) + "201201" + "UNI",
+                   });
     EXPECT_EQ(statusDe(c, "ItemLic.txt"), "1");
 }
 
@@ -674,9 +637,7 @@ TEST(Arquivo030, ItemSemQuantidade) {
     EXPECT_EQ(registros[0].substr(115, 16), ZERO_16);  // quantity at 116
     EXPECT_EQ(errosDoArquivo(c, 30),
               (std::vector<generation::LinhaErro>{
-                  linhaErro(30, "VALOR NÃO INFORMADO", "ItemLic.txt LICITACAO 001/2012 ITEM 1",
-                            "VALOR NÃO INFORMADO NO CAMPO \"QUANTIDADE\" - GRAVADO COMO ZERO",
-                            "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE"),
+                  valorAusente(30, "ItemLic.txt LICITACAO 001/2012 ITEM 1", "QUANTIDADE"),
               }));
     EXPECT_EQ(statusDe(c, "ItemLic.txt"), "0");
 }
@@ -778,10 +739,8 @@ TEST(Grupo024a033, ArquivosEmMarcoEJaneiro) {
     }
 
     c.gerar(c.parametros(JANEIRO));
-    EXPECT_EQ(statusDe(c, "EmpreSubvem.txt"), "4");
-    EXPECT_EQ(statusDe(c, "CPartLic.txt"), "4");
-    EXPECT_FALSE(fs::exists(c.saida / "EmpreSubvem.txt"));
-    EXPECT_FALSE(fs::exists(c.saida / "CPartLic.txt"));
+    arquivoNuncaProduzido(c, "EmpreSubvem.txt");
+    arquivoNuncaProduzido(c, "CPartLic.txt");
     EXPECT_EQ(statusDe(c, "Frota.txt"), "1");  // every vehicle, every month
     EXPECT_EQ(statusDe(c, "Licitaca.txt"), "3");
 }

@@ -24,35 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-format::Decimal reais(long long centavos) { return format::Decimal{centavos, 2}; }
-
-// A whole file: header with its tag, the records in any order, trailer with the line count.
-void confereArquivo(const CenarioGeracao& c, const std::string& nome, const std::string& tag,
-                    const std::vector<std::string>& corpos) {
-    const auto linhas = c.linhas(nome);
-    ASSERT_EQ(linhas.size(), corpos.size() + 2) << nome;
-    EXPECT_EQ(linhas.front(), header(tag)) << nome;
-    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(corpos.size()) + 2)) << nome;
-    EXPECT_EQ(corposOrdenados(linhas), ordenados(corpos)) << nome;
-}
-
-// A field of a record by its start (1-based) and width, as the layout tables give them.
-std::string campo(const std::string& registro, std::size_t inicio, std::size_t largura) {
-    return registro.substr(inicio - 1, largura);
-}
-
-const std::string SOLUCAO_VALOR = "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE";
-
-generation::LinhaErro valorAusente(int arquivo, const std::string& id, const std::string& campo) {
-    return linhaErro(arquivo, "VALOR NÃO INFORMADO", id,
-                     "VALOR NÃO INFORMADO NO CAMPO \"" + campo + "\" - GRAVADO COMO ZERO", SOLUCAO_VALOR);
-}
-
-// A second entity of another managing unit: its rows never reach unit 1234's files.
-void outraUnidade(CenarioGeracao& c) {
-    c.sql("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'CAMARA MUNICIPAL', 999, '2')");
-}
-
 // ---------------------------------------------------------------------------------------
 // 034
 

@@ -46,7 +46,7 @@ constexpr int FICHA_CAMARA = 20;    // entity 2
 constexpr int CNPJ_VALIDO = 1, CPF_VALIDO = 2, SEM_DOCUMENTO = 3, CPF_ERRADO = 4, CNPJ_ERRADO = 5;
 
 void base(CenarioGeracao& c) {
-    c.sql("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'CAMARA MUNICIPAL', 999, '2')");
+    outraUnidade(c);
     c.sql("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, FONCODIGOTCE) VALUES ('01', 'Recursos Ordinarios', '0102')");
     linha(c, FICHA_EDUCACAO, 1, "02", "03", "0301", "2005", "12", "361", "0010", "N");
     linha(c, FICHA_ENCARGOS, 1, "02", "06", "0601", "0002", "28", "843", "0000", "N");
@@ -89,21 +89,8 @@ void empenho(CenarioGeracao& c, const Empenho& e) {
            e.proclic, e.proc, e.contrato});
 }
 
-Valor reais(long centavos) { return Decimal{centavos, 2}; }
-
 void liquidacao(CenarioGeracao& c, int pkemp, Data data, long centavos) {
     c.sql("INSERT INTO LIQUIDACAO (PKEMP, DATAE, VADEM) VALUES (?, ?, ?)", {pkemp, data, reais(centavos)});
-}
-
-// A whole file in the order written: header with its tag, the records, the trailer.
-void confereArquivo(const CenarioGeracao& c, const std::string& nome, const std::string& tag,
-                    const std::vector<std::string>& corpos) {
-    const auto linhas = c.linhas(nome);
-    ASSERT_EQ(linhas.size(), corpos.size() + 2) << nome;
-    EXPECT_EQ(linhas.front(), header(tag)) << nome;
-    for (std::size_t i = 0; i < corpos.size(); ++i)
-        EXPECT_EQ(linhas[i + 1], corpos[i] + seq(static_cast<int>(i) + 2)) << nome << " registro " << i + 1;
-    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(corpos.size()) + 2)) << nome;
 }
 
 // The detail record of Empenho.txt whose commitment number (positions 10 to 19) is `nempg`.
@@ -116,12 +103,6 @@ std::string registroDoEmpenho(const CenarioGeracao& c, int nempg) {
         }
     EXPECT_FALSE(achado.empty()) << "empenho " << nempg << " sem registro";
     return achado;
-}
-
-// A field of a record by its 1-based start and width in characters, as the layout table
-// gives them.
-std::string campo(const std::string& registro, std::size_t inicio, std::size_t largura) {
-    return std::string(format::subtexto(registro, inicio - 1, largura));
 }
 
 const std::string SOLUCAO_FORNECEDOR = "INFORME NO MODULO CONTAS MENU \"CADASTRO AUXILIARES\" - \"FORNECEDORES\"";
@@ -168,7 +149,7 @@ TEST(Arquivo040, EmpenhosDoMesComTodosOsCampos) {
 
     c.gerarArquivo(40);
 
-    confereArquivo(c, "Empenho.txt", "Empenho",
+    confereEmOrdem(c, "Empenho.txt", "Empenho",
                    {
                        "1"                                                          // record type
                            + std::string("1234")                                    // managing unit
@@ -213,8 +194,7 @@ TEST(Arquivo040, SemEmpenhoNoMesNaoHaArquivo) {
     base(c);
     empenho(c, {.pkemp = 1, .nempg = 1, .datae = Data(2012, 2, 1), .vadem = reais(100)});
     c.gerarArquivo(40);
-    EXPECT_EQ(statusDe(c, "Empenho.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "Empenho.txt"));
+    semArquivo(c, "Empenho.txt");
 }
 
 // One commitment per case, each on its own number; the cases differ only in the data.
@@ -411,7 +391,7 @@ TEST(Arquivo041, ReforcosEAnulacoesDoMes) {
     const std::string descricao100 = esq("MATERIAL DE LIMPEZAPARA AS ESCOLAS", 255);
     // "REFORCOPARA A FOLHA DE " is 23 characters: 227 of the "X" follow.
     const std::string descricao101 = "REFORCOPARA A FOLHA DE " + std::string(227, 'X') + brancos(5);
-    confereArquivo(c, "MovEmp.txt", "MovEmp",
+    confereEmOrdem(c, "MovEmp.txt", "MovEmp",
                    {
                        "1"                          // record type
                            + std::string("1234")    // managing unit
@@ -437,8 +417,7 @@ TEST(Arquivo041, SemMovimentoNoMesNaoHaArquivo) {
     base(c);
     movimentos(c);
     c.gerarArquivo(41, c.parametros("03 - Março"));
-    EXPECT_EQ(statusDe(c, "MovEmp.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "MovEmp.txt"));
+    semArquivo(c, "MovEmp.txt");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -494,8 +473,7 @@ TEST(Arquivo044, SoAnulacaoDeLiquidacaoNaoHaArquivo) {
     movimentos(c);
     liquidacao(c, 1, Data(2012, 1, 15), -10000);
     c.gerarArquivo(44);
-    EXPECT_EQ(statusDe(c, "LiqEmp.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "LiqEmp.txt"));
+    semArquivo(c, "LiqEmp.txt");
 }
 
 // ---------------------------------------------------------------------------------------

@@ -20,20 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A whole file: header with its tag, the records in any order, trailer with the line count.
-void confereArquivo(const CenarioGeracao& c, const std::string& nome, const std::string& tag,
-                    const std::vector<std::string>& corpos) {
-    const auto linhas = c.linhas(nome);
-    ASSERT_EQ(linhas.size(), corpos.size() + 2) << nome;
-    EXPECT_EQ(linhas.front(), header(tag)) << nome;
-    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(corpos.size()) + 2)) << nome;
-    EXPECT_EQ(corposOrdenados(linhas), ordenados(corpos)) << nome;
-}
-
-Valor reais(long long centavos) { return Valor(format::Decimal{centavos, 2}); }
-Valor nulo() { return Valor(); }
-Data jan(int dia) { return Data(2012, 1, dia); }
-
 // The fixed description of every record of file 046.
 const std::string DESCRICAO_046 = esq("PAGAMENTO DE DESPESA EXTRA-ORÇAMENTARIA", 255);
 
@@ -44,7 +30,7 @@ const std::string DESCRICAO_046 = esq("PAGAMENTO DE DESPESA EXTRA-ORÇAMENTARIA"
 //   bank and cash accounts: "12345-6" (bank 001), "CX01" (no bank), "777" (bank "000");
 //   creditors: 1 a company, 2 a person, 3 without document.
 void base(CenarioGeracao& c) {
-    c.sql("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'CAMARA MUNICIPAL', 999, '2')");
+    outraUnidade(c);
     auto linha = [&](int ficha, int empresa, const char* poder, const char* orgao, const char* unidade,
                      const char* extra, Valor balco) {
         c.sql("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, BALCO) VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -207,8 +193,8 @@ TEST(Arquivos045a048, PagamentoSemValorSaiComoZero) {
     for (int n : {45, 46, 48}) {
         c.gerarArquivo(n);
         EXPECT_TRUE(c.ultimoLog.empty()) << n;
-        EXPECT_EQ(c.ultimoStatus.size(), 1U) << n;
-        if (!c.ultimoStatus.empty()) EXPECT_EQ(generation::codigoSituacao(c.ultimoStatus[0].status), "1") << n;
+        ASSERT_EQ(c.ultimoStatus.size(), 1U) << n;
+        EXPECT_EQ(generation::codigoSituacao(c.ultimoStatus[0].status), "1") << n;
     }
 
     confereArquivo(c, "PagEmp2.txt", "PagEmp2",
@@ -231,8 +217,7 @@ TEST(Arquivo045, SemPagamentosNoMesNaoHaArquivo) {
     empenho(c, 10, 101, 1, 1, jan(2), 100000, "OR");
     rateio(c, 5001, 10, 101, nulo(), Data(2012, 3, 1), reais(1000), "12345-6", "1");
     c.gerarArquivo(45);
-    EXPECT_EQ(statusDe(c, "PagEmp2.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "PagEmp2.txt"));
+    semArquivo(c, "PagEmp2.txt");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -485,10 +470,8 @@ TEST(Arquivo047, RetencaoSemValorGravaZeroRegistraOErroESegue) {
                            esq("411130501", 34) + centavos(150) + "201201" + " 203" + dir("3", 10),
                    });
     EXPECT_EQ(errosDoArquivo(c, 47),
-              (std::vector<generation::LinhaErro>{linhaErro(
-                  47, "VALOR NÃO INFORMADO", "Retencao.txt EMPENHO 102 SUB 3 20/01/2012 CONTA 218810200",
-                  "VALOR NÃO INFORMADO NO CAMPO \"Valor da Retenção\" - GRAVADO COMO ZERO",
-                  "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE")}));
+              (std::vector<generation::LinhaErro>{valorAusente(
+                  47, "Retencao.txt EMPENHO 102 SUB 3 20/01/2012 CONTA 218810200", "Valor da Retenção")}));
     EXPECT_EQ(statusDe(c, "Retencao.txt"), "0");
     EXPECT_EQ(statusDe(c, "PagEmp2.txt"), "1");
     EXPECT_EQ(statusDe(c, "NotaFisc.txt"), "1");
@@ -668,8 +651,7 @@ TEST(Arquivo049, SoANotaZeradaNaoHaArquivo) {
     rateio(c, 5001, 10, 101, nulo(), jan(10), reais(1000), "12345-6", "1");
     nota(c, 10, "000000000000", "A", jan(8), reais(1000));
     c.gerarArquivo(49);
-    EXPECT_EQ(statusDe(c, "NotaFisc.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "NotaFisc.txt"));
+    semArquivo(c, "NotaFisc.txt");
 }
 
 // ---------------------------------------------------------------------------------------

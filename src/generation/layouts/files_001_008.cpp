@@ -56,11 +56,6 @@ const char* const SQL_002 =
     "AND NOT EXISTS (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)<? AND L.BALCO = A.BALCO) "
     "ORDER BY 1";
 
-std::vector<Valor> mesEPeriodo(const ContextoGeracao& ctx) {
-    const int mes = ctx.periodo.numeroMes();
-    return {Valor(mes), Valor(mes), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(mes), Valor(mes)};
-}
-
 const char* const SOLUCAO_RELACIONAMENTO_CONTAS =
     "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - \"RELACIONAMENTO DO PLANO DE CONTAS\"";
 const char* const SOLUCAO_CONTA_CORRENTE =
@@ -115,11 +110,8 @@ void verificar002(SaidaArquivo<Linha002>& arq, const Linha002& l) {
 }
 
 void gerar002(ContextoGeracao& ctx, SaidaArquivo<Linha002>& arq) {
-    const Comum comum = Comum::de(ctx);
     const PlanoContasTce& plano = planoContasTce(ctx);
-    Linha002 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha002& l) {
+    paraCadaLinha(ctx, arq, [&](Linha002& l) {
         if (!contaEnviada(arq, plano, l)) {
             arq.avancar();
             return;
@@ -437,10 +429,7 @@ std::vector<Passo> passos_001_008() {
             .chave = [](const Linha007& l) { return "PROGRAMA " + l.PROGRAMA.texto(); },
             .selecoes = {selecao<Linha007>(7, SQL_007, unidadeDuasVezes)},
             .gerar = [](ContextoGeracao& ctx, SaidaArquivo<Linha007>& arq) {
-                const Comum comum = Comum::de(ctx);
-                Linha007 l;
-                l.c = &comum;
-                percorrer(ctx, arq, arq.selecao(), l, [&](Linha007& l) {
+                paraCadaLinha(ctx, arq, [&](Linha007& l) {
                     l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR DO PROGRAMA", "PROGRAMA " + l.PROGRAMA.texto());
                     arq.detalhe(l);
                 });

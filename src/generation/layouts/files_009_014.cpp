@@ -16,6 +16,7 @@
 #include "generation/auxiliares.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
+#include "generation/layouts/regras_comuns.h"
 #include "settings/caminhos_utf8.h"
 
 namespace siga::generation::layouts {
@@ -33,9 +34,6 @@ namespace {
 std::string digitosDosOitoPrimeiros(std::string_view codigo) {
     return SO_NUMEROS(format::primeirosCaracteres(codigo, 8));
 }
-
-// The first eight digits of a code, whatever its separators.
-std::string oitoPrimeirosDigitos(std::string_view codigo) { return SO_NUMEROS(codigo).substr(0, 8); }
 
 // ---------------------------------------------------------------------------------------
 // 009. ITENS DA RECEITA
@@ -128,10 +126,7 @@ const char* const SOLUCAO_FICHA_DESPESA =
     "INFORME NO MODULO CONTAS MENU \"DESPESA\" - \"FICHA DA DESPESA\" - \"MANUTENCAO DAS FICHAS\", ORCAMENTARIO";
 
 void gerar010(ContextoGeracao& ctx, SaidaArquivo<Linha010>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha010 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha010& l) {
+    paraCadaLinha(ctx, arq, [&](Linha010& l) {
         const std::string catec = l.CATEC.texto();
         l.itemTce = DEVOLVE_DESDIS(catec, ctx.CdsEspDesp);
         // An item the court does not know, even by a parent code, cannot be sent.
@@ -158,10 +153,7 @@ bool fonteSemRelacionamento(const Linha011& l) { return format::EM_BRANCO(l.FONC
 const char* const SQL_011 = "SELECT * FROM FONCODIGO";
 
 void gerar011(ContextoGeracao& ctx, SaidaArquivo<Linha011>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha011 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha011& l) {
+    paraCadaLinha(ctx, arq, [&](Linha011& l) {
         arq.detalhe(l);
         if (fonteSemRelacionamento(l))
             arq.erro("FONTE DE RECURSO", l.FONCODIGO.texto(),
@@ -179,27 +171,13 @@ struct Linha012 : LinhaSelecao {
     std::string previsao;  // the amount field, already encoded
 };
 
-// The forecast goes as a positive amount: a negative sum is negated.
-Valor valorAbsoluto(const Valor& v) {
-    if (v.nulo()) return v;
-    if (v.tipo() == Valor::Tipo::Decimal || v.tipo() == Valor::Tipo::Inteiro) {
-        format::Decimal d = v.decimal();
-        if (d.valor < 0) d.valor = -d.valor;
-        return Valor(d);
-    }
-    const double r = v.real();
-    return Valor(r < 0 ? -r : r);
-}
-
 const char* const SQL_012 =
     "SELECT B.CODRE, SUM(B.TOTOR) AS TOTOR FROM RECDIS B INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
     "WHERE Z.CODAUDESP = ? AND B.EXTRA = 'N' GROUP BY B.CODRE";
 
 void gerar012(ContextoGeracao& ctx, SaidaArquivo<Linha012>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha012 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha012& l) {
+    paraCadaLinha(ctx, arq, [&](Linha012& l) {
+        // The forecast goes as a positive amount: a negative sum is negated.
         l.previsao =
             arq.valor(valorAbsoluto(l.TOTOR.valor()), 16, "PREVISÃO DA RECEITA", "RECEITA " + l.CODRE.texto());
         arq.detalhe(l);
@@ -229,14 +207,6 @@ std::string chave013(const Registro013& r) {
     return r.CATEC + " UO " + r.UNIDADE + " PA " + r.PROJATIV + " FT " + r.FONCODIGO;
 }
 
-// The first digit of the project/activity code; a code beginning with 0 is an
-// "operação especial" (3). No code, no type.
-std::string tipoAcao(std::string_view projativ) {
-    const std::string d = SO_NUMEROS(projativ);
-    if (d.empty()) return {};
-    return d[0] == '0' ? std::string("3") : d.substr(0, 1);
-}
-
 // January: every budgetary distribution line of the unit, plus a zero line for each local
 // item under an analytic account whose ancestor is the expense code of one of those lines.
 const char* const SQL_013_JANEIRO =
@@ -264,9 +234,6 @@ const char* const SQL_013_MENSAL =
     "Z.EMPRESA = A.EMPRESA INNER JOIN CONPLA_TCE C ON C.BALCO = "
     "(3||A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||A.DESDOBRO) WHERE (Z.CODAUDESP = ?) AND "
     "(A.DT_INSERIR>= ? AND A.DT_INSERIR<= ?) AND (A.EXTRA = 'N') ORDER BY 1";
-std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
 bool naoEhJaneiro(const ContextoGeracao& ctx) { return !ehJaneiro(ctx); }
 
 // The court takes at most this many appropriation records per file; a longer file goes
@@ -448,11 +415,10 @@ std::vector<Passo> passos_009_014() {
                 C013::tipoRegistro(),
                 C013::numero("Unidade Gestora", 4, [](const Registro013& r) { return r.c->unidade; }),
                 C013::numero("Elemento de Despesa", 8, [](const Registro013& r) { return oitoPrimeirosDigitos(r.CATEC); }),
-                C013::numero("Unidade Orçamentária", 4,
-                             [](const Registro013& r) { return std::string(format::primeirosCaracteres(r.UNIDADE, 4)); }),
+                C013::numero("Unidade Orçamentária", 4, [](const Registro013& r) { return quatroPrimeiros(r.UNIDADE); }),
                 // The year goes as typed, without the number framing.
                 {"Exercício", 4, [](const Registro013& r) { return r.c->ano; }},
-                {"Tipo da Ação", 1, [](const Registro013& r) { return tipoAcao(r.PROJATIV); }},
+                {"Tipo da Ação", 1, [](const Registro013& r) { return tipoProjetoAtividade(r.PROJATIV); }},
                 C013::numero("Projeto/Atividade", 4, [](const Registro013& r) { return r.PROJATIV; }),
                 C013::numero("Fonte de Recurso", 4, [](const Registro013& r) { return r.fonte; }),
                 C013::numero("Função", 2, [](const Registro013& r) { return r.FUNCAO; }),

@@ -16,6 +16,7 @@
 #include "format/funcoes.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
+#include "generation/layouts/regras_comuns.h"
 #include "generation/listas_ppa.h"
 #include "settings/caminhos_utf8.h"
 
@@ -26,9 +27,6 @@ using format::LIMPA_TEXTO;
 using format::TIRA_ENTER;
 
 namespace {
-
-// A date field: ddmmyyyy, or nothing (eight spaces once framed) when there is no date.
-std::string dataTce(const format::Data& d) { return format::FORMATA_DATA(d); }
 
 // The column's text, trimmed, is empty (a null reads as the empty text).
 bool semTexto(const Valor& v) { return format::apara(v.texto()).empty(); }
@@ -365,10 +363,7 @@ const char* const SQL_022 =
     "P.VDEZEMBRO, P.ANO, P.FICHA FROM PREREC P INNER JOIN RECDIS R ON P.CODRE = R.CODRE";
 
 void gerar022(ContextoGeracao& ctx, SaidaArquivo<Linha022>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha022 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha022& l) {
+    paraCadaLinha(ctx, arq, [&](Linha022& l) {
         lerValoresMensais(arq, l, "RECEITA " + l.CODRE.texto());
         arq.detalhe(l);
     });
@@ -411,10 +406,7 @@ const char* const SQL_023 =
 std::string chave023(const Linha023& l) { return "ORGAO " + l.ORGAO.texto() + " PROJATIV " + l.PROJATIV.texto(); }
 
 void gerar023(ContextoGeracao& ctx, SaidaArquivo<Linha023>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha023 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha023& l) {
+    paraCadaLinha(ctx, arq, [&](Linha023& l) {
         lerValoresMensais(arq, l, chave023(l));
         arq.detalhe(l);
     });
@@ -450,10 +442,10 @@ std::vector<Passo> passos_015_023() {
                 C015::numero("Exercício", 4, [](const Linha015& l) { return l.c->ano; }),
                 {"Início do Período", 8, [](const Linha015& l) { return dataTce(format::Data(l.ano, 1, 1)); }},
                 {"Fim do Período", 8, [](const Linha015& l) { return dataTce(format::Data(l.ano, 12, 31)); }},
-                {"Data de Envio ao Legislativo", 8, [](const Linha015& l) { return dataTce(l.DTENVIO.data()); }},
-                {"Data de Aprovação", 8, [](const Linha015& l) { return dataTce(l.DTAPROV.data()); }},
+                {"Data de Envio ao Legislativo", 8, [](const Linha015& l) { return dataTce(l.DTENVIO); }},
+                {"Data de Aprovação", 8, [](const Linha015& l) { return dataTce(l.DTAPROV); }},
                 C015::numero("Número da Lei", 36, [](const Linha015& l) { return l.LEI.texto(); }),
-                {"Data de Publicação", 8, [](const Linha015& l) { return dataTce(l.DTPUBL.data()); }},
+                {"Data de Publicação", 8, [](const Linha015& l) { return dataTce(l.DTPUBL); }},
                 C015::sequencia(),
             },
             .chave = [](const Linha015& l) { return "LEI " + l.LEI.texto(); },

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "format/funcoes.h"
-#include "generation/auxiliares.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
+#include "generation/layouts/regras_comuns.h"
 
 namespace siga::generation::layouts {
 
@@ -19,23 +19,6 @@ using format::LIMPA_TEXTO;
 using format::SO_NUMEROS;
 
 namespace {
-
-// A date field: ddmmyyyy, or nothing (eight spaces once framed) when there is no date.
-std::string dataTce(const Col& c) { return format::FORMATA_DATA(c.data()); }
-
-// The reference period of a bidding record: the statement's year and two-digit month,
-// yyyymm, as one number of six places.
-std::string periodoReferencia(const Col& ano, const Col& mes) {
-    return ano.texto() + format::ZEROS_ESQUERDA(mes.texto(), 2);
-}
-
-// The period bounds, and the managing unit with them.
-std::vector<Valor> limitesDoPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
-std::vector<Valor> unidadeELimitesDoPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
 
 // A code of a fixed table, compared exactly as stored (letter case included).
 struct Codigo {
@@ -99,10 +82,7 @@ std::string anoDeEntrada(const Linha024& l) {
 std::string chave024(const Linha024& l) { return "BEM " + l.CODIGO_PAT.texto(); }
 
 void gerar024(ContextoGeracao& ctx, SaidaArquivo<Linha024>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha024 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha024& l) {
+    paraCadaLinha(ctx, arq, [&](Linha024& l) {
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave024(l));
         arq.detalhe(l);
         if (maisDeUmaBaixa(l.BAIXAS))
@@ -144,10 +124,7 @@ std::string codigoCombustivel(std::string_view combustivel) {
 std::string chave025(const Linha025& l) { return "PLACA " + l.PLACA.texto(); }
 
 void gerar025(ContextoGeracao& ctx, SaidaArquivo<Linha025>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha025 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha025& l) {
+    paraCadaLinha(ctx, arq, [&](Linha025& l) {
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave025(l));
         arq.detalhe(l);
         if (maisDeUmaBaixa(l.BAIXAS))
@@ -190,10 +167,7 @@ std::string criterioJulgamento(std::string_view discr7) { return codigoDaTabela(
 std::string chaveLicitacao(const Col& numlic) { return "LICITACAO " + numlic.texto(); }
 
 void gerar027(ContextoGeracao& ctx, SaidaArquivo<Linha027>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha027 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha027& l) {
+    paraCadaLinha(ctx, arq, [&](Linha027& l) {
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR ESTIMADO", chaveLicitacao(l.NUMLIC));
         arq.detalhe(l);
     });
@@ -204,17 +178,11 @@ void gerar027(ContextoGeracao& ctx, SaidaArquivo<Linha027>& arq) {
 // the record stays.
 
 const char* const TIPO_LICITACOES_CONVIDADOS = "LICITACOES CONVIDADOS";
-const char* const ERRO_DOCUMENTO = "CPF/CNPJ INVALIDO";
 
 template <class L>
 void verificarDocumento(SaidaArquivo<L>& arq, const L& l, const char* solucao) {
     if (!format::VALIDA_CPF_CNPJ(l.INSMF.texto()))
-        arq.erro(TIPO_LICITACOES_CONVIDADOS, l.CODIF.texto(), ERRO_DOCUMENTO, solucao);
-}
-
-template <class L>
-std::string tipoPessoa(const L& l) {
-    return TIPO_PESSOA(l.INSMF.texto(), "1", "2");
+        arq.erro(TIPO_LICITACOES_CONVIDADOS, l.CODIF.texto(), ERRO_CPF_CNPJ, solucao);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -233,20 +201,14 @@ const char* const SQL_028 =
     "INNER JOIN CADLIC ON CADLIC.NUMLIC = CADPRO.NUMLIC WHERE (CADLIC.DTADJ IS NOT NULL) AND "
     "(CADLIC.DTHOM >= ? AND CADLIC.DTHOM <= ?) ORDER BY CADLIC.PROCLIC, DESFOR.CODIF";
 
-const char* const SOLUCAO_FORNECEDORES_028 =
-    "INFORME NO MODULO CONTAS MENU \"CADASTRO AUXILIARES\" - \"FORNECEDORES\"";
-
 std::string chaveFornecedor(const Col& numlic, const Col& codif) {
     return chaveLicitacao(numlic) + " FORNECEDOR " + codif.texto();
 }
 
 void gerar028(ContextoGeracao& ctx, SaidaArquivo<Linha028>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha028 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha028& l) {
+    paraCadaLinha(ctx, arq, [&](Linha028& l) {
         arq.detalhe(l);
-        verificarDocumento(arq, l, SOLUCAO_FORNECEDORES_028);
+        verificarDocumento(arq, l, SOLUCAO_FORNECEDORES);
     });
 }
 
@@ -281,10 +243,7 @@ const char* const SQL_030 =
 std::string chave030(const Linha030& l) { return chaveLicitacao(l.NUMLIC) + " ITEM " + l.ITEM.texto(); }
 
 void gerar030(ContextoGeracao& ctx, SaidaArquivo<Linha030>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha030 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha030& l) {
+    paraCadaLinha(ctx, arq, [&](Linha030& l) {
         l.quantidade = arq.valor(l.QUAN1.valor(), 16, "QUANTIDADE", chave030(l));
         arq.detalhe(l);
     });
@@ -312,10 +271,7 @@ const char* const SOLUCAO_FORNECEDORES_031 = "INFORME NO MODULO CONTAS MENU \"CA
 std::string habilitado(std::string_view status) { return status == "A" ? "S" : "N"; }
 
 void gerar031(ContextoGeracao& ctx, SaidaArquivo<Linha031>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha031 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha031& l) {
+    paraCadaLinha(ctx, arq, [&](Linha031& l) {
         arq.detalhe(l);
         verificarDocumento(arq, l, SOLUCAO_FORNECEDORES_031);
     });
@@ -352,10 +308,7 @@ std::string chave033(const Linha033& l) {
 }
 
 void gerar033(ContextoGeracao& ctx, SaidaArquivo<Linha033>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha033 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha033& l) {
+    paraCadaLinha(ctx, arq, [&](Linha033& l) {
         l.preco = arq.valor(l.VAUN1.valor(), 16, "PRECO UNITARIO", chave033(l));
         arq.detalhe(l);
     });
@@ -395,7 +348,7 @@ std::vector<Passo> passos_024_033() {
                 C024::sequencia(),
             },
             .chave = chave024,
-            .selecoes = {selecao<Linha024>(24, SQL_024, unidadeELimitesDoPeriodo)},
+            .selecoes = {selecao<Linha024>(24, SQL_024, unidadeEPeriodo)},
             .gerar = gerar024,
         }),
 
@@ -448,7 +401,7 @@ std::vector<Passo> passos_024_033() {
                 C027::brancos("Brancos", 18),
                 {"Processo Administrativo", 16, [](const Linha027& l) { return LIMPA_TEXTO(l.NUMPRO.texto()); }},
                 C027::numero("Período de Referência", 6,
-                             [](const Linha027& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha027& l) { return competencia(l.ANO, l.MES); }),
                 {"Valor Estimado", 16, [](const Linha027& l) { return l.valor; }},
                 {"Critério de Julgamento", 1, [](const Linha027& l) { return criterioJulgamento(l.DISCR7.texto()); }},
                 C027::fixo("Código Fixo", 1, "9"),
@@ -471,12 +424,12 @@ std::vector<Passo> passos_024_033() {
                 C028::tipoRegistro(),
                 {"Número do Processo", 36, [](const Linha028& l) { return l.NUMLIC.texto(); }},
                 C028::numero("Unidade Gestora", 4, [](const Linha028& l) { return l.c->unidade; }),
-                C028::numero("Tipo de Pessoa", 1, tipoPessoa<Linha028>),
+                C028::numero("Tipo de Pessoa", 1, [](const Linha028& l) { return tipoPessoa(l.INSMF); }),
                 {"CPF/CNPJ", 14, [](const Linha028& l) { return SO_NUMEROS(l.INSMF.texto()); }},
                 {"Nome do Fornecedor", 50, [](const Linha028& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
                 {"Data de Publicação", 8, [](const Linha028& l) { return dataTce(l.DTPUB); }},
                 C028::numero("Período de Referência", 6,
-                             [](const Linha028& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha028& l) { return competencia(l.ANO, l.MES); }),
                 C028::sequencia(),
             },
             .chave = [](const Linha028& l) { return chaveFornecedor(l.NUMLIC, l.CODIF); },
@@ -495,7 +448,7 @@ std::vector<Passo> passos_024_033() {
                 C029::numero("Código Fixo", 6, [](const Linha029&) { return std::string("0"); }),
                 {"Meio de Publicação", 50, [](const Linha029& l) { return LIMPA_TEXTO(l.NOMPUBL.texto()); }},
                 C029::numero("Período de Referência", 6,
-                             [](const Linha029& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha029& l) { return competencia(l.ANO, l.MES); }),
                 C029::sequencia(),
             },
             .chave = [](const Linha029& l) { return chaveLicitacao(l.NUMLIC); },
@@ -515,7 +468,7 @@ std::vector<Passo> passos_024_033() {
                 {"Data de Homologação", 8, [](const Linha030& l) { return dataTce(l.DTHOM); }},
                 {"Quantidade", 16, [](const Linha030& l) { return l.quantidade; }},
                 C030::numero("Período de Referência", 6,
-                             [](const Linha030& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha030& l) { return competencia(l.ANO, l.MES); }),
                 {"Unidade", 3, [](const Linha030& l) { return LIMPA_TEXTO(l.UNID1.texto()); }},
                 C030::sequencia(),
             },
@@ -531,13 +484,13 @@ std::vector<Passo> passos_024_033() {
                 C031::tipoRegistro(),
                 {"Número do Processo", 36, [](const Linha031& l) { return l.NUMLIC.texto(); }},
                 C031::numero("Unidade Gestora", 4, [](const Linha031& l) { return l.c->unidade; }),
-                C031::numero("Tipo de Pessoa", 1, tipoPessoa<Linha031>),
+                C031::numero("Tipo de Pessoa", 1, [](const Linha031& l) { return tipoPessoa(l.INSMF); }),
                 {"CPF/CNPJ", 14, [](const Linha031& l) { return SO_NUMEROS(l.INSMF.texto()); }},
                 C031::numero("Participação", 1, [](const Linha031& l) { return l.PARTC.texto(); }),
                 {"Nome do Participante", 50, [](const Linha031& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
                 C031::brancos("Brancos", 14),
                 C031::numero("Período de Referência", 6,
-                             [](const Linha031& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha031& l) { return competencia(l.ANO, l.MES); }),
                 {"Habilitado", 1, [](const Linha031& l) { return habilitado(l.STATUS.texto()); }},
                 C031::sequencia(),
             },
@@ -560,7 +513,7 @@ std::vector<Passo> passos_024_033() {
                 C033::brancos("Brancos", 32),
                 {"Situação da Cotação", 1, situacaoCotacao},
                 C033::numero("Período de Referência", 6,
-                             [](const Linha033& l) { return periodoReferencia(l.ANO, l.MES); }),
+                             [](const Linha033& l) { return competencia(l.ANO, l.MES); }),
                 {"Preço Unitário", 16, [](const Linha033& l) { return l.preco; }},
                 C033::sequencia(),
             },

@@ -11,44 +11,18 @@
 #include "format/utf8.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
+#include "generation/layouts/regras_comuns.h"
 
 namespace siga::generation::layouts {
 
 using database::Valor;
-using format::FORMATA_DATA;
 using format::LIMPA_TEXTO;
 using format::SO_NUMEROS;
-using format::ZEROS_ESQUERDA;
 
 namespace {
 
-// The statements of this group filter on the managing unit and the month, in that order
-// or the other: the bound values follow the statement.
-std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
-std::vector<Valor> periodoEUnidade(const ContextoGeracao& ctx) {
-    return {Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(ctx.unidade)};
-}
-
-// An amount written as its magnitude: a negative sum is turned positive first, so it
-// keeps all sixteen digits of its field.
-Valor magnitude(const Valor& v) {
-    if (v.nulo()) return v;
-    if (v.tipo() == Valor::Tipo::Decimal || v.tipo() == Valor::Tipo::Inteiro) {
-        format::Decimal d = v.decimal();
-        if (d.valor < 0) d.valor = -d.valor;
-        return Valor(d);
-    }
-    const double r = v.real();
-    return Valor(r < 0 ? -r : r);
-}
-
 // An amount greater than zero; a null amount is not.
 bool positivo(const Valor& v) { return !v.nulo() && v.decimal().valor > 0; }
-
-// yyyymm from the year and month the statement extracted from a date.
-std::string competencia(const Valor& ano, const Valor& mes) { return ano.texto() + ZEROS_ESQUERDA(mes.texto(), 2); }
 
 // ---------------------------------------------------------------------------------------
 // 034. ALTERAÇÃO ORÇAMENTARIA
@@ -64,9 +38,11 @@ struct Linha034 : LinhaSelecao {
     std::string valor;  // the amount field, encoded
 };
 
-// The kind of the action: the first character of its cleaned code; a code beginning
-// with 0 is a special operation (3).
-std::string tipoProjetoAtividade(std::string_view projativ) {
+// The kind of the action altered: the first character of its cleaned code, through the
+// number field; a code beginning with 0 is a special operation (3). It is not the rule of
+// the appropriation and the commitments (`tipoProjetoAtividade`, the code's first digit):
+// here a code that begins with anything but a digit gives that first character.
+std::string tipoProjetoAtividadeAlterada(std::string_view projativ) {
     const std::string limpo = LIMPA_TEXTO(projativ);
     const std::string primeiro(format::primeirosCaracteres(limpo, 1));
     return primeiro == "0" ? std::string("3") : primeiro;
@@ -108,14 +84,11 @@ const char* const SQL_034 =
     "B.DTLAN, D.DTLAN, C.DOTAC, C.FICHA, D.HISTORICO, B.DECRETO, B.DTLAN, C.ORGAO, C.PODER";
 
 void gerar034(ContextoGeracao& ctx, SaidaArquivo<Linha034>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha034 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha034& l) {
+    paraCadaLinha(ctx, arq, [&](Linha034& l) {
         l.fonte = ctx.fontes.FONTE_TCE(l.FONCODIGO.texto());
         // Entries whose amounts are all missing sum to nothing: written as zero and
         // logged, the run goes on.
-        l.valor = arq.valor(magnitude(l.VALOR.valor()), 16, "VALOR DA ALTERAÇÃO ORÇAMENTÁRIA", chave034(l));
+        l.valor = arq.valor(valorAbsoluto(l.VALOR.valor()), 16, "VALOR DA ALTERAÇÃO ORÇAMENTÁRIA", chave034(l));
         arq.detalhe(l);
     });
 }
@@ -144,13 +117,10 @@ const char* const SQL_036 =
     "ELSE (DESCON.BALCO_TCE||'-'||DESCON.CONTA) END , RECDIS.CODRE, RECEIT.DTLAN HAVING SUM(RECEIT.VAREC) <> 0";
 
 void gerar036(ContextoGeracao& ctx, SaidaArquivo<Linha036>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha036 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha036& l) {
+    paraCadaLinha(ctx, arq, [&](Linha036& l) {
         // A negative sum (deductions beyond the collection) goes as its magnitude, with
         // the same revenue type.
-        l.valor = arq.valor(magnitude(l.VALOR.valor()), 16, "VALOR ARRECADADO", chave036(l));
+        l.valor = arq.valor(valorAbsoluto(l.VALOR.valor()), 16, "VALOR ARRECADADO", chave036(l));
         arq.detalhe(l);
     });
 }
@@ -179,10 +149,7 @@ const char* const SQL_037 =
     "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE (Z.CODAUDESP = ?) AND A.DTLAN >= ? AND A.DTLAN <= ?";
 
 void gerar037(ContextoGeracao& ctx, SaidaArquivo<Linha037>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha037 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha037& l) {
+    paraCadaLinha(ctx, arq, [&](Linha037& l) {
         l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR DA ATUALIZAÇÃO DA PREVISÃO", chave037(l));
         arq.detalhe(l);
     });
@@ -217,10 +184,7 @@ const char* const SQL_038 =
     "ORDER BY A.BALCO, A.IE";
 
 void gerar038(ContextoGeracao& ctx, SaidaArquivo<Linha038>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha038 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha038& l) {
+    paraCadaLinha(ctx, arq, [&](Linha038& l) {
         // Debits and credits are logged apart: a group may lack both.
         const std::string chave = chave038(l);
         l.debitos = arq.valor(l.DEBIT.valor(), 16, "DÉBITOS", chave + " DEBITOS");
@@ -238,7 +202,6 @@ struct Linha039 : LinhaSelecao {
     std::string lancamento;  // the entry number, 0 when blank
     std::string dataItem;    // ddmmyyyy
     std::string valor;       // the amount field, encoded
-    bool cheque = false;     // the document is a cheque
 };
 
 // The entry number: 0 when the column is blank.
@@ -251,7 +214,7 @@ std::string numeroLancamento(const Col& reg) {
 // month, the month's first day when it is older, the month's last day when it has none.
 std::string dataDoItem(const format::Data& dtlan, const Periodo& periodo) {
     if (!format::DATA_VALIDA(dtlan)) return SO_NUMEROS(periodo.fimSql());
-    if (dtlan.mes() == periodo.inicio.mes() && dtlan.ano() == periodo.inicio.ano()) return FORMATA_DATA(dtlan);
+    if (dtlan.mes() == periodo.inicio.mes() && dtlan.ano() == periodo.inicio.ano()) return dataTce(dtlan);
     return SO_NUMEROS(periodo.inicioSql());
 }
 
@@ -268,16 +231,9 @@ std::string tipoItemConciliacao(std::int64_t grupo) {
     }
 }
 
-// A cheque: the document number holds at least one digit.
-bool ehCheque(std::string_view cheqn) { return !SO_NUMEROS(cheqn).empty(); }
-
 std::string chave039(const Linha039& l) { return "CONTA " + l.CONTA.texto() + " REG " + l.lancamento; }
 
-// CONCILIA_TC takes the last day of the month, the statement the managing unit.
-std::vector<Valor> fimEUnidade(const ContextoGeracao& ctx) {
-    return {Valor(ctx.periodo.fim), Valor(ctx.unidade)};
-}
-
+// CONCILIA_TC takes the month's last day, the statement the managing unit (`fimEUnidade`).
 const char* const SQL_039 =
     "SELECT CASE COALESCE(B.BANCO,'000') WHEN '000' THEN B.BALCO_TCE ELSE (B.BALCO_TCE||'-'||B.CONTA) END AS CONTA, "
     "COALESCE(A.REG, 0) AS REG, A.GRUPO, A.NOME, A.DTLAN, A.CHEQN, COALESCE((A.CREDI+A.DEBIT), 0) AS VALOR, "
@@ -287,15 +243,11 @@ const char* const SQL_039 =
     "AND (CAST(A.SALDO AS NUMERIC(14,2)) <> 0)";
 
 void gerar039(ContextoGeracao& ctx, SaidaArquivo<Linha039>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha039 l;
-    l.c = &comum;
     int tratadas = 0;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha039& l) {
+    paraCadaLinha(ctx, arq, [&](Linha039& l) {
         arq.contarLinhas(++tratadas);
         l.lancamento = numeroLancamento(l.REG);
         l.dataItem = dataDoItem(l.DTLAN.data(), ctx.periodo);
-        l.cheque = ehCheque(l.CHEQN.texto());
         // The book balance goes as the balance; the items as their amount.
         const bool item = l.GRUPO.valor().inteiro() > 0;
         l.valor = arq.valor(item ? l.VALOR.valor() : l.SALDO.valor(), 16, item ? "VALOR" : "SALDO", chave039(l));
@@ -321,30 +273,28 @@ std::vector<Passo> passos_034_039() {
                 C034::numero("Unidade Gestora", 4, [](const Linha034& l) { return l.c->unidade; }),
                 C034::numero("Número do Projeto/Atividade", 4, [](const Linha034& l) { return l.PROJATIV.texto(); }),
                 C034::numero("Tipo do Projeto/Atividade", 1,
-                             [](const Linha034& l) { return tipoProjetoAtividade(l.PROJATIV.texto()); }),
+                             [](const Linha034& l) { return tipoProjetoAtividadeAlterada(l.PROJATIV.texto()); }),
                 C034::numero("Código Fixo", 1, [](const Linha034&) { return std::string("1"); }),
                 C034::numero("Tipo de Alteração", 2, [](const Linha034& l) { return tipoAlteracao(l); }),
                 C034::numero("Número do Decreto", 16, [](const Linha034& l) { return l.DECRETO.texto(); }),
                 C034::numero("Unidade Orçamentária", 4, [](const Linha034& l) { return l.UNIDADE.texto(); }),
-                C034::numero("Natureza da Despesa", 8, [](const Linha034& l) {
-                    return std::string(format::primeirosCaracteres(SO_NUMEROS(l.CATEC.texto()), 8));
-                }),
+                C034::numero("Natureza da Despesa", 8,
+                             [](const Linha034& l) { return oitoPrimeirosDigitos(l.CATEC.texto()); }),
                 C034::numero("Fonte de Recurso", 4, [](const Linha034& l) { return l.fonte; }),
                 C034::numero("Função", 2, [](const Linha034& l) { return l.FUNCAO.texto(); }),
                 C034::numero("Ano", 4, [](const Linha034& l) { return l.ANO.texto(); }),
                 C034::numero("Subfunção", 4, [](const Linha034& l) { return l.SUBFUNCAO.texto(); }),
                 C034::numero("Programa", 4, [](const Linha034& l) { return l.PROGRAMA.texto(); }),
-                {"Data da Alteração", 8, [](const Linha034& l) { return FORMATA_DATA(l.ALT.data()); }},
+                {"Data da Alteração", 8, [](const Linha034& l) { return dataTce(l.ALT); }},
                 {"Valor da Alteração", 16, [](const Linha034& l) { return l.valor; }},
                 C034::numero("Competência", 6,
-                             [](const Linha034& l) { return competencia(l.ANO.valor(), l.MES.valor()); }),
-                {"Data do Decreto", 8, [](const Linha034& l) { return FORMATA_DATA(l.DTLAN.data()); }},
+                             [](const Linha034& l) { return competencia(l.ANO, l.MES); }),
+                {"Data do Decreto", 8, [](const Linha034& l) { return dataTce(l.DTLAN); }},
                 {"Texto do Decreto", 100, [](const Linha034& l) { return LIMPA_TEXTO(l.HISTORICO.texto()); }},
                 C034::numero("Número da Lei", 10, [](const Linha034& l) { return SO_NUMEROS(l.LEI.texto()); }),
-                {"Data da Lei", 8, [](const Linha034& l) { return FORMATA_DATA(l.DTLEI.data()); }},
-                C034::numero("Órgão", 4,
-                             [](const Linha034& l) { return std::string(format::primeirosCaracteres(l.ORGAO.texto(), 4)); }),
-                {"Data da Publicação", 8, [](const Linha034& l) { return FORMATA_DATA(l.PUBLICACAO.data()); }},
+                {"Data da Lei", 8, [](const Linha034& l) { return dataTce(l.DTLEI); }},
+                C034::numero("Órgão", 4, [](const Linha034& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
+                {"Data da Publicação", 8, [](const Linha034& l) { return dataTce(l.PUBLICACAO); }},
                 C034::sequencia(),
             },
             .chave = chave034,
@@ -375,7 +325,7 @@ std::vector<Passo> passos_034_039() {
                 {"Valor Arrecadado", 16, [](const Linha036& l) { return l.valor; }},
                 C036::fixo("Valor Zero", 16, "0000000000000000"),
                 C036::fixo("Valor Zero", 16, "0000000000000000"),
-                {"Data do Lançamento", 8, [](const Linha036& l) { return FORMATA_DATA(l.DTLAN.data()); }},
+                {"Data do Lançamento", 8, [](const Linha036& l) { return dataTce(l.DTLAN); }},
                 C036::sequencia(),
             },
             .chave = chave036,
@@ -391,13 +341,11 @@ std::vector<Passo> passos_034_039() {
                 C037::numero("Exercício", 4, [](const Linha037& l) { return l.c->ano; }),
                 C037::numero("Unidade Gestora", 4, [](const Linha037& l) { return l.c->unidade; }),
                 {"Item da Receita do TCE", 8,
-                 [](const Linha037& l) {
-                     return std::string(format::primeirosCaracteres(SO_NUMEROS(l.COD_TCE.texto()), 8));
-                 }},
+                 [](const Linha037& l) { return oitoPrimeirosDigitos(l.COD_TCE.texto()); }},
                 {"Tipo de Atualização", 1, [](const Linha037& l) { return tipoAtualizacao(l.VALOR.valor()); }},
                 {"Valor da Atualização", 16, [](const Linha037& l) { return l.valor; }},
                 C037::numero("Competência", 6,
-                             [](const Linha037& l) { return competencia(l.ANO.valor(), l.MES.valor()); }),
+                             [](const Linha037& l) { return competencia(l.ANO, l.MES); }),
                 C037::sequencia(),
             },
             .chave = chave037,
@@ -416,7 +364,7 @@ std::vector<Passo> passos_034_039() {
                 {"Tipo de Movimento", 1,
                  [](const Linha038& l) { return tipoMovimento(l.IE.valor().inteiro(), l.BALCO.texto()); }},
                 C038::numero("Competência", 6,
-                             [](const Linha038& l) { return competencia(l.ANO.valor(), l.MES.valor()); }),
+                             [](const Linha038& l) { return competencia(l.ANO, l.MES); }),
                 {"Débitos", 16, [](const Linha038& l) { return l.debitos; }},
                 {"Créditos", 16, [](const Linha038& l) { return l.creditos; }},
                 C038::sequencia(),
@@ -443,11 +391,12 @@ std::vector<Passo> passos_034_039() {
                 {"Data do Item", 8, [](const Linha039& l) { return l.dataItem; }},
                 {"Valor", 16, [](const Linha039& l) { return l.valor; }},
                 C039::numero("Número do Lançamento", 8, [](const Linha039& l) { return l.lancamento; }),
-                {"Tipo de Documento", 1, [](const Linha039& l) { return std::string(l.cheque ? "1" : "5"); }},
+                {"Tipo de Documento", 1, [](const Linha039& l) { return tipoDocumento(l.CHEQN.texto()); }},
                 C039::numero("Número do Documento", 8,
                              [](const Linha039& l) {
-                                 return l.cheque ? std::string(format::apara(LIMPA_TEXTO(l.CHEQN.texto())))
-                                                 : l.lancamento;
+                                 return ehCheque(l.CHEQN.texto())
+                                            ? std::string(format::apara(LIMPA_TEXTO(l.CHEQN.texto())))
+                                            : l.lancamento;
                              }),
                 C039::sequencia(),
             },

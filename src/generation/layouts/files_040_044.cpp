@@ -7,9 +7,9 @@
 
 #include "format/funcoes.h"
 #include "format/utf8.h"
-#include "generation/auxiliares.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
+#include "generation/layouts/regras_comuns.h"
 
 namespace siga::generation::layouts {
 
@@ -30,19 +30,6 @@ constexpr int LARGURA_DESCRICAO = 255;
 std::string descricaoEmpenho(std::string_view produ) {
     const std::string limpa = LIMPA_TEXTO(format::TIRA_ENTER(produ));
     return std::string(format::primeirosCaracteres(limpa, LIMITE_DESCRICAO));
-}
-
-// yyyymm of a date given by its year and month columns.
-std::string competencia(std::string_view ano, std::string_view mes) {
-    return std::string(ano) + format::ZEROS_ESQUERDA(mes, 2);
-}
-
-// The organ and budget unit columns go by their first four characters.
-std::string quatroPrimeiros(std::string_view texto) { return std::string(format::primeirosCaracteres(texto, 4)); }
-
-// Period bounds and managing unit as the selections bind them.
-std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
 }
 
 // ---------------------------------------------------------------------------------------
@@ -81,14 +68,6 @@ std::string processoTce(const Col& numero, const Comum& c) {
     return format::FORMATA_NUMERO_ANO(numero.texto(), "/", c.ano);
 }
 
-// The first digit of the project/activity code; a code beginning with 0 is a special
-// operation (3). No code, no kind.
-std::string tipoProjetoAtividade(std::string_view projativ) {
-    const std::string d = SO_NUMEROS(projativ);
-    if (d.empty()) return {};
-    return d[0] == '0' ? std::string("3") : d.substr(0, 1);
-}
-
 // Ordinary "3", global "2", anything else (estimative, none) "1".
 std::string tipoEmpenho(std::string_view tpem) {
     const std::string_view t = format::apara(tpem);
@@ -121,8 +100,6 @@ std::string processoDispensa(const Linha040& l) { return temLicitacao(l) ? std::
 std::string chave040(const Linha040& l) { return "EMPENHO " + l.NEMPG.texto(); }
 
 const char* const TIPO_EMPENHOS = "EMPENHOS";
-const char* const SOLUCAO_FORNECEDOR =
-    "INFORME NO MODULO CONTAS MENU \"CADASTRO AUXILIARES\" - \"FORNECEDORES\"";
 const char* const SOLUCAO_CONTRATO = "INFORME NO MODULO CONTAS MENU \"CADASTRO AUXILIARES\" - \"CONTRATOS\"";
 const char* const SOLUCAO_LICITACAO = "INFORME NO MODULO COMPRAS MENU \"LICITACOES\"";
 
@@ -130,7 +107,7 @@ const char* const SOLUCAO_LICITACAO = "INFORME NO MODULO COMPRAS MENU \"LICITACO
 void verificar040(SaidaArquivo<Linha040>& arq, const Linha040& l) {
     const std::string empenho = " - EMP. " + l.NEMPG.texto() + ")";
     if (!format::VALIDA_CPF_CNPJ(l.INSMF.texto()))
-        arq.erro(TIPO_EMPENHOS, "(FORN. " + l.CODIF.texto() + empenho, "CPF/CNPJ INVALIDO", SOLUCAO_FORNECEDOR);
+        arq.erro(TIPO_EMPENHOS, "(FORN. " + l.CODIF.texto() + empenho, ERRO_CPF_CNPJ, SOLUCAO_FORNECEDORES);
     if (temContrato(l) && l.CONTRATO_CADASTRADO.texto() != "S")
         arq.erro(TIPO_EMPENHOS, "(COD. " + l.CONTRATO.texto() + empenho, "NUMERO DO CONTRATO NAO ENCONTRADO",
                  SOLUCAO_CONTRATO);
@@ -140,10 +117,7 @@ void verificar040(SaidaArquivo<Linha040>& arq, const Linha040& l) {
 }
 
 void gerar040(ContextoGeracao& ctx, SaidaArquivo<Linha040>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha040 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha040& l) {
+    paraCadaLinha(ctx, arq, [&](Linha040& l) {
         l.fonte = ctx.fontes.FONTE_TCE(l.FONCODIGO.texto());
         l.valor = arq.valor(l.VADEM.valor(), 16, "VALOR DO EMPENHO", chave040(l));
         arq.detalhe(l);
@@ -177,13 +151,6 @@ const char* const SQL_041 =
     "C.CODIF = A.CODIF INNER JOIN DESPES E ON E.PKEMP = A.PKEMPA WHERE (Z.CODAUDESP = ? OR B.EMPRESA IS NULL) AND "
     "(A.VADEM < 0) AND (B.EXTRA = 'N') AND (A.DATAE >= ? AND A.DATAE <= ?) GROUP BY 1,2,3,4,5,6,7,8 ORDER BY 2,5";
 
-std::vector<Valor> unidadeEPeriodoDuasVezes(const ContextoGeracao& ctx) {
-    auto v = unidadeEPeriodo(ctx);
-    auto w = unidadeEPeriodo(ctx);
-    v.insert(v.end(), w.begin(), w.end());
-    return v;
-}
-
 // What the status line shows while the movements are written.
 const char* const ROTULO_041_ABERTO = "V.15. MOVIMENTAÇÃO DE  EMPENHOS";
 
@@ -193,10 +160,7 @@ std::string chave041(const Linha041& l) {
 
 void gerar041(ContextoGeracao& ctx, SaidaArquivo<Linha041>& arq) {
     arq.arquivo().rotuloStatus(ROTULO_041_ABERTO);
-    const Comum comum = Comum::de(ctx);
-    Linha041 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha041& l) {
+    paraCadaLinha(ctx, arq, [&](Linha041& l) {
         l.valor = arq.valor(l.VADEM.valor(), 16, "VALOR DA MOVIMENTAÇÃO", chave041(l));
         arq.detalhe(l);
     });
@@ -225,10 +189,7 @@ std::string chave044(const Linha044& l) {
 }
 
 void gerar044(ContextoGeracao& ctx, SaidaArquivo<Linha044>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha044 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha044& l) {
+    paraCadaLinha(ctx, arq, [&](Linha044& l) {
         l.valor = arq.valor(l.VADEM.valor(), 16, "VALOR DA LIQUIDAÇÃO", chave044(l));
         arq.detalhe(l);
     });
@@ -260,13 +221,13 @@ std::vector<Passo> passos_040_044() {
                 {"Valor do Empenho", 16, [](const Linha040& l) { return l.valor; }},
                 {"Descrição", LARGURA_DESCRICAO, [](const Linha040& l) { return descricaoEmpenho(l.PRODU.texto()); }},
                 {"Tipo do Empenho", 1, [](const Linha040& l) { return tipoEmpenho(l.TPEM.texto()); }},
-                {"Data do Empenho", 8, [](const Linha040& l) { return format::FORMATA_DATA(l.DATAE.data()); }},
+                {"Data do Empenho", 8, [](const Linha040& l) { return dataTce(l.DATAE); }},
                 {"Contrato", 16, [](const Linha040& l) { return l.CONTRATO.texto(); }},
                 {"Nome do Credor", 50, [](const Linha040& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
                 C040::numero("Competência", 6,
-                             [](const Linha040& l) { return competencia(l.ANO.texto(), l.MES.texto()); }),
+                             [](const Linha040& l) { return competencia(l.ANO, l.MES); }),
                 {"CPF/CNPJ do Credor", 14, [](const Linha040& l) { return documentoCredor(l.INSMF); }},
-                {"Tipo de Pessoa", 1, [](const Linha040& l) { return TIPO_PESSOA(l.INSMF.texto(), "1", "2"); }},
+                {"Tipo de Pessoa", 1, [](const Linha040& l) { return tipoPessoa(l.INSMF); }},
                 C040::numero("Órgão", 4, [](const Linha040& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
                 {"Processo de Dispensa", 16, processoDispensa},
                 C040::fixo("Código Fixo", 1, "0"),
@@ -293,7 +254,7 @@ std::vector<Passo> passos_040_044() {
                 C041::numero("Exercício", 4, [](const Linha041& l) { return l.ANO.texto(); }),
                 C041::numero("Órgão", 4, [](const Linha041& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
                 {"Tipo da Movimentação", 1, [](const Linha041& l) { return l.TIPO.texto(); }},
-                {"Data da Movimentação", 8, [](const Linha041& l) { return format::FORMATA_DATA(l.DATAE.data()); }},
+                {"Data da Movimentação", 8, [](const Linha041& l) { return dataTce(l.DATAE); }},
                 {"Valor da Movimentação", 16, [](const Linha041& l) { return l.valor; }},
                 {"Descrição", LARGURA_DESCRICAO, [](const Linha041& l) { return descricaoEmpenho(l.PRODU.texto()); }},
                 C041::sequencia(),
@@ -311,11 +272,11 @@ std::vector<Passo> passos_040_044() {
                 C044::numero("Unidade Orçamentária", 4, [](const Linha044& l) { return l.UNIDADE.texto(); }),
                 C044::numero("Número do Empenho", 10, [](const Linha044& l) { return l.NEMPG.texto(); }),
                 C044::numero("Unidade Gestora", 4, [](const Linha044& l) { return l.c->unidade; }),
-                {"Data da Liquidação", 8, [](const Linha044& l) { return format::FORMATA_DATA(l.DATAE.data()); }},
+                {"Data da Liquidação", 8, [](const Linha044& l) { return dataTce(l.DATAE); }},
                 {"Valor da Liquidação", 16, [](const Linha044& l) { return l.valor; }},
                 C044::numero("Exercício", 4, [](const Linha044& l) { return l.ANO.texto(); }),
                 C044::numero("Competência", 6,
-                             [](const Linha044& l) { return competencia(l.ANO.texto(), l.MES.texto()); }),
+                             [](const Linha044& l) { return competencia(l.ANO, l.MES); }),
                 C044::numero("Órgão", 4, [](const Linha044& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
                 C044::numero("Número Fixo", 10, [](const Linha044&) { return std::string("0"); }),
                 C044::sequencia(),

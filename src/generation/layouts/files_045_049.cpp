@@ -7,9 +7,9 @@
 
 #include "format/funcoes.h"
 #include "format/utf8.h"
-#include "generation/auxiliares.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
+#include "generation/layouts/regras_comuns.h"
 
 namespace siga::generation::layouts {
 
@@ -18,16 +18,6 @@ using format::LIMPA_TEXTO;
 using format::SO_NUMEROS;
 
 namespace {
-
-std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
-
-// A date field: ddmmyyyy, or nothing (eight spaces once framed) when there is no date.
-std::string dataTce(const Col& c) { return format::FORMATA_DATA(c.data()); }
-
-// yyyymm: the year, then the month with two digits.
-std::string competencia(const Col& ano, const Col& mes) { return ano.texto() + format::ZEROS_ESQUERDA(mes.texto(), 2); }
 
 // A date inside a key of the error log, as the user reads it: dd/mm/aaaa.
 std::string dataLegivel(const Col& c) { return c.data().texto(); }
@@ -42,15 +32,6 @@ std::string valorOuZero(const Col& c) {
 }
 
 std::string valorZero() { return format::VALOR_TEXTO(2, format::Decimal{0, 2}); }
-
-// The cheque of a payment is a document of kind "1" when it holds a digit; any other
-// payment (a transfer, a debit) is kind "5".
-bool chequeComNumero(std::string_view cheqn) { return !SO_NUMEROS(cheqn).empty(); }
-std::string tipoDocumento(std::string_view cheqn) { return chequeComNumero(cheqn) ? "1" : "5"; }
-
-// The cheque's number as the court's eight places take it: its digits, without leading
-// zeros; a longer number keeps its first eight digits, as the layout cuts it.
-std::string numeroDoCheque(std::string_view cheqn) { return format::FORMATA_NUMERO(LIMPA_TEXTO(cheqn), 8); }
 
 // ---------------------------------------------------------------------------------------
 // 045. PAGAMENTO DE EMPENHOS
@@ -105,7 +86,7 @@ const char* const SQL_046 =
 
 // Kind "5" (no cheque): "0" and seven spaces.
 std::string documento046(std::string_view cheqn) {
-    return chequeComNumero(cheqn) ? numeroDoCheque(cheqn) : std::string("0");
+    return ehCheque(cheqn) ? numeroDoCheque(cheqn) : std::string("0");
 }
 
 std::string chave046(const Linha046& l) {
@@ -147,10 +128,7 @@ std::string chave047(const Linha047& l) {
 // A group whose entries all lack an amount is written with zero and logged: the other
 // retentions of the month still go.
 void gerar047(ContextoGeracao& ctx, SaidaArquivo<Linha047>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha047 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha047& l) {
+    paraCadaLinha(ctx, arq, [&](Linha047& l) {
         l.valor = arq.valor(l.VAREC.valor(), 16, "Valor da Retenção", chave047(l));
         arq.detalhe(l);
     });
@@ -183,7 +161,7 @@ const char* const SQL_048 =
 
 // Kind "5" (no cheque): eight spaces.
 std::string documento048(std::string_view cheqn) {
-    return chequeComNumero(cheqn) ? numeroDoCheque(cheqn) : std::string();
+    return ehCheque(cheqn) ? numeroDoCheque(cheqn) : std::string();
 }
 
 std::string chave048(const Linha048& l) { return "EMPENHO " + l.NEMPG.texto() + " PAGO EM " + dataLegivel(l.DTPAG); }
@@ -210,10 +188,6 @@ const char* const SQL_049 =
     "(C.EXTRA = 'N') AND (A.NOTA <> '000000000000') GROUP BY C.PODER, C.ORGAO, C.UNIDADE, P.NEMPG, P.DTLAN, A.NOTA, "
     "A.SERIE, D.INSMF, D.NOME, A.DTLAN, E.TPEM, CASE WHEN E.TPEM = 'GL' THEN E.SUBEM ELSE P.NEMPG END";
 
-std::vector<Valor> periodoEUnidade(const ContextoGeracao& ctx) {
-    return {Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(ctx.unidade)};
-}
-
 std::string chave049(const Linha049& l) {
     return "EMPENHO " + l.NEMPG.texto() + " NOTA " + l.NOTA.texto() + " PAGO EM " + dataLegivel(l.DTPAG);
 }
@@ -225,10 +199,7 @@ std::string numeroDaNota(std::string_view nota) { return LIMPA_TEXTO(format::sub
 bool notaSemValor(const Linha049& l) { return l.VALOR.nulo(); }
 
 void gerar049(ContextoGeracao& ctx, SaidaArquivo<Linha049>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha049 l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha049& l) {
+    paraCadaLinha(ctx, arq, [&](Linha049& l) {
         if (notaSemValor(l))
             arq.erro("NOTA FISCAL", l.NEMPG.texto(), "O VALOR DA NOTA FISCAL ESTA VÁZIO PARA O EMPRENHO",
                      "INFORME NO MODULO CONTAS MENU \"DESPESA\", \"EMPENHOS\", NA ABA \"NOTA\"");
@@ -265,10 +236,7 @@ std::vector<Passo> passos_045_049() {
                  }},
                 C045::numero("Ordem de Pagamento", 20, [](const Linha045& l) { return l.ORDPGSEQ.texto(); }),
                 C045::numero("Competência", 6, [](const Linha045& l) { return competencia(l.COMP, l.MES); }),
-                C045::numero("Órgão", 4,
-                             [](const Linha045& l) {
-                                 return std::string(format::primeirosCaracteres(l.ORGAO.texto(), 4));
-                             }),
+                C045::numero("Órgão", 4, [](const Linha045& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
                 C045::numero("Subempenho", 10, [](const Linha045& l) { return l.NUMSUB.texto(); }),
                 {"Tipo de Pagamento", 1, [](const Linha045& l) { return l.TIPO.texto(); }},
                 C045::sequencia(),
@@ -293,7 +261,7 @@ std::vector<Passo> passos_045_049() {
                 {"Nome do Credor", 50, [](const Linha046& l) { return LIMPA_TEXTO(l.FORNCEDOR.texto()); }},
                 {"CPF/CNPJ do Credor", 14, [](const Linha046& l) { return SO_NUMEROS(l.CPF_CNPJ.texto()); }},
                 C046::numero("Tipo de Pessoa", 1,
-                             [](const Linha046& l) { return TIPO_PESSOA(l.CPF_CNPJ.texto(), "1", "2"); }),
+                             [](const Linha046& l) { return tipoPessoa(l.CPF_CNPJ); }),
                 {"Conta", 34, [](const Linha046& l) { return l.CONTA.texto(); }},
                 {"Tipo de Documento", 1, [](const Linha046& l) { return tipoDocumento(l.CHEQN.texto()); }},
                 {"Número do Documento", 8, [](const Linha046& l) { return documento046(l.CHEQN.texto()); }},
@@ -379,17 +347,14 @@ std::vector<Passo> passos_045_049() {
                 {"CPF/CNPJ do Emitente", 14, [](const Linha049& l) { return LIMPA_TEXTO(SO_NUMEROS(l.INSMF.texto())); }},
                 {"Nome do Emitente", 50, [](const Linha049& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
                 C049::numero("Tipo de Pessoa", 1,
-                             [](const Linha049& l) { return TIPO_PESSOA(l.INSMF.texto(), "1", "2"); }),
+                             [](const Linha049& l) { return tipoPessoa(l.INSMF); }),
                 {"Data da Nota Fiscal", 8, [](const Linha049& l) { return dataTce(l.DTLAN); }},
                 // A group without any amount goes with zero (its check logs it).
                 C049::monetario("Valor da Nota Fiscal", 16, [](const Linha049& l) { return valorOuZero(l.VALOR); }),
                 C049::brancos("Brancos", 16),
                 C049::brancos("Brancos", 120),
                 C049::numero("Competência", 6, [](const Linha049& l) { return competencia(l.ANO, l.MES); }),
-                C049::numero("Órgão", 4,
-                             [](const Linha049& l) {
-                                 return std::string(format::primeirosCaracteres(l.ORGAO.texto(), 4));
-                             }),
+                C049::numero("Órgão", 4, [](const Linha049& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
                 C049::numero("Subempenho", 10, [](const Linha049& l) { return l.SUBEM.texto(); }),
                 C049::sequencia(),
             },

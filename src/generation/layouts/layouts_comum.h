@@ -34,14 +34,6 @@ struct Comum {
     }
 };
 
-// A local revenue item as the court's item fields take it: its digits through
-// FORMATA_NUMERO of the width, which keeps the first digits of a longer local code (the
-// court's item is the code's first eight digits). A code cut this way is the layout's
-// rule, not an amount out of range: it is not reported.
-inline std::string itemDeReceita(std::string_view codigo, int largura) {
-    return format::FORMATA_NUMERO(format::SO_NUMEROS(codigo), largura);
-}
-
 // A whole number written in a text column (a court sequence, a year), or nullopt.
 using courttables::inteiroDeTexto;
 
@@ -182,13 +174,20 @@ void percorrer(ContextoGeracao& ctx, SaidaArquivo<L>& arq, const Selecao& s, L& 
     });
 }
 
-// A file whose records map its selection's rows one to one.
-template <class L>
-void registroPorLinha(ContextoGeracao& ctx, SaidaArquivo<L>& arq) {
+// Walks the file's (first) selection through a row view that sees the run's values:
+// `porLinha` works out and writes each row's record.
+template <class L, class F>
+void paraCadaLinha(ContextoGeracao& ctx, SaidaArquivo<L>& arq, F&& porLinha) {
     const Comum comum = Comum::de(ctx);
     L l;
     l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](L& l) { arq.detalhe(l); });
+    percorrer(ctx, arq, arq.selecao(), l, std::forward<F>(porLinha));
+}
+
+// A file whose records map its selection's rows one to one.
+template <class L>
+void registroPorLinha(ContextoGeracao& ctx, SaidaArquivo<L>& arq) {
+    paraCadaLinha(ctx, arq, [&](L& l) { arq.detalhe(l); });
 }
 
 // The bound values most selections take from the run.
@@ -196,6 +195,35 @@ inline std::vector<database::Valor> semParametros(const ContextoGeracao&) { retu
 inline std::vector<database::Valor> unidade(const ContextoGeracao& ctx) { return {database::Valor(ctx.unidade)}; }
 inline std::vector<database::Valor> unidadeDuasVezes(const ContextoGeracao& ctx) {
     return {database::Valor(ctx.unidade), database::Valor(ctx.unidade)};
+}
+// The period's first and last days.
+inline std::vector<database::Valor> limitesDoPeriodo(const ContextoGeracao& ctx) {
+    return {database::Valor(ctx.periodo.inicio), database::Valor(ctx.periodo.fim)};
+}
+// The managing unit, then the period's first and last days; and the other way round.
+inline std::vector<database::Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
+    return {database::Valor(ctx.unidade), database::Valor(ctx.periodo.inicio), database::Valor(ctx.periodo.fim)};
+}
+inline std::vector<database::Valor> periodoEUnidade(const ContextoGeracao& ctx) {
+    return {database::Valor(ctx.periodo.inicio), database::Valor(ctx.periodo.fim), database::Valor(ctx.unidade)};
+}
+// A statement of two halves, each filtering on the managing unit and the period.
+inline std::vector<database::Valor> unidadeEPeriodoDuasVezes(const ContextoGeracao& ctx) {
+    auto v = unidadeEPeriodo(ctx);
+    const auto w = unidadeEPeriodo(ctx);
+    v.insert(v.end(), w.begin(), w.end());
+    return v;
+}
+// The period's last day, then the managing unit (a procedure that takes the day first).
+inline std::vector<database::Valor> fimEUnidade(const ContextoGeracao& ctx) {
+    return {database::Valor(ctx.periodo.fim), database::Valor(ctx.unidade)};
+}
+// The month's number twice, the period's first and last days, the month's number twice:
+// a statement that finds the accounts first moved in the month.
+inline std::vector<database::Valor> mesEPeriodo(const ContextoGeracao& ctx) {
+    const int mes = ctx.periodo.numeroMes();
+    return {database::Valor(mes), database::Valor(mes), database::Valor(ctx.periodo.inicio),
+            database::Valor(ctx.periodo.fim), database::Valor(mes), database::Valor(mes)};
 }
 
 // One court file's registration: what the status list, the step table and the writer
