@@ -25,22 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A whole file: header with its tag, the records in any order, trailer with the line count.
-void confereArquivo(const CenarioGeracao& c, const std::string& nome, const std::string& tag,
-                    const std::vector<std::string>& corpos) {
-    const auto linhas = c.linhas(nome);
-    ASSERT_EQ(linhas.size(), corpos.size() + 2) << nome;
-    EXPECT_EQ(linhas.front(), header(tag)) << nome;
-    EXPECT_EQ(linhas.back(), trailer(static_cast<int>(corpos.size()) + 2)) << nome;
-    EXPECT_EQ(corposOrdenados(linhas), ordenados(corpos)) << nome;
-}
-
-Valor reais(long long centavos) { return Valor(format::Decimal{centavos, 2}); }
-Valor nulo() { return Valor(); }
-Data jan(int dia) { return Data(2012, 1, dia); }
-
-const char* const SOLUCAO_VALOR = "INFORME O VALOR NO SISTEMA CONTÁBIL E GERE O ARQUIVO NOVAMENTE";
-
 // Log rows in a fixed order, to compare without the order of the selection.
 std::vector<LinhaErro> porChave(std::vector<LinhaErro> v) {
     std::sort(v.begin(), v.end(), [](const LinhaErro& a, const LinhaErro& b) {
@@ -49,15 +33,10 @@ std::vector<LinhaErro> porChave(std::vector<LinhaErro> v) {
     return v;
 }
 
-LinhaErro valorNulo(int arquivo, const std::string& id, const std::string& campo) {
-    return linhaErro(arquivo, "VALOR NÃO INFORMADO", id,
-                     "VALOR NÃO INFORMADO NO CAMPO \"" + campo + "\" - GRAVADO COMO ZERO", SOLUCAO_VALOR);
-}
-
 // Unit 1234 is entity 1; entity 2 is managing unit 999, whose rows never reach unit
 // 1234's files. Creditors: 1 a company, 2 a person, 3 without document.
 void base(CenarioGeracao& c) {
-    c.sql("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 'CAMARA MUNICIPAL', 999, '2')");
+    outraUnidade(c);
     c.sql("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1, 'Construtora Horizonte Ltda', '12.345.678/0001-90')");
     c.sql("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (2, 'José d''Ávila-Souza', '529.982.247-25')");
     c.sql("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (3, 'Associação do Bairro', NULL)");
@@ -198,22 +177,22 @@ TEST(Arquivos070e071, ConvenioSemValorSaiComZeroEEntraNoLog) {
     auto linhas = c.linhas("Convenio.txt");
     ASSERT_EQ(linhas.size(), 4u);
     std::map<std::string, std::string> valores;
-    for (std::size_t i = 1; i < 3; ++i) valores[linhas[i].substr(5, 16)] = linhas[i].substr(445, 16);
+    for (std::size_t i = 1; i < 3; ++i) valores[campo(linhas[i], 6, 16)] = campo(linhas[i], 446, 16);
     EXPECT_EQ(valores[esq("CV710", 16)], ZERO_16);
     EXPECT_EQ(valores[esq("711", 16)], centavos(2500));
     EXPECT_EQ(statusDe(c, "Convenio.txt"), "0");
     EXPECT_EQ(errosDoArquivo(c, 70),
-              (std::vector<LinhaErro>{valorNulo(70, "Convenio.txt CONVENIO CV-710", "Valor do Convênio")}));
+              (std::vector<LinhaErro>{valorAusente(70, "Convenio.txt CONVENIO CV-710", "Valor do Convênio")}));
 
     c.gerarArquivo(71);
     linhas = c.linhas("PartConv.txt");
     ASSERT_EQ(linhas.size(), 4u);
     valores.clear();
-    for (std::size_t i = 1; i < 3; ++i) valores[linhas[i].substr(1, 16)] = linhas[i].substr(86, 16);
+    for (std::size_t i = 1; i < 3; ++i) valores[campo(linhas[i], 2, 16)] = campo(linhas[i], 87, 16);
     EXPECT_EQ(valores[esq("CV710", 16)], ZERO_16);
     EXPECT_EQ(valores[esq("711", 16)], centavos(2500));
     EXPECT_EQ(statusDe(c, "PartConv.txt"), "0");
-    EXPECT_EQ(errosDoArquivo(c, 71), (std::vector<LinhaErro>{valorNulo(71, "PartConv.txt CONVENIO CV-710",
+    EXPECT_EQ(errosDoArquivo(c, 71), (std::vector<LinhaErro>{valorAusente(71, "PartConv.txt CONVENIO CV-710",
                                                                         "Valor da Participação")}));
 }
 
@@ -225,11 +204,9 @@ TEST(Arquivos070e071, SemConveniosNoMesNaoHaArquivo) {
     std::ofstream(c.saida / "Convenio.txt") << "arquivo do mês passado\r\n";
     const auto p = c.parametros("04 - Abril");
     c.gerarArquivo(70, p);
-    EXPECT_EQ(statusDe(c, "Convenio.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "Convenio.txt"));
+    semArquivo(c, "Convenio.txt");
     c.gerarArquivo(71, p);
-    EXPECT_EQ(statusDe(c, "PartConv.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "PartConv.txt"));
+    semArquivo(c, "PartConv.txt");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -350,7 +327,7 @@ TEST(Arquivo072, AditivoSemValorSaiComZeroEEntraNoLog) {
     confereArquivo(c, "AdConv.txt", "AdConv",
                    {registro072("CV741", "TA9", "ADITIVO", "04012012", brancos(8), "", brancos(8), ZERO_16)});
     EXPECT_EQ(statusDe(c, "AdConv.txt"), "0");
-    EXPECT_EQ(errosDoArquivo(c, 72), (std::vector<LinhaErro>{valorNulo(72, "AdConv.txt CONVENIO CV-741 TERMO TA-9",
+    EXPECT_EQ(errosDoArquivo(c, 72), (std::vector<LinhaErro>{valorAusente(72, "AdConv.txt CONVENIO CV-741 TERMO TA-9",
                                                                         "Valor do Aditivo")}));
 }
 
@@ -379,7 +356,7 @@ TEST(Arquivo072, DataDeEncerramento) {
     const auto linhas = c.linhas("AdConv.txt");
     ASSERT_EQ(linhas.size(), casos.size() + 2);
     std::map<std::string, std::string> porTermo;
-    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) porTermo[linhas[i].substr(21, 16)] = linhas[i].substr(412, 8);
+    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) porTermo[campo(linhas[i], 22, 16)] = campo(linhas[i], 413, 8);
     for (std::size_t i = 0; i < casos.size(); ++i)
         EXPECT_EQ(porTermo[esq(std::to_string(i + 1), 16)], casos[i].campo) << i;
 }
@@ -434,8 +411,7 @@ TEST(Arquivo081, OutraUnidadeRecebeOsMesmosFiscais) {
 TEST(Arquivo081, CadastroVazioNaoDeixaArquivo) {
     CenarioGeracao c;
     c.gerarArquivo(81);
-    EXPECT_EQ(statusDe(c, "Fiscal.txt"), "3");
-    EXPECT_FALSE(fs::exists(c.saida / "Fiscal.txt"));
+    semArquivo(c, "Fiscal.txt");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -542,14 +518,14 @@ TEST(Arquivo082, TipoSituacaoUnidadeEQuantidade) {
     const auto linhas = c.linhas("Obra.txt");
     ASSERT_EQ(linhas.size(), casos.size() + 2);
     std::map<std::string, std::string> porObra;
-    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) porObra[linhas[i].substr(5, 10)] = linhas[i];
+    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) porObra[campo(linhas[i], 6, 10)] = linhas[i];
     for (std::size_t i = 0; i < casos.size(); ++i) {
         const std::string& l = porObra[esq("OB7" + std::to_string(i), 10)];
         ASSERT_EQ(l.size(), 794u) << i;
-        EXPECT_EQ(l.substr(765, 1), casos[i].campoTipo) << "caso " << i;
-        EXPECT_EQ(l.substr(316, 1), casos[i].campoSituacao) << "caso " << i;
-        EXPECT_EQ(l.substr(766, 2), casos[i].campoUnidade) << "caso " << i;
-        EXPECT_EQ(l.substr(768, 16), casos[i].campoQuantidade) << "caso " << i;
+        EXPECT_EQ(campo(l, 766, 1), casos[i].campoTipo) << "caso " << i;
+        EXPECT_EQ(campo(l, 317, 1), casos[i].campoSituacao) << "caso " << i;
+        EXPECT_EQ(campo(l, 767, 2), casos[i].campoUnidade) << "caso " << i;
+        EXPECT_EQ(campo(l, 769, 16), casos[i].campoQuantidade) << "caso " << i;
     }
     EXPECT_EQ(statusDe(c, "Obra.txt"), "1");
     EXPECT_TRUE(c.ultimoLog.empty());
@@ -589,7 +565,7 @@ TEST(Arquivo082, UnidadeSemNumeroEObraSemQuantidadeOuValorNaoParamOArquivo) {
                     "VALOR NÃO INFORMADO NO CAMPO \"Quantidade\" - GRAVADO COMO ZERO",
                     "INFORME NO CADASTRO DA OBRA, NO SISTEMA CONTÁBIL, A QUANTIDADE E GERE O ARQUIVO NOVAMENTE")}},
         {"OB-75", "OB75", "01", cinco, nulo(), " 1", brancos(12) + "5000", ZERO_16,
-         {valorNulo(82, "Obra.txt OBRA OB-75", "Valor da Obra")}},
+         {valorAusente(82, "Obra.txt OBRA OB-75", "Valor da Obra")}},
         {"OB-76", "OB76", "01", cinco, reais(100), " 1", brancos(12) + "5000", centavos(100), {}},
     };
     CenarioGeracao c;
@@ -608,14 +584,14 @@ TEST(Arquivo082, UnidadeSemNumeroEObraSemQuantidadeOuValorNaoParamOArquivo) {
     const auto linhas = c.linhas("Obra.txt");
     ASSERT_EQ(linhas.size(), casos.size() + 2);
     std::map<std::string, std::string> porObra;
-    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) porObra[linhas[i].substr(5, 10)] = linhas[i];
+    for (std::size_t i = 1; i + 1 < linhas.size(); ++i) porObra[campo(linhas[i], 6, 10)] = linhas[i];
     std::vector<LinhaErro> esperados;
     for (const Caso& k : casos) {
         const std::string& l = porObra[esq(k.noArquivo, 10)];
         ASSERT_EQ(l.size(), 794u) << k.numero;
-        EXPECT_EQ(l.substr(766, 2), k.campoUnidade) << k.numero;
-        EXPECT_EQ(l.substr(768, 16), k.campoQuantidade) << k.numero;
-        EXPECT_EQ(l.substr(317, 16), k.campoValor) << k.numero;
+        EXPECT_EQ(campo(l, 767, 2), k.campoUnidade) << k.numero;
+        EXPECT_EQ(campo(l, 769, 16), k.campoQuantidade) << k.numero;
+        EXPECT_EQ(campo(l, 318, 16), k.campoValor) << k.numero;
         for (const auto& e : k.erros) esperados.push_back(e);
     }
     EXPECT_EQ(porChave(errosDoArquivo(c, 82)), porChave(esperados));
@@ -659,7 +635,7 @@ TEST(Arquivos082a086, DataDoContratoParaAObraDataDaObraParaOResto) {
     for (auto& [n, a] : arquivos) {
         c.gerarArquivo(n);
         const auto linhas = c.linhas(a.first);
-        for (std::size_t i = 1; i + 1 < linhas.size(); ++i) a.second.push_back(linhas[i].substr(5, 10));
+        for (std::size_t i = 1; i + 1 < linhas.size(); ++i) a.second.push_back(campo(linhas[i], 6, 10));
         std::sort(a.second.begin(), a.second.end());
         EXPECT_EQ(statusDe(c, a.first), "1") << a.first;
     }
@@ -670,8 +646,7 @@ TEST(Arquivos082a086, DataDoContratoParaAObraDataDaObraParaOResto) {
     // In April none of them.
     for (auto& [n, a] : arquivos) {
         c.gerarArquivo(n, c.parametros("04 - Abril"));
-        EXPECT_EQ(statusDe(c, a.first), "3") << a.first;
-        EXPECT_FALSE(fs::exists(c.saida / a.first)) << a.first;
+        semArquivo(c, a.first);
     }
 }
 
@@ -741,7 +716,7 @@ TEST(Arquivo084, MedicoesDasObrasDoMes) {
     EXPECT_EQ(c.linhas("ObraMed.txt").at(1).size(), 240u);
     EXPECT_EQ(statusDe(c, "ObraMed.txt"), "0");
     EXPECT_EQ(errosDoArquivo(c, 84),
-              (std::vector<LinhaErro>{valorNulo(84, "ObraMed.txt OBRA OB-7301 MEDICAO 2", "Valor Medido")}));
+              (std::vector<LinhaErro>{valorAusente(84, "ObraMed.txt OBRA OB-7301 MEDICAO 2", "Valor Medido")}));
 }
 
 TEST(Arquivo086, ContratosDasObrasDoMes) {

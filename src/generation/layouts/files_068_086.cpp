@@ -16,6 +16,7 @@
 #include "generation/auxiliares.h"
 #include "generation/layouts/layouts.h"
 #include "generation/layouts/layouts_comum.h"
+#include "generation/layouts/regras_comuns.h"
 
 namespace siga::generation::layouts {
 
@@ -25,24 +26,11 @@ using format::SO_NUMEROS;
 
 namespace {
 
-std::vector<Valor> unidadeEPeriodo(const ContextoGeracao& ctx) {
-    return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
-}
-
-// A date field: ddmmyyyy, or nothing (eight spaces once framed) when there is no date.
-std::string dataTce(const Col& c) { return format::FORMATA_DATA(c.data()); }
-
-// yyyymm: the year, then the month with two digits.
-std::string competencia(const Col& ano, const Col& mes) { return ano.texto() + format::ZEROS_ESQUERDA(mes.texto(), 2); }
-
 // A file whose amount is framed per row: a row without an amount is written with zero
 // and the user is told, under the record's key; the other records still go.
 template <class L, class Chave>
 void registroComValor(ContextoGeracao& ctx, SaidaArquivo<L>& arq, const char* campo, Chave chave) {
-    const Comum comum = Comum::de(ctx);
-    L l;
-    l.c = &comum;
-    percorrer(ctx, arq, arq.selecao(), l, [&](L& l) {
+    paraCadaLinha(ctx, arq, [&](L& l) {
         l.valor = arq.valor(l.VALOR.valor(), 16, campo, chave(l));
         arq.detalhe(l);
     });
@@ -183,11 +171,8 @@ const char* const SOLUCAO_QUANTIDADE_OBRA =
 // the file: the field goes blank (the quantity as zero) and the user is told which work
 // and which field to correct.
 void gerar082(ContextoGeracao& ctx, SaidaArquivo<Linha082>& arq) {
-    const Comum comum = Comum::de(ctx);
-    Linha082 l;
-    l.c = &comum;
     const std::string arquivo = arq.passo().nomeArquivo;
-    percorrer(ctx, arq, arq.selecao(), l, [&](Linha082& l) {
+    paraCadaLinha(ctx, arq, [&](Linha082& l) {
         const std::string chave = chave082(l);
         l.valor = arq.valor(l.VALOR.valor(), 16, "Valor da Obra", chave);
         const std::string unidade = l.UNIDADE.texto();
@@ -308,8 +293,7 @@ std::vector<Passo> passos_068_086() {
                 C071::tipoRegistro(),
                 {"Número do Convênio", 16, [](const Linha071& l) { return LIMPA_TEXTO(l.NUMCONV.texto()); }},
                 C071::numero("Unidade Gestora", 4, [](const Linha071& l) { return l.c->unidade; }),
-                C071::numero("Tipo de Pessoa", 1,
-                             [](const Linha071& l) { return TIPO_PESSOA(l.INSMF.texto(), "1", "2"); }),
+                C071::numero("Tipo de Pessoa", 1, [](const Linha071& l) { return tipoPessoa(l.INSMF); }),
                 // The cleaned text, dots kept: the layout sends the document as typed.
                 {"CPF/CNPJ do Participante", 14, [](const Linha071& l) { return LIMPA_TEXTO(l.INSMF.texto()); }},
                 {"Nome do Participante", 50, [](const Linha071& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
