@@ -494,7 +494,7 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao&
         status_.ESCREVE_ESTATUS(passo.nomeArquivo, Situacao::SendoPreenchido, passo.numero, passo.rotulo);
 
         if (passo.tipo != TipoPasso::Produzido) {
-            // The second stage shows the label of every number it lists, written or not.
+            // The second stage shows every number it lists on the status line, written or not.
             if (passo.segundaEtapa()) frente_.rotuloStatus(passo.rotulo);
             if (passo.tipo == TipoPasso::NaoDisponivel)
                 status_.registraNaoDisponivel(passo.nomeArquivo, NAO_DISPONIVEL);

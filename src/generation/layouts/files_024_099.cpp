@@ -34,19 +34,6 @@ std::vector<Passo> passos_024_099() {
         naoProduzido(65, "065. RESCISÃO DE CONTRATO", "ResCont.txt", SEMPRE),
         naoProduzido(66, "066. TERMO DE CESSÃO DE DIREITO", "TermoCont.txt", SEMPRE),
         naoProduzido(67, "067. DOTAÇÃO DE CONTRATO", "DotCont.txt", SEMPRE),
-        aindaNaoGerado(87, "087. REGULARIZAÇÃO", "Regulariza.txt", "Regulariza", SEMPRE),
-        naoProduzido(88, "088. TERMO DE PARCERIA/SUBVENÇÃO/OSCIP", "Termoparc.txt", SEMPRE),
-        naoProduzido(89, "089. PRORROGAÇÃO DE TERMO DE PARCERIA/SUBVENÇÃO/OSCIP", "Prorrogparc.txt", SEMPRE),
-        naoProduzido(90, "090. FOLHA DE PAGAMENTO SALÁRIOS", "Salarioeduc.txt", SEMPRE),
-        aindaNaoGerado(91, "091. CONSUMO DE COMBUSTÍVEL", "Combustivel.txt", "Combustivel", SEMPRE),
-        aindaNaoGerado(92, "092. RESTOS A PAGAR", "RestoPagar.txt", "RestoPagar", INICIAL),
-        aindaNaoGerado(93, "093. MOVIMENTAÇÃO DE RESTOS A PAGAR", "MovRestoPagar.txt", "MovRestoPagar", SEMPRE),
-        naoProduzido(94, "094. FAIXA SALARIAL", "FaixaSalario.txt", SEMPRE),
-        aindaNaoGerado(95, "095. MOVIEMTAÇÃO BANCÁRIA", "MovBancaria.txt", "MovBancaria", SEMPRE),
-        naoProduzido(96, "096. DESPESAS COM PUBLICIDADE", "Publicidade.txt", SEMPRE),
-        naoProduzido(97, "097. EXECUTOR DA PUBLICIDADE", "Executpubli.txt", SEMPRE),
-        naoProduzido(98, "098. DESPESAS COM PUBLICIDADE-EMPRESA", "PublicidEmp.txt", SEMPRE),
-        naoProduzido(99, "099. EXERCUTOR DA PUBLICIDADE-EMPRESA", "ExecPublEmp.txt", SEMPRE),
     };
 }
 
