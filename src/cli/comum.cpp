@@ -1,5 +1,6 @@
 #include "comum.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -32,6 +33,28 @@ bool conectar(database::Tdm& dm) {
         if (!e.causa().empty()) std::cerr << "Causa: " << e.causa() << "\n";
         return false;
     }
+}
+
+std::string json(std::string_view s) {
+    std::string r = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': r += "\\\""; break;
+            case '\\': r += "\\\\"; break;
+            case '\n': r += "\\n"; break;
+            case '\r': r += "\\n"; break;
+            case '\t': r += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char b[8];
+                    std::snprintf(b, sizeof b, "\\u%04x", c);
+                    r += b;
+                } else {
+                    r += static_cast<char>(c);
+                }
+        }
+    }
+    return r + "\"";
 }
 
 }  // namespace siga::cli

@@ -60,28 +60,6 @@ std::string linhas(std::string texto) {
     return texto;
 }
 
-std::string json(std::string_view s) {
-    std::string r = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': r += "\\\""; break;
-            case '\\': r += "\\\\"; break;
-            case '\n': r += "\\n"; break;
-            case '\r': r += "\\n"; break;
-            case '\t': r += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char b[8];
-                    std::snprintf(b, sizeof b, "\\u%04x", c);
-                    r += b;
-                } else {
-                    r += static_cast<char>(c);
-                }
-        }
-    }
-    return r + "\"";
-}
-
 std::string preencher(const std::string& s, std::size_t largura) {
     const std::size_t n = format::comprimento(s);
     return n >= largura ? s : s + std::string(largura - n, ' ');

@@ -12,6 +12,7 @@
 #include "demo.h"
 #include "entidades.h"
 #include "gerar.h"
+#include "validar.h"
 #include "relatorio.h"
 #include "settings/caminho.h"
 #include "settings/caminhos_utf8.h"
@@ -111,6 +112,15 @@ int main(int argc, char** argv) {
                   "Saída: 0 arquivos gerados; 1 gerados com inconsistências no log de erros; "
                   "2 geração recusada ou com falha; 130 cancelada (Ctrl-C).");
 
+    cli::OpcoesValidar ov;
+    auto* validar = app.add_subcommand("validar", "Confere os arquivos de uma pasta antes do envio ao SIGA");
+    validar->add_option("PASTA", ov.pasta, "Pasta com os arquivos gerados")->required();
+    validar->add_option("--unidade", ov.unidade, "Código da Unidade Gestora que os arquivos devem ter");
+    validar->add_option("--ano", ov.ano, "Exercício que os arquivos devem ter, AAAA");
+    validar->add_option("--mes", ov.mes, "Mês de referência que os arquivos devem ter, 01 a 12");
+    validar->add_flag("--json", ov.json, "Resultado em JSON na saída padrão");
+    validar->footer("Cada problema sai numa linha: Arquivo.txt:LINHA:COLUNA: campo: o que está errado.\n"
+                    "Saída: 0 nenhum problema; 1 problemas encontrados; 2 pasta ilegível ou opção inválida.");
     std::string instalacaoEntidades;
     std::vector<std::string> definicoes;
     auto* entidades = app.add_subcommand("entidades", "Lista as entidades contábeis e o seu Código SIGA (CODAUDESP), ou o define");
@@ -136,6 +146,7 @@ int main(int argc, char** argv) {
         if (*conexao) return comandoConexao(instalacao);
         if (*caminhos) return comandoCaminhos(instalacao);
         if (*gerar) return cli::comandoGerar(og);
+        if (*validar) return cli::comandoValidar(ov);
         if (*entidades) return cli::comandoEntidades(instalacaoEntidades, definicoes);
         if (*relatorio) return cli::comandoRelatorioErros(instalacaoRelatorio, arquivoRelatorio);
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "generation/layouts/layouts.h"
 
@@ -22,6 +23,37 @@ std::vector<std::string> problemasRegistros(const std::vector<Passo>& passos) {
         }
     }
     return p;
+}
+
+namespace {
+
+// "Dotacao.txt" -> ("Dotacao", ".txt"); a name without a dot has no extension.
+std::pair<std::string_view, std::string_view> baseEExtensao(std::string_view nome) {
+    const auto ponto = nome.rfind('.');
+    if (ponto == std::string_view::npos) return {nome, {}};
+    return {nome.substr(0, ponto), nome.substr(ponto)};
+}
+
+}  // namespace
+
+std::string nomeDaParte(std::string_view nomeArquivo, std::size_t parte) {
+    const auto [base, extensao] = baseEExtensao(nomeArquivo);
+    return std::string(base) + "_" + std::to_string(parte) + std::string(extensao);
+}
+
+std::size_t parteDoNome(std::string_view nomeArquivo, std::string_view nome) {
+    const auto [base, extensao] = baseEExtensao(nomeArquivo);
+    if (nome.size() <= base.size() + 1 + extensao.size()) return 0;
+    if (nome.substr(0, base.size()) != base || nome[base.size()] != '_') return 0;
+    if (nome.substr(nome.size() - extensao.size()) != extensao) return 0;
+    const std::string_view n = nome.substr(base.size() + 1, nome.size() - base.size() - 1 - extensao.size());
+    if (n.empty() || n.size() > 9 || n[0] == '0') return 0;
+    std::size_t parte = 0;
+    for (char c : n) {
+        if (c < '0' || c > '9') return 0;
+        parte = parte * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return parte;
 }
 
 const std::vector<Passo>& PASSOS() {

@@ -4,8 +4,10 @@
 // (number, status label, file name, header tag, flags, the shape of its record, its
 // selections and its code), written as one block in the layouts file of its group; the
 // step table, the status list and the benchmark read these registrations.
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/valor.h"
@@ -57,6 +59,8 @@ struct Passo {
     bool inicial = false;
     // Steps of the overall progress bar this step advances (file 001 advances two).
     int avancoGeral = 1;
+    // A long file may go in parts, each a complete file of its own under nomeDaParte().
+    bool emPartes = false;
     // The detail record: its length and fields (produced files only).
     int comprimentoRegistro = 0;
     std::vector<FormaCampo> campos;
@@ -68,6 +72,13 @@ struct Passo {
     bool segundaEtapa() const { return numero >= 50; }
     FormaDescricao forma() const { return FormaDescricao{numero, nomeArquivo, tag, comprimentoRegistro, campos}; }
 };
+
+// The name of part `parte` (1, 2 ...) of a file written in parts: "Dotacao.txt" gives
+// "Dotacao_1.txt", "Dotacao_2.txt" ...
+std::string nomeDaParte(std::string_view nomeArquivo, std::size_t parte);
+// The part number when `nome` is exactly a part's name of `nomeArquivo` (a number from 1,
+// without leading zeros); 0 otherwise.
+std::size_t parteDoNome(std::string_view nomeArquivo, std::string_view nome);
 
 // Every step in run order (001 .. 099), from the registrations of every group. Numbers
 // without a step are absent.

@@ -240,19 +240,12 @@ bool naoEhJaneiro(const ContextoGeracao& ctx) { return !ehJaneiro(ctx); }
 // in parts Dotacao_1.txt, Dotacao_2.txt ...
 constexpr std::size_t REGISTROS_POR_PARTE = 4900;
 
-const std::string PREFIXO_PARTE = "Dotacao_";
-const std::string EXTENSAO_PARTE = ".txt";
+const char* const NOME_013 = "Dotacao.txt";
 
-std::string nomeParte(std::size_t numero) { return PREFIXO_PARTE + std::to_string(numero) + EXTENSAO_PARTE; }
+std::string nomeParte(std::size_t numero) { return nomeDaParte(NOME_013, numero); }
 
 // "Dotacao_<n>.txt" exactly, n a part number as this file writes it (1, 2, ... 10 ...).
-bool ehNomeDeParte(const std::string& nome) {
-    if (nome.size() <= PREFIXO_PARTE.size() + EXTENSAO_PARTE.size()) return false;
-    if (nome.compare(0, PREFIXO_PARTE.size(), PREFIXO_PARTE) != 0) return false;
-    if (nome.compare(nome.size() - EXTENSAO_PARTE.size(), EXTENSAO_PARTE.size(), EXTENSAO_PARTE) != 0) return false;
-    const std::string n = nome.substr(PREFIXO_PARTE.size(), nome.size() - PREFIXO_PARTE.size() - EXTENSAO_PARTE.size());
-    return n[0] != '0' && std::all_of(n.begin(), n.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; });
-}
+bool ehNomeDeParte(const std::string& nome) { return parteDoNome(NOME_013, nome) != 0; }
 
 // The parts of an earlier, longer run would stay beside this run's files and be sent with
 // them: every old part goes before anything is written.
@@ -400,7 +393,7 @@ std::vector<Passo> passos_009_014() {
                 C012::numero("Exercício", 4, [](const Linha012& l) { return l.c->ano; }),
                 C012::numero("Unidade Gestora", 4, [](const Linha012& l) { return l.c->unidade; }),
                 {"Item da Receita", 8, [](const Linha012& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
-                {"Valor Previsto", 16, [](const Linha012& l) { return l.previsao; }},
+                C012::valorEscrito("Valor Previsto", 16, [](const Linha012& l) { return l.previsao; }),
                 C012::sequencia(),
             },
             .chave = [](const Linha012& l) { return "RECEITA " + l.CODRE.texto(); },
@@ -409,7 +402,7 @@ std::vector<Passo> passos_009_014() {
         }),
 
         produzido<Registro013>({
-            .numero = 13, .rotulo = "013. DOTAÇÃO ORÇAMENTÁRIA", .nomeArquivo = "Dotacao.txt", .tag = "Dotacao",
+            .numero = 13, .rotulo = "013. DOTAÇÃO ORÇAMENTÁRIA", .nomeArquivo = NOME_013, .tag = "Dotacao",
             .inicial = SEMPRE, .comprimentoRegistro = 83,
             .campos = {
                 C013::tipoRegistro(),
@@ -424,7 +417,7 @@ std::vector<Passo> passos_009_014() {
                 C013::numero("Função", 2, [](const Registro013& r) { return r.FUNCAO; }),
                 C013::numero("Subfunção", 4, [](const Registro013& r) { return r.SUBFUNCAO; }),
                 C013::numero("Programa", 4, [](const Registro013& r) { return r.PROGRAMA; }),
-                {"Valor da Dotação", 16, [](const Registro013& r) { return r.dotacao; }},
+                C013::valorEscrito("Valor da Dotação", 16, [](const Registro013& r) { return r.dotacao; }),
                 C013::brancos("Brancos", 1),
                 C013::fixo("Código Fixo", 6, "000000"),
                 C013::fixo("Código Fixo", 6, "000000"),
@@ -435,6 +428,7 @@ std::vector<Passo> passos_009_014() {
             .selecoes = {selecao<Linha013>(13, SQL_013_JANEIRO, unidadeDuasVezes, ehJaneiro),
                          selecao<Linha013>(13, SQL_013_MENSAL, unidadeEPeriodo, naoEhJaneiro)},
             .gerar = gerar013,
+            .emPartes = true,
         }),
 
         naoProduzido(14, "014. LIMITES PARA ALTERAÇÃO DE CRÉDITOS", "LimiteCred.txt", INICIAL),

@@ -240,6 +240,7 @@ struct DefinicaoArquivo {
     std::function<std::string(const L&)> chave = {};
     std::vector<Selecao> selecoes = {};
     std::function<void(ContextoGeracao&, SaidaArquivo<L>&)> gerar = {};
+    bool emPartes = false;  // a long file goes in parts (nomeDaParte)
 };
 
 // The step of a produced file.
@@ -254,6 +255,7 @@ Passo produzido(DefinicaoArquivo<L> d) {
     p.tag = d.tag;
     p.tipo = TipoPasso::Produzido;
     p.inicial = d.inicial;
+    p.emPartes = d.emPartes;
     p.comprimentoRegistro = d.comprimentoRegistro;
     p.campos = formaDosCampos(*descricao);
     p.selecoes = std::move(d.selecoes);
