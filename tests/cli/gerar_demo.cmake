@@ -17,6 +17,8 @@ set(mensais ContaCont Dotacao Patrimonio Frota Licitaca ConvLic PubLic ItemLic P
             AltOrc RecLanc2 APrevRec MovConta Concilia Empenho MovEmp LiqEmp PagEmp2 PagExtraorc
             Retencao PagRetencao NotaFisc
             FolhaPgt Contrato AdCont)
+# The agreements, works inspectors and works (070-086).
+list(APPEND mensais Convenio PartConv AdConv Fiscal Obra ObraFis ObraMed ObraContrato)
 function(exige_registros pasta arq contexto)
   if(NOT EXISTS "${pasta}/${arq}.txt")
     message(FATAL_ERROR "${contexto} não gravou ${arq}.txt")
@@ -69,7 +71,8 @@ exige("${out}" "\"arquivo\": \"Cargos.txt\", \"rotulo\": \"001. CARGOS\", \"stat
 exige("${out}" "\"unidade\": \"1234\"" "janeiro")
 # Files this layout version never produces are listed as not generated.
 foreach(nunca LimiteCred AlienacaoBEM Aplicacao_Alienacao EmpreSubvem CPartLic Dispensa
-              Diaria DocDiver Processo CertCont CertAditivo ResCont TermoCont DotCont)
+              Diaria DocDiver Processo CertCont CertAditivo ResCont TermoCont DotCont
+              DivFunda MovDivid DotConv Bolsa Concurso Area Pessoal BenefPen ProvApo ContrataMdo)
   string(REGEX MATCH "\"arquivo\": \"${nunca}\\.txt\"[^}]*\"status\": \"4\"" achado "${out}")
   if(NOT achado)
     message(FATAL_ERROR "janeiro não listou ${nunca}.txt como não gerado:\n${out}")

@@ -18,6 +18,7 @@
 #include "database/conexao.h"
 #include "format/win1252.h"
 #include "generation/geracao.h"
+#include "generation/passos.h"
 #include "settings/caminhos_utf8.h"
 
 namespace siga::teste {
@@ -42,7 +43,8 @@ public:
         return resposta;
     }
     void rotuloStatus(std::string r) override {
-        if (!r.empty() && cancelarApos && ++arquivos_ >= *cancelarApos) parada.request_stop();
+        if (!r.empty() && !rotuloDeNaoProduzido(r) && cancelarApos && ++arquivos_ >= *cancelarApos)
+            parada.request_stop();
         rotulos.push_back(std::move(r));
     }
     void progresso(generation::Progresso p) override {
@@ -52,6 +54,13 @@ public:
     void erroRegistrado(generation::LinhaErro l) override { erros.push_back(std::move(l)); }
 
 private:
+    // The second stage shows the label of a number it does not write too: that is no
+    // produced file.
+    static bool rotuloDeNaoProduzido(const std::string& r) {
+        for (const auto& p : generation::PASSOS())
+            if (p.rotulo == r) return p.tipo != generation::TipoPasso::Produzido;
+        return false;
+    }
     int arquivos_ = 0;
 };
 

@@ -15,14 +15,12 @@ std::vector<Passo> passos_034_039();
 std::vector<Passo> passos_040_044();
 std::vector<Passo> passos_045_049();
 std::vector<Passo> passos_050_067();
+std::vector<Passo> passos_068_086();
 std::vector<Passo> passos_087_099();
-// The numbers 024 to 099: the files this build does not write yet and the ones the
-// layout never produces, until their groups are written.
-std::vector<Passo> passos_024_099();
 
 inline constexpr std::vector<Passo> (*GRUPOS[])() = {passos_001_008, passos_009_014, passos_015_023,
                                                       passos_024_033, passos_034_039, passos_040_044,
-                                                      passos_045_049, passos_050_067, passos_087_099, passos_024_099};
+                                                      passos_045_049, passos_050_067, passos_068_086, passos_087_099};
 
 // Every selection of every registered file (the benchmark runs them bare).
 std::vector<Selecao> todasSelecoes();
