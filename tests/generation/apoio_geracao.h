@@ -32,8 +32,8 @@ public:
     std::vector<generation::LinhaErro> erros;
     std::vector<generation::Pergunta> perguntas;
     std::size_t resposta = 0;  // the answer to every question
-    // "Cancelar" pressed when the label of this order goes up (1: the first): a file
-    // the run writes, or a number of the second stage it only lists.
+    // "Cancelar" pressed when the produced file of this order starts (1: the first); the
+    // labels of the numbers the second stage only lists do not count.
     std::optional<int> cancelarApos;
     std::stop_source parada;
 
