@@ -34,6 +34,13 @@ int main(int argc, char** argv) {
         if (!periodo) throw std::runtime_error("mês ou exercício inválido");
         p.naoExportarIniciais = naoExportarIniciaisDoMes(p.mes);
 
+        // January: the run stamps every budget line to be sent again with the initial
+        // files, a write the floor must include since no run can skip it.
+        if (p.mes == MESES()[0]) {
+            database::Transacao u(dm.conexao());
+            u.executar("UPDATE DESDIS SET DT_INSERIR = ?", {database::Valor(format::Data(periodo->inicio.ano(), 1, 1))});
+            u.commit();
+        }
         // What the run loads before its first file.
         auto espDesp = courttables::TabelaTce::carregar(amb.pastaTabelas / std::string(courttables::ESP_DESPESA.arquivo));
         database::Transacao t(dm.conexao(), database::Transacao::Instantaneo{});
