@@ -621,6 +621,16 @@ Comando::~Comando() {
     }
 }
 
+std::string Comando::plano() const {
+    Preparado& p = preparado();
+    try {
+        const char* texto = p.stmt->getPlan(&p.st, true);
+        return texto ? std::string(texto) : std::string();
+    } catch (const FbException& e) {
+        p.fonte->cli->falhar(e, "Erro ao ler o plano do comando [" + p.formato->resumoSql + "]");
+    }
+}
+
 Preparado& Comando::preparado() const {
     if (!p_) throw ErroBanco("Este comando foi passado a outro objeto e não pode mais ser usado.");
     return *p_;

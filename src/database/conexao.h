@@ -213,6 +213,8 @@ public:
     std::uint64_t executar(const std::vector<Valor>& parametros = {});
 
     const std::string& sql() const { return sql_; }
+    // The engine's access plan of the prepared statement (the benchmark shows it).
+    std::string plano() const;
 
 private:
     detail::Preparado& preparado() const;
