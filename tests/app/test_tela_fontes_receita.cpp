@@ -284,6 +284,29 @@ private slots:
         QCOMPARE(s.codTce(ficha.toStdString()), std::string("13250100"));
     }
 
+    void classificacaoAutomaticaReleELigaSoOsItensSemCodigo() {
+        Sessao s;
+        Caixas caixas;
+        s.inst.sql("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1722.01.01', 'ICMS (CODIGO COM PONTOS)')");
+        s.inst.sql("INSERT INTO RECDIS (FICHA, EMPRESA, CODRE, EXP_TCE, EXTRA) VALUES (9001, 1, '1722.01.01', 'S', 'N')");
+        TFM9 tela(s.sessao);
+        QAbstractItemModel* m = tela.grade()->model();
+        const int nova = linhaCom(m, 2, QStringLiteral("9001"));
+        QVERIFY(nova >= 0);
+        QCOMPARE(m->index(nova, 1).data().toString(), QString());
+        QCOMPARE(m->index(nova, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+        // An unsaved edit is dropped by the reload; a related item keeps its code.
+        const int iptu = linhaCom(m, 0, QStringLiteral("1112020000"));
+        QVERIFY(m->setData(m->index(iptu, 1), QStringLiteral("99999999")));
+        QTest::mouseClick(tela.BitBtn1(), Qt::LeftButton);
+        QVERIFY(caixas.pedidos.empty());
+        QCOMPARE(m->index(nova, 1).data().toString(), QStringLiteral("17220101"));
+        QCOMPARE(m->index(iptu, 1).data().toString(), QStringLiteral("11120200"));
+        QCOMPARE(s.codTce("9001"), std::string(""));
+        QTest::mouseClick(tela.btnOK(), Qt::LeftButton);
+        QCOMPARE(s.codTce("9001"), std::string("17220101"));
+    }
+
     void marcarTodosSalvaDeUmaVez() {
         Sessao s;
         Caixas caixas;

@@ -206,9 +206,14 @@ TEST_F(Receitas, CodigoDigitadoAteDezoitoCaracteresEVazioSobreVazioNaoEAlteracao
     EXPECT_TRUE(r.definirCodTce(0, std::string(18, '1')).empty());
     EXPECT_TRUE(r.pendente());
     EXPECT_TRUE(r.definirCodTce(1, "").empty());  // ficha 3 loses its code: null
+    // Whatever is typed is a value, never part of the statement.
+    const std::string aspas = "1' OR '1'='1";
+    EXPECT_TRUE(r.definirCodTce(3, aspas).empty());  // ficha 5
     EXPECT_TRUE(r.salvar(con).salvo);
     EXPECT_EQ(naBase(3), "<null>");
     EXPECT_EQ(naBase(2), std::string(18, '1'));
+    EXPECT_EQ(naBase(5), aspas);
+    EXPECT_EQ(naBase(4), "<null>");
 }
 
 TEST(SituacaoReceita, VermelhoPainelESituacaoFrenteATabelaDoTcm) {
