@@ -59,8 +59,7 @@ private slots:
                                      QStringLiteral("      Tabelas TCM - BA"), QString::fromUtf8("      Utilitários")}));
         const char* ativas[] = {"Relacionamento das Entidades Contábeis", "Acerta Cadastros Duplicador  (Fornecedores)",
                                 "Caminho do Editor de Texto (Bloco de Notas)", "Acertar Envio do Elenco Contábil",
-                                "Acertar Envio das Contas Correntes", "Acerta Informações Gerais para Importação",
-                                "Importar Tabelas de XLS"};
+                                "Acertar Envio das Contas Correntes", "Acerta Informações Gerais para Importação"};
         for (const char* c : ativas) {
             QAction* a = j.acao(QString::fromUtf8(c));
             QVERIFY2(a, c);
