@@ -1,5 +1,6 @@
 // The court revenue table rebuilt from a spreadsheet: the committed .xls fixture (made by
-// fixtures/gerar_receitas_xls.py, a hand-written BIFF8 writer), .csv files, the end of the
+// fixtures/gerar_receitas_xls.py, a hand-written BIFF8 writer; corrompida.xls is its first
+// 1500 bytes), .csv files, the end of the
 // table, a damaged spreadsheet and the old table that must survive a failed import.
 #include <gtest/gtest.h>
 
