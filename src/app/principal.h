@@ -52,6 +52,10 @@ public:
     void sair();
     void abrirEntidades();
     void abrirCaminhoNotas();
+    void abrirElencoContabil();
+    void abrirContasCorrentes();
+    void abrirAcerto();
+    void abrirImportaXls();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
