@@ -1,7 +1,7 @@
 // Renders the desktop program's screens to PNG files, without a display: the main window,
 // the generation screen after a January run with its error grid, the entity, source and
-// revenue relationship screens, the first page of the error report and of the printed
-// court revenue table. Used for the README's pictures.
+// revenue relationship screens, the utility screens, the first page of the error report and
+// of the printed court revenue table. Used for the README's pictures.
 //
 //   siga-capturas INSTALACAO PASTA_SAIDA
 #include <filesystem>
@@ -29,6 +29,9 @@
 #include "relationships/ui/m9.h"
 #include "relationships/ui/relatorio_receita.h"
 #include "relationships/ui/sigfis_entidade.h"
+#include "utilities/ui/acerto.h"
+#include "utilities/ui/contas_pi.h"
+#include "utilities/ui/importa_xls.h"
 
 namespace fs = std::filesystem;
 using namespace siga;
@@ -131,6 +134,40 @@ int main(int argc, char** argv) {
         const bool gravou = !itens.empty() && pagina.save(QString::fromStdString(arquivo.string()));
         std::cout << (gravou ? "gravado " : "FALHOU ") << arquivo.string() << "\n";
         ok = gravou && ok;
+    }
+    {
+        utilities::ui::TfrmAcerto tela(*programa->sessao, &janela);
+        tela.grupo(utilities::GrupoAcerto::Programa).edCodigo->setText(QStringLiteral("0001"));
+        tela.grupo(utilities::GrupoAcerto::Programa).cboReferencia->setCurrentIndex(2);
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_acerto.png") && ok;
+        tela.close();
+    }
+    {
+        utilities::ui::TfrmContaCorrentePI tela(*programa->sessao, &janela);
+        tela.EvDateEdit1()->setText(QStringLiteral("01/03/2012"));
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_contas_correntes.png") && ok;
+        tela.close();
+    }
+    {
+        utilities::ui::TfrmContaContabilPI tela(*programa->sessao, &janela);
+        tela.edConta()->setText(QStringLiteral("111"));
+        tela.filtrar();
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_elenco.png") && ok;
+        tela.close();
+    }
+    {
+        utilities::ui::TfrmImportaXLS tela(QString::fromStdString(programa->sessao->instalacao.CAMINHO("TD")), &janela);
+        tela.edCaminho()->setText(QStringLiteral("C:\\ORLA_8\\TABELAS\\ESP_RECEITA_2012.xls"));
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_importa_xls.png") && ok;
+        tela.close();
     }
 
     {

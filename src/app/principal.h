@@ -55,6 +55,10 @@ public:
     void abrirReceita();
     void abrirConsultaReceita();
     void abrirCaminhoNotas();
+    void abrirElencoContabil();
+    void abrirContasCorrentes();
+    void abrirAcerto();
+    void abrirImportaXls();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
