@@ -1,6 +1,7 @@
 // Renders the desktop program's screens to PNG files, without a display: the main window,
-// the generation screen after a January run with its error grid, the entity relationship
-// screen, the utility screens and the first page of the error report. Used for the README's pictures.
+// the generation screen after a January run with its error grid, the entity, source and
+// revenue relationship screens, the utility screens, the first page of the error report and
+// of the printed court revenue table. Used for the README's pictures.
 //
 //   siga-capturas INSTALACAO PASTA_SAIDA
 #include <filesystem>
@@ -23,6 +24,10 @@
 #include "generation/relatorio/relatorio_erros.h"
 #include "generation/ui/gera_arquivo_txt.h"
 #include "generation/ui/modelos_geracao.h"
+#include "relationships/ui/fonte.h"
+#include "relationships/ui/grade_tce.h"
+#include "relationships/ui/m9.h"
+#include "relationships/ui/relatorio_receita.h"
 #include "relationships/ui/sigfis_entidade.h"
 #include "utilities/ui/acerto.h"
 #include "utilities/ui/contas_pi.h"
@@ -100,6 +105,36 @@ int main(int argc, char** argv) {
         tela.close();
     }
 
+    {
+        relationships::ui::TfrmFonte tela(*programa->sessao, &janela);
+        tela.resize(860, 420);
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_fontes.png") && ok;
+        tela.close();
+    }
+    {
+        relationships::ui::TFM9 tela(*programa->sessao, &janela);
+        tela.resize(1000, 600);
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_receita.png") && ok;
+        tela.close();
+    }
+    {
+        const auto lida = relationships::ui::lerTabelaDaSessao(*programa->sessao, courttables::ESP_RECEITA);
+        std::vector<relationships::ui::ItemImpresso> itens;
+        if (lida.tabela) {
+            courttables::TabelaTce t = *lida.tabela;
+            t.ordenarPorCodigo();
+            for (std::size_t i = 0; i < t.tamanho(); ++i) itens.push_back({t.codigo(i), t.descricao(i), t.tipo(i)});
+        }
+        const QImage pagina = relationships::ui::RelatorioReceita(itens).imagemPagina(0, 110);
+        const fs::path arquivo = saida / "tabela_receita.png";
+        const bool gravou = !itens.empty() && pagina.save(QString::fromStdString(arquivo.string()));
+        std::cout << (gravou ? "gravado " : "FALHOU ") << arquivo.string() << "\n";
+        ok = gravou && ok;
+    }
     {
         utilities::ui::TfrmAcerto tela(*programa->sessao, &janela);
         tela.grupo(utilities::GrupoAcerto::Programa).edCodigo->setText(QStringLiteral("0001"));

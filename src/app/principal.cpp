@@ -20,6 +20,10 @@
 #include "app/comum/mensagens.h"
 #include "app/comum/modal.h"
 #include "generation/ui/gera_arquivo_txt.h"
+#include "relationships/ui/fonte.h"
+#include "relationships/ui/grade_tce.h"
+#include "relationships/ui/l_receita.h"
+#include "relationships/ui/m9.h"
 #include "relationships/ui/sigfis_entidade.h"
 #include "utilities/ui/acerto.h"
 #include "utilities/ui/contas_pi.h"
@@ -119,16 +123,19 @@ void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
     QAction* ent = rel->addAction(QString::fromUtf8("Relacionamento das &Entidades Contábeis"));
     connect(ent, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirEntidades);
     rel->addSeparator();
-    emBreve(rel, "Relacionamento das Fontes de Recurso");
+    QAction* fon = rel->addAction(QString::fromUtf8("Relacionamento das &Fontes de Recurso"));
+    connect(fon, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirFontes);
     rel->addSeparator();
-    emBreve(rel, "Relacionamento da Receita");
+    QAction* rec = rel->addAction(QString::fromUtf8("Relacionamento da &Receita"));
+    connect(rec, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirReceita);
     rel->addSeparator();
     emBreve(rel, "Relacionamento do Plano de Contas");
 
     QMenu* tab = menuBar()->addMenu(QString::fromUtf8("      &Tabelas TCM - BA"));
     tab->setObjectName(QStringLiteral("mnuTabelas"));
     tab->setToolTipsVisible(true);
-    emBreve(tab, "Consulta Tabela de Itens de Receita");
+    QAction* consulta = tab->addAction(QString::fromUtf8("&Consulta Tabela de Itens de Receita"));
+    connect(consulta, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirConsultaReceita);
 
     QMenu* uti = menuBar()->addMenu(QString::fromUtf8("      &Utilitários"));
     uti->setObjectName(QStringLiteral("mnuUtilitarios"));
@@ -197,6 +204,25 @@ void TFrmPrincipalTCMBA::sair() {
 
 void TFrmPrincipalTCMBA::abrirEntidades() {
     relationships::ui::TfrmSIGFISEntidade tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirFontes() {
+    relationships::ui::TfrmFonte tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirReceita() {
+    relationships::ui::TFM9 tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirConsultaReceita() {
+    relationships::ui::TFLReceita tela(
+        relationships::ui::lerTabelaDaSessao(sessao_, courttables::ESP_RECEITA), this);
+    tela.setWindowTitle(QString::fromUtf8(relationships::textos_receita::CAPTION_CONSULTA));
+    tela.definirTitulo(QString::fromUtf8(relationships::textos_receita::TITULO_CONSULTA));
+    tela.DEVOLVE.clear();
     MOSTRA_MODAL(&tela);
 }
 

@@ -51,6 +51,9 @@ public:
     void abrirGeracao();
     void sair();
     void abrirEntidades();
+    void abrirFontes();
+    void abrirReceita();
+    void abrirConsultaReceita();
     void abrirCaminhoNotas();
     void abrirElencoContabil();
     void abrirContasCorrentes();

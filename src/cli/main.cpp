@@ -13,6 +13,7 @@
 #include "entidades.h"
 #include "envio.h"
 #include "importar_receitas.h"
+#include "fontes_receitas.h"
 #include "gerar.h"
 #include "validar.h"
 #include "relatorio.h"
@@ -130,6 +131,19 @@ int main(int argc, char** argv) {
     entidades->add_option("--definir", definicoes, "EMPRESA=CODAUDESP (código vazio desfaz o relacionamento)")
         ->expected(1, -1);
 
+    cli::OpcoesRelacionamento ofon;
+    auto* fontes = app.add_subcommand("fontes", "Lista as fontes de recurso e o seu Código do TCM (FONCODIGOTCE)");
+    fontes->add_option("--instalacao", ofon.instalacao, "Pasta da instalação (onde está o orla.ini)");
+    fontes->add_flag("--pendentes", ofon.pendentes, "Só as fontes ainda sem relacionamento válido");
+    fontes->add_flag("--json", ofon.json, "Lista em JSON na saída padrão");
+    cli::OpcoesRelacionamento orec;
+    long long entidadeReceitas = 0;
+    auto* receitas = app.add_subcommand("receitas", "Lista as fichas de receita orçamentária e o seu código do TCM (COD_TCE)");
+    receitas->add_option("--instalacao", orec.instalacao, "Pasta da instalação (onde está o orla.ini)");
+    auto* opEntidade = receitas->add_option("--entidade", entidadeReceitas, "Só as fichas desta entidade (EMPRESA)");
+    receitas->add_flag("--pendentes", orec.pendentes, "Só as fichas ainda sem relacionamento válido");
+    receitas->add_flag("--json", orec.json, "Lista em JSON na saída padrão");
+
     std::string instalacaoRelatorio, arquivoRelatorio;
     auto* relatorio = app.add_subcommand("relatorio-erros",
                                          "Grava em PDF o relatório de erros do último LOG_ERROS.XML da instalação");
@@ -175,6 +189,11 @@ int main(int argc, char** argv) {
         if (*gerar) return cli::comandoGerar(og);
         if (*validar) return cli::comandoValidar(ov);
         if (*entidades) return cli::comandoEntidades(instalacaoEntidades, definicoes);
+        if (*fontes) return cli::comandoFontes(ofon);
+        if (*receitas) {
+            if (*opEntidade) orec.entidade = entidadeReceitas;
+            return cli::comandoReceitas(orec);
+        }
         if (*relatorio) return cli::comandoRelatorioErros(instalacaoRelatorio, arquivoRelatorio);
         if (*envio) return cli::comandoEnvio(oe);
         if (*importar) return cli::comandoImportarReceitas(instalacaoImportar, planilhaImportar, saidaImportar);
