@@ -21,6 +21,7 @@
 #include "app/comum/modal.h"
 #include "generation/ui/gera_arquivo_txt.h"
 #include "relationships/ui/sigfis_entidade.h"
+#include "relationships/ui/plano_contas.h"
 #include "settings/versao.h"
 
 namespace siga::app {
@@ -120,7 +121,8 @@ void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
     rel->addSeparator();
     emBreve(rel, "Relacionamento da Receita");
     rel->addSeparator();
-    emBreve(rel, "Relacionamento do Plano de Contas");
+    QAction* plano = rel->addAction(QString::fromUtf8("Relacionamento do &Plano de Contas"));
+    connect(plano, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirPlanoContas);
 
     QMenu* tab = menuBar()->addMenu(QString::fromUtf8("      &Tabelas TCM - BA"));
     tab->setObjectName(QStringLiteral("mnuTabelas"));
@@ -143,6 +145,7 @@ void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
     connect(notas, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirCaminhoNotas);
     acaoImportarXls_ = emBreve(uti, "Importar Tabelas de XLS");
     acaoImportarXls_->setVisible(argumentos.size() >= 2 && argumentos.at(1) == QString::fromUtf8(PALAVRA_MANUTENCAO));
+    manutencao_ = argumentos.size() >= 2 && argumentos.at(1) == QString::fromUtf8(PALAVRA_MANUTENCAO);
 }
 
 QLabel* TFrmPrincipalTCMBA::painel(int i) const { return paineis_[i]; }
@@ -190,6 +193,11 @@ void TFrmPrincipalTCMBA::sair() {
 
 void TFrmPrincipalTCMBA::abrirEntidades() {
     relationships::ui::TfrmSIGFISEntidade tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirPlanoContas() {
+    relationships::ui::TfrmPlanoContas tela(sessao_, manutencao_, this);
     MOSTRA_MODAL(&tela);
 }
 

@@ -51,6 +51,7 @@ public:
     void abrirGeracao();
     void sair();
     void abrirEntidades();
+    void abrirPlanoContas();
     void abrirCaminhoNotas();
 
 protected:
@@ -68,6 +69,7 @@ private:
     QLabel* paineis_[3];
     QAction* acaoImportarXls_ = nullptr;
     std::uint64_t codigosPreenchidos_ = 0;
+    bool manutencao_ = false;  // started with the maintenance word
 };
 
 }  // namespace siga::app
