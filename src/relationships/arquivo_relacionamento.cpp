@@ -79,7 +79,8 @@ ResultadoImportacao importarRelacionamento(RelacionamentoPlanoContas& rel, const
         std::string faltam;
         for (auto [campo, nome] : {std::pair{cBalco, "BALCO"}, std::pair{cSigfis, "SIGFIS"}, std::pair{cSeq, "SEQTCE"}})
             if (!campo) faltam += (faltam.empty() ? "" : ", ") + std::string(nome);
-        r.mensagem = std::string(textos_arquivo::SEM_CAMPOS) + faltam + ".\r" + courttables::textoCaminho(arquivo);
+        r.mensagem = std::string(textos_arquivo::SEM_CAMPOS) + faltam + ". Nada foi importado.\r" +
+                     courttables::textoCaminho(arquivo);
         r.problemas.push_back("faltam os campos " + faltam);
         return r;
     }
