@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeView>
 
@@ -24,6 +25,7 @@
 #include "generation/ui/gera_arquivo_txt.h"
 #include "generation/ui/modelos_geracao.h"
 #include "relationships/ui/sigfis_entidade.h"
+#include "relationships/ui/plano_contas.h"
 
 namespace fs = std::filesystem;
 using namespace siga;
@@ -94,6 +96,21 @@ int main(int argc, char** argv) {
         tela.show();
         esperar(200);
         ok = salvar(&tela, saida / "tela_entidades.png") && ok;
+        tela.close();
+    }
+
+    {
+        relationships::ui::TfrmPlanoContas tela(*programa->sessao, false, &janela);
+        tela.resize(900, 560);
+        tela.show();
+        esperar(200);
+        // An analytic account current, so the court account's bar below the grid shows.
+        if (auto* grade = tela.grade(); grade && grade->model())
+            for (int r = 0; r < grade->model()->rowCount(); ++r)
+                if (grade->model()->index(r, 0).data().toString() == QStringLiteral("111110100"))
+                    grade->setCurrentIndex(grade->model()->index(r, 1));
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_plano_contas.png") && ok;
         tela.close();
     }
 
