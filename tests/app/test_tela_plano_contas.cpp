@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include "apoio_telas.h"
+#include "app/inicio.h"
+#include "app/principal.h"
 #include "relationships/ui/elenco_contas_tce.h"
 #include "relationships/ui/plano_contas.h"
 #include "settings/caminhos_utf8.h"
@@ -283,6 +285,36 @@ private slots:
         TfrmElencoContasTce lista(s.tabelas());
         QVERIFY(caixas.textos().last().contains(QString::fromStdString(settings::utf8DeCaminho(arquivo))));
         QCOMPARE(lista.grade()->rowCount(), 0);
+    }
+
+    void menuAbreATelaEManutencaoMostraImportarNoElenco() {
+        InstalacaoDemo inst;
+        Caixas caixas;
+        for (bool manutencao : {false, true}) {
+            app::LinhaComando l;
+            l.instalacao = settings::utf8DeCaminho(inst.raiz);
+            if (manutencao) l.argumentos = {QStringLiteral("x"), QStringLiteral("vortex")};
+            auto p = app::iniciar(l);
+            QVERIFY(p);
+            QAction* a = p->janela->acao(QStringLiteral("Relacionamento do Plano de Contas"));
+            QVERIFY(a && a->isEnabled());
+            bool importarVisivel = !manutencao;
+            bool abriu = false;
+            aoAbrirModal<TfrmPlanoContas>([&](TfrmPlanoContas* tela) {
+                abriu = true;
+                QAbstractItemModel* m = tela->grade()->model();
+                tela->grade()->setCurrentIndex(m->index(linhaDe(m, QStringLiteral("111110200")), 1));
+                tela->aoAbrirElenco = [&](TfrmElencoContasTce& lista) {
+                    importarVisivel = !lista.btnImportar()->isHidden();
+                    escolherNoElenco(lista, QStringLiteral("1.1.1.1.1.02.00"), false);
+                };
+                tela->localizarF2();
+                QTest::mouseClick(tela->btnVoltar(), Qt::LeftButton);
+            });
+            a->trigger();
+            QVERIFY(abriu);
+            QCOMPARE(importarVisivel, manutencao);
+        }
     }
 
     void elencoFiltraPelaPesquisa() {
