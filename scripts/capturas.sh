@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the desktop program's screens to docs/*.png without a display (offscreen): the
 # main window, the generation screen after the demo's January run with its error grid,
-# the entity and chart-of-accounts relationship screens and the first page of the error report.
+# the entity and chart-of-accounts relationship screens, the utility screens and the first
+# page of the error report.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 build="$raiz/build"

@@ -1,6 +1,6 @@
 // Renders the desktop program's screens to PNG files, without a display: the main window,
 // the generation screen after a January run with its error grid, the entity relationship
-// screen and the first page of the error report. Used for the README's pictures.
+// screen, the utility screens and the first page of the error report. Used for the README's pictures.
 //
 //   siga-capturas INSTALACAO PASTA_SAIDA
 #include <filesystem>
@@ -26,6 +26,9 @@
 #include "generation/ui/modelos_geracao.h"
 #include "relationships/ui/sigfis_entidade.h"
 #include "relationships/ui/plano_contas.h"
+#include "utilities/ui/acerto.h"
+#include "utilities/ui/contas_pi.h"
+#include "utilities/ui/importa_xls.h"
 
 namespace fs = std::filesystem;
 using namespace siga;
@@ -111,6 +114,40 @@ int main(int argc, char** argv) {
                     grade->setCurrentIndex(grade->model()->index(r, 1));
         esperar(200);
         ok = salvar(&tela, saida / "tela_plano_contas.png") && ok;
+        tela.close();
+    }
+    {
+        utilities::ui::TfrmAcerto tela(*programa->sessao, &janela);
+        tela.grupo(utilities::GrupoAcerto::Programa).edCodigo->setText(QStringLiteral("0001"));
+        tela.grupo(utilities::GrupoAcerto::Programa).cboReferencia->setCurrentIndex(2);
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_acerto.png") && ok;
+        tela.close();
+    }
+    {
+        utilities::ui::TfrmContaCorrentePI tela(*programa->sessao, &janela);
+        tela.EvDateEdit1()->setText(QStringLiteral("01/03/2012"));
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_contas_correntes.png") && ok;
+        tela.close();
+    }
+    {
+        utilities::ui::TfrmContaContabilPI tela(*programa->sessao, &janela);
+        tela.edConta()->setText(QStringLiteral("111"));
+        tela.filtrar();
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_elenco.png") && ok;
+        tela.close();
+    }
+    {
+        utilities::ui::TfrmImportaXLS tela(QString::fromStdString(programa->sessao->instalacao.CAMINHO("TD")), &janela);
+        tela.edCaminho()->setText(QStringLiteral("C:\\ORLA_8\\TABELAS\\ESP_RECEITA_2012.xls"));
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_importa_xls.png") && ok;
         tela.close();
     }
 

@@ -22,6 +22,9 @@
 #include "generation/ui/gera_arquivo_txt.h"
 #include "relationships/ui/sigfis_entidade.h"
 #include "relationships/ui/plano_contas.h"
+#include "utilities/ui/acerto.h"
+#include "utilities/ui/contas_pi.h"
+#include "utilities/ui/importa_xls.h"
 #include "settings/versao.h"
 
 namespace siga::app {
@@ -132,18 +135,22 @@ void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
     QMenu* uti = menuBar()->addMenu(QString::fromUtf8("      &Utilitários"));
     uti->setObjectName(QStringLiteral("mnuUtilitarios"));
     uti->setToolTipsVisible(true);
-    emBreve(uti, "Acertar Envio do Elenco Contábil");
+    connect(uti->addAction(QString::fromUtf8("Acertar Envio do &Elenco Contábil")), &QAction::triggered, this,
+            &TFrmPrincipalTCMBA::abrirElencoContabil);
     uti->addSeparator();
-    emBreve(uti, "Acertar Envio das Contas Correntes");
+    connect(uti->addAction(QString::fromUtf8("Acertar Envio das Contas C&orrentes")), &QAction::triggered, this,
+            &TFrmPrincipalTCMBA::abrirContasCorrentes);
     uti->addSeparator();
-    emBreve(uti, "Acerta Informações Gerais para Importação");
+    connect(uti->addAction(QString::fromUtf8("Acerta &Informações Gerais para Importação")), &QAction::triggered, this,
+            &TFrmPrincipalTCMBA::abrirAcerto);
     uti->addSeparator();
     // The entry exists and does nothing.
     uti->addAction(QString::fromUtf8("Acerta Cadastros Duplicador  (Fornecedores)"));
     uti->addSeparator();
     QAction* notas = uti->addAction(QString::fromUtf8("&Caminho do Editor de Texto (Bloco de Notas)"));
     connect(notas, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirCaminhoNotas);
-    acaoImportarXls_ = emBreve(uti, "Importar Tabelas de XLS");
+    acaoImportarXls_ = uti->addAction(QString::fromUtf8("Importar Tabelas de &XLS"));
+    connect(acaoImportarXls_, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirImportaXls);
     acaoImportarXls_->setVisible(argumentos.size() >= 2 && argumentos.at(1) == QString::fromUtf8(PALAVRA_MANUTENCAO));
     manutencao_ = argumentos.size() >= 2 && argumentos.at(1) == QString::fromUtf8(PALAVRA_MANUTENCAO);
 }
@@ -198,6 +205,32 @@ void TFrmPrincipalTCMBA::abrirEntidades() {
 
 void TFrmPrincipalTCMBA::abrirPlanoContas() {
     relationships::ui::TfrmPlanoContas tela(sessao_, manutencao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirElencoContabil() {
+    utilities::ui::TfrmContaContabilPI tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirContasCorrentes() {
+    utilities::ui::TfrmContaCorrentePI tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirAcerto() {
+    utilities::ui::TfrmAcerto tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirImportaXls() {
+    // The court tables folder of the installation is where the table is read from.
+    QString pasta;
+    try {
+        pasta = QString::fromStdString(sessao_.instalacao.CAMINHO("TD"));
+    } catch (const std::exception&) {
+    }
+    utilities::ui::TfrmImportaXLS tela(pasta, this);
     MOSTRA_MODAL(&tela);
 }
 

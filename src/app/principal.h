@@ -53,6 +53,10 @@ public:
     void abrirEntidades();
     void abrirPlanoContas();
     void abrirCaminhoNotas();
+    void abrirElencoContabil();
+    void abrirContasCorrentes();
+    void abrirAcerto();
+    void abrirImportaXls();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -11,6 +11,8 @@
 #include "comum.h"
 #include "demo.h"
 #include "entidades.h"
+#include "envio.h"
+#include "importar_receitas.h"
 #include "gerar.h"
 #include "plano_contas.h"
 #include "validar.h"
@@ -151,6 +153,31 @@ int main(int argc, char** argv) {
     plano->footer("Saída: 0 listado, gravado ou importado; 2 arquivo ilegível ou com contas ou códigos inexistentes "
                   "(nada muda), pasta inexistente ou alteração não salva; 3 base de dados inacessível.");
 
+    cli::OpcoesEnvio oe;
+    auto* envio = app.add_subcommand("envio", "Acerta a data de envio ao SIGA (DT_INSERIR) de cadastros e contas");
+    envio->add_option("TIPO", oe.tipo, "programa, acao, unidade, ficha, contas-correntes ou elenco")
+        ->required()
+        ->check(CLI::IsMember({"programa", "acao", "unidade", "ficha", "contas-correntes", "elenco"}));
+    envio->add_option("CODIGO", oe.codigo, "Código do programa, da ação, da unidade ou número da ficha");
+    envio->add_option("--instalacao", oe.instalacao, "Pasta da instalação (onde está o orla.ini)");
+    envio->add_option("--referencia", oe.referencia, "Mês de referência MM.AAAA do exercício (programa ... ficha)");
+    envio->add_option("--data", oe.data, "Data DD/MM/AAAA para todas as contas listadas (contas-correntes, elenco)");
+    envio->add_option("--entidade", oe.entidade, "Só as contas correntes desta entidade (EMPRESA)");
+    envio->add_option("--conta", oe.conta, "Só as contas do elenco que começam com este texto");
+    envio->add_option("--data-maior-que", oe.dataMaiorQue, "Só as contas do elenco com data posterior a DD/MM/AAAA");
+    envio->add_flag("--corrigir-datas", oe.corrigirDatas,
+                    "Elenco: datas até 31/01 do exercício passam a 01/01 (\"Corrigir Datas\")");
+    envio->footer("Sem --data, contas-correntes e elenco só listam as contas.\n"
+                  "Saída: 0 feito; 2 recusado (a mensagem diz por quê); 3 base de dados inacessível.");
+
+    std::string instalacaoImportar, planilhaImportar, saidaImportar;
+    auto* importar = app.add_subcommand("importar-receitas",
+                                        "Gera ESP_RECEITA_2012_BA.XML a partir de uma planilha (.xls ou .csv)");
+    importar->add_option("PLANILHA", planilhaImportar, "Planilha: código, descrição e tipo nas colunas A, B e C")
+        ->required();
+    importar->add_option("--saida", saidaImportar, "Pasta onde a tabela é gravada (padrão: a pasta TABDEF da instalação)");
+    importar->add_option("--instalacao", instalacaoImportar, "Pasta da instalação (onde está o orla.ini)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -167,6 +194,8 @@ int main(int argc, char** argv) {
         if (*entidades) return cli::comandoEntidades(instalacaoEntidades, definicoes);
         if (*plano) return cli::comandoPlanoContas(opc);
         if (*relatorio) return cli::comandoRelatorioErros(instalacaoRelatorio, arquivoRelatorio);
+        if (*envio) return cli::comandoEnvio(oe);
+        if (*importar) return cli::comandoImportarReceitas(instalacaoImportar, planilhaImportar, saidaImportar);
     } catch (const std::exception& e) {
         std::cerr << "Erro: " << e.what() << "\n";
         return 2;
