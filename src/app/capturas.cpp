@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeView>
 
@@ -29,6 +30,7 @@
 #include "relationships/ui/m9.h"
 #include "relationships/ui/relatorio_receita.h"
 #include "relationships/ui/sigfis_entidade.h"
+#include "relationships/ui/plano_contas.h"
 #include "utilities/ui/acerto.h"
 #include "utilities/ui/contas_pi.h"
 #include "utilities/ui/importa_xls.h"
@@ -134,6 +136,20 @@ int main(int argc, char** argv) {
         const bool gravou = !itens.empty() && pagina.save(QString::fromStdString(arquivo.string()));
         std::cout << (gravou ? "gravado " : "FALHOU ") << arquivo.string() << "\n";
         ok = gravou && ok;
+    }
+    {
+        relationships::ui::TfrmPlanoContas tela(*programa->sessao, false, &janela);
+        tela.resize(900, 560);
+        tela.show();
+        esperar(200);
+        // An analytic account current, so the court account's bar below the grid shows.
+        if (auto* grade = tela.grade(); grade && grade->model())
+            for (int r = 0; r < grade->model()->rowCount(); ++r)
+                if (grade->model()->index(r, 0).data().toString() == QStringLiteral("111110100"))
+                    grade->setCurrentIndex(grade->model()->index(r, 1));
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_plano_contas.png") && ok;
+        tela.close();
     }
     {
         utilities::ui::TfrmAcerto tela(*programa->sessao, &janela);

@@ -25,6 +25,7 @@
 #include "relationships/ui/l_receita.h"
 #include "relationships/ui/m9.h"
 #include "relationships/ui/sigfis_entidade.h"
+#include "relationships/ui/plano_contas.h"
 #include "utilities/ui/acerto.h"
 #include "utilities/ui/contas_pi.h"
 #include "utilities/ui/importa_xls.h"
@@ -109,14 +110,6 @@ TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, Q
 }
 
 void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
-    auto emBreve = [this](QMenu* m, const char* caption) {
-        QAction* a = m->addAction(QString::fromUtf8(caption));
-        a->setEnabled(false);
-        a->setToolTip(QString::fromUtf8(EM_BREVE));
-        a->setStatusTip(QString::fromUtf8(EM_BREVE));
-        return a;
-    };
-
     QMenu* rel = menuBar()->addMenu(QString::fromUtf8("      &Relacionamento das Tabelas"));
     rel->setObjectName(QStringLiteral("mnuRelacionamento"));
     rel->setToolTipsVisible(true);
@@ -129,7 +122,8 @@ void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
     QAction* rec = rel->addAction(QString::fromUtf8("Relacionamento da &Receita"));
     connect(rec, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirReceita);
     rel->addSeparator();
-    emBreve(rel, "Relacionamento do Plano de Contas");
+    QAction* plano = rel->addAction(QString::fromUtf8("Relacionamento do &Plano de Contas"));
+    connect(plano, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirPlanoContas);
 
     QMenu* tab = menuBar()->addMenu(QString::fromUtf8("      &Tabelas TCM - BA"));
     tab->setObjectName(QStringLiteral("mnuTabelas"));
@@ -156,7 +150,8 @@ void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
     connect(notas, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirCaminhoNotas);
     acaoImportarXls_ = uti->addAction(QString::fromUtf8("Importar Tabelas de &XLS"));
     connect(acaoImportarXls_, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirImportaXls);
-    acaoImportarXls_->setVisible(argumentos.size() >= 2 && argumentos.at(1) == QString::fromUtf8(PALAVRA_MANUTENCAO));
+    manutencao_ = argumentos.size() >= 2 && argumentos.at(1) == QString::fromUtf8(PALAVRA_MANUTENCAO);
+    acaoImportarXls_->setVisible(manutencao_);
 }
 
 QLabel* TFrmPrincipalTCMBA::painel(int i) const { return paineis_[i]; }
@@ -223,6 +218,8 @@ void TFrmPrincipalTCMBA::abrirConsultaReceita() {
     tela.setWindowTitle(QString::fromUtf8(relationships::textos_receita::CAPTION_CONSULTA));
     tela.definirTitulo(QString::fromUtf8(relationships::textos_receita::TITULO_CONSULTA));
     tela.DEVOLVE.clear();
+void TFrmPrincipalTCMBA::abrirPlanoContas() {
+    relationships::ui::TfrmPlanoContas tela(sessao_, manutencao_, this);
     MOSTRA_MODAL(&tela);
 }
 

@@ -15,6 +15,7 @@
 #include "importar_receitas.h"
 #include "fontes_receitas.h"
 #include "gerar.h"
+#include "plano_contas.h"
 #include "validar.h"
 #include "relatorio.h"
 #include "settings/caminho.h"
@@ -150,6 +151,22 @@ int main(int argc, char** argv) {
     relatorio->add_option("--instalacao", instalacaoRelatorio, "Pasta da instalação (onde está o orla.ini)");
     relatorio->add_option("ARQUIVO", arquivoRelatorio, "Arquivo PDF a gravar")->required();
 
+    cli::OpcoesPlanoContas opc;
+    auto* plano = app.add_subcommand("plano-contas",
+                                     "Lista o Relacionamento do Plano de Contas com o Elenco de Contas do TCM, ou o exporta e importa");
+    plano->add_option("--instalacao", opc.instalacao, "Pasta da instalação (onde está o orla.ini)");
+    plano->add_flag("--pendentes", opc.pendentes, "Lista só as contas que ainda não têm relacionamento completo");
+    plano->add_flag("--json", opc.json, "Lista em JSON na saída padrão");
+    auto* planoExportar = plano->add_subcommand("exportar", "Grava o arquivo XML do relacionamento");
+    planoExportar->add_option("ARQUIVO", opc.exportar, "Arquivo XML a gravar")->required();
+    auto* planoImportar = plano->add_subcommand("importar", "Lê um arquivo XML de relacionamento e o salva na base");
+    planoImportar->add_option("ARQUIVO", opc.importar, "Arquivo XML a ler")->required();
+    planoExportar->fallthrough();
+    planoImportar->fallthrough();
+    plano->require_subcommand(0, 1);
+    plano->footer("Saída: 0 listado, gravado ou importado; 2 arquivo ilegível ou com contas ou códigos inexistentes "
+                  "(nada muda), pasta inexistente ou alteração não salva; 3 base de dados inacessível.");
+
     cli::OpcoesEnvio oe;
     auto* envio = app.add_subcommand("envio", "Acerta a data de envio ao SIGA (DT_INSERIR) de cadastros e contas");
     envio->add_option("TIPO", oe.tipo, "programa, acao, unidade, ficha, contas-correntes ou elenco")
@@ -194,6 +211,7 @@ int main(int argc, char** argv) {
             if (*opEntidade) orec.entidade = entidadeReceitas;
             return cli::comandoReceitas(orec);
         }
+        if (*plano) return cli::comandoPlanoContas(opc);
         if (*relatorio) return cli::comandoRelatorioErros(instalacaoRelatorio, arquivoRelatorio);
         if (*envio) return cli::comandoEnvio(oe);
         if (*importar) return cli::comandoImportarReceitas(instalacaoImportar, planilhaImportar, saidaImportar);
