@@ -218,6 +218,9 @@ void TFrmPrincipalTCMBA::abrirConsultaReceita() {
     tela.setWindowTitle(QString::fromUtf8(relationships::textos_receita::CAPTION_CONSULTA));
     tela.definirTitulo(QString::fromUtf8(relationships::textos_receita::TITULO_CONSULTA));
     tela.DEVOLVE.clear();
+    MOSTRA_MODAL(&tela);
+}
+
 void TFrmPrincipalTCMBA::abrirPlanoContas() {
     relationships::ui::TfrmPlanoContas tela(sessao_, manutencao_, this);
     MOSTRA_MODAL(&tela);
