@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Benchmark of the monthly generation: for each scale, builds a demo installation, runs a
 # full January generation for unit 1234 with `siga gerar`, and runs the same selections
-# bare (siga-bench-selecoes: every value read, nothing written). Prints the wall time and
-# peak memory of each, the ratio of the wall times (best of RODADAS runs), and the number of
-# SQL statements the run executed. The last column times `siga validar` on the January
-# folder the run wrote (best of RODADAS): the check before sending reads each file once.
+# bare (siga-bench-selecoes: every value read, nothing written), and reads every row and
+# value of every table those statements read, once (siga-bench-varredura: the physical
+# floor). Prints the wall time and peak memory of each, the ratios of the run's wall time
+# to both floors (best of RODADAS runs), and the number of SQL statements the run
+# executed. The column validar_s times `siga validar` on the January folder the run wrote
+# (best of RODADAS): the check before sending reads each file once. After the table, per
+# scale, the files that took longest in the best run (`siga gerar --tempos`; ARQUIVOS of
+# them, default 10): seconds, statements, rows read and records written.
 #   bench/geracao.sh [ESCALA ...]        (default: 1 10)
 # Needs a build in ./build (scripts/compilar.sh; SIGA_BUILD names another) and
 # /usr/bin/time (GNU time).
@@ -13,8 +17,10 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SIGA_BUILD:-$raiz/build}"
 siga="$build/src/cli/siga"
 piso="$build/bench/siga-bench-selecoes"
+varredura="$build/bench/siga-bench-varredura"
+arquivos="${ARQUIVOS:-10}"
 rodadas="${RODADAS:-3}"
-[ -x "$siga" ] && [ -x "$piso" ] || { echo "compile antes: scripts/compilar.sh" >&2; exit 2; }
+[ -x "$siga" ] && [ -x "$piso" ] && [ -x "$varredura" ] || { echo "compile antes: scripts/compilar.sh" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "falta /usr/bin/time (pacote time)" >&2; exit 2; }
 escalas=("$@")
 [ ${#escalas[@]} -gt 0 ] || escalas=(1 10)
@@ -37,29 +43,42 @@ medir() {
     awk -v t="$wall" -v kb="$kb" 'BEGIN { n = split(t, p, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + p[i]; printf "%.3f %d\n", s, kb }'
 }
 
-melhor() {  # best wall time of RODADAS runs, with the peak memory of that run
-    local best="" linha
+melhor() {  # best wall time of RODADAS runs, with the peak memory of that run; its stderr
+    local best="" linha  # is kept in melhor-stderr.txt
     for ((i = 0; i < rodadas; i++)); do
         linha="$(medir "$@")"
-        if [ -z "$best" ] || awk -v a="${linha%% *}" -v b="${best%% *}" 'BEGIN { exit !(a < b) }'; then best="$linha"; fi
+        if [ -z "$best" ] || awk -v a="${linha%% *}" -v b="${best%% *}" 'BEGIN { exit !(a < b) }'; then
+            best="$linha"
+            cp "$trabalho/stderr.txt" "$trabalho/melhor-stderr.txt"
+            cp "$trabalho/stdout.txt" "$trabalho/melhor-stdout.txt"
+        fi
     done
     echo "$best"
 }
 
-printf "%-7s %-10s %-12s %-10s %-12s %-8s %-10s %-10s %s\n" escala "geracao_s" "geracao_MB" "selecoes_s" "selecoes_MB" razao comandos linhas "validar_s"
+printf "%-7s %-10s %-10s %-10s %-11s %-10s %-8s %-11s %-8s %-9s %-10s %s\n" escala "geracao_s" "geracao_MB" \
+    "selecoes_s" "selecoes_MB" "varrer_s" razao "razao_varr" comandos "linhas" "validar_s" "carga"
+tempos=""
 for escala in "${escalas[@]}"; do
     inst="$trabalho/demo-$escala"
     "$siga" demo "$inst" --escala "$escala" >/dev/null 2>&1
     saida="$trabalho/saida-$escala"
     g="$(melhor "$siga" gerar --instalacao "$inst" --mes 01 --unidade 1234 --nome "BENCHMARK" \
-        --cpf 52998224725 --saida "$saida" --json)"
+        --cpf 52998224725 --saida "$saida" --json --tempos)"
     # Statements the run executed (its --json report): the same at every scale when no
     # file runs a statement per row.
-    comandos="$(sed -n 's/.*"comandos_sql": \([0-9]*\).*/\1/p' "$trabalho/stdout.txt")"
+    comandos="$(sed -n 's/.*"comandos_sql": \([0-9]*\).*/\1/p' "$trabalho/melhor-stdout.txt")"
+    tempos+="$(printf '\nescala %s: os %s arquivos mais demorados da melhor geração\n' "$escala" "$arquivos")"$'\n'
+    tempos+="$(head -1 "$trabalho/melhor-stderr.txt")"$'\n'
+    tempos+="$(grep -E '^[0-9]{3} ' "$trabalho/melhor-stderr.txt" | sort -k2,2 -g -r | head -n "$arquivos")"$'\n'
     s="$(melhor "$piso" "$inst" 1 1234)"
+    r="$(melhor "$varredura" "$inst" 1 1234)"
     linhas="$(cat "$saida"/*.txt 2>/dev/null | wc -l)"
     v="$(melhor "$siga" validar "$saida" --unidade 1234 --ano 2012 --mes 01)"
-    awk -v e="$escala" -v g="$g" -v s="$s" -v l="$linhas" -v c="$comandos" -v v="$v" 'BEGIN {
-        split(g, a, " "); split(s, b, " "); split(v, d, " ");
-        printf "%-7s %-10.3f %-12.1f %-10.3f %-12.1f %-8.2f %-10s %-10s %.3f\n", e, a[1], a[2] / 1024, b[1], b[2] / 1024, (b[1] > 0 ? a[1] / b[1] : 0), c, l, d[1] }'
+    carga="$(cut -d' ' -f1 /proc/loadavg 2>/dev/null || echo -)"
+    awk -v e="$escala" -v g="$g" -v s="$s" -v r="$r" -v l="$linhas" -v c="$comandos" -v v="$v" -v k="$carga" 'BEGIN {
+        split(g, a, " "); split(s, b, " "); split(r, f, " "); split(v, d, " ");
+        printf "%-7s %-10.3f %-10.1f %-10.3f %-11.1f %-10.3f %-8.2f %-11.2f %-8s %-9s %-10.3f %-8s\n", e, a[1], a[2] / 1024,
+            b[1], b[2] / 1024, f[1], (b[1] > 0 ? a[1] / b[1] : 0), (f[1] > 0 ? a[1] / f[1] : 0), c, l, d[1], k }'
 done
+printf '%s' "$tempos"

@@ -1,6 +1,7 @@
 // Runs the selections of a generation run through the database layer and reads every
 // value of every row, writing nothing: the floor a full run cannot go below.
-//   siga-bench-selecoes PASTA_INSTALACAO [MES] [UNIDADE]
+//   siga-bench-selecoes PASTA_INSTALACAO [MES] [UNIDADE] [--planos]
+// With --planos, each selection's time, rows and the engine's access plan go to stderr.
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -19,11 +20,12 @@ using namespace siga::generation;
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "uso: siga-bench-selecoes PASTA_INSTALACAO [MES] [UNIDADE]\n";
+        std::cerr << "uso: siga-bench-selecoes PASTA_INSTALACAO [MES] [UNIDADE] [--planos]\n";
         return 2;
     }
     try {
         const auto inicio = std::chrono::steady_clock::now();
+        const bool planos = argc > 4 && std::string(argv[4]) == "--planos";
         settings::Instalacao inst(argv[1]);
         database::Tdm dm(inst.orlaIni());
         AmbienteGeracao amb = ambienteDaInstalacao(inst, dm);
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
             const Passo* passo = passoDoArquivo(s.numero);
             if (passo && passo->inicial && p.naoExportarIniciais) continue;
             if (s.vale && !s.vale(ctx)) continue;
+            const auto antes = std::chrono::steady_clock::now();
+            const long linhasAntes = linhas;
             database::Comando q(t, s.sql);
             q.abrir(s.parametros(ctx));
             while (q.proxima()) {
@@ -83,6 +87,10 @@ int main(int argc, char** argv) {
                     ++valores;
                 }
             }
+            if (planos)
+                std::fprintf(stderr, "%03d %8.3f s %8ld linhas\n%s\n\n", s.numero,
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - antes).count(),
+                             linhas - linhasAntes, q.plano().c_str());
         }
         t.commit();
         const double s =

@@ -278,6 +278,19 @@ int comandoGerar(const OpcoesGerar& op) {
         }
     }
 
+    if (op.tempos) {
+        std::ostringstream o;
+        o << "arquivo  segundos  comandos  linhas_lidas  registros  rotulo\n";
+        char linha[96];
+        for (const TempoArquivo& t : r.tempos) {
+            std::snprintf(linha, sizeof linha, "%03d      %8.3f  %8llu  %12llu  %9d  ", t.numero, t.segundos,
+                          static_cast<unsigned long long>(t.comandos),
+                          static_cast<unsigned long long>(t.linhasLidas), t.registros);
+            o << linha << t.rotulo << "\n";
+        }
+        std::cerr << o.str();
+    }
+
     const auto& status = geracao.status().linhas();
     if (!falhaRelatorio.empty()) std::cerr << "Relatório de erros não gravado: " << falhaRelatorio << "\n";
     if (op.json) {

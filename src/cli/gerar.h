@@ -12,6 +12,8 @@ struct OpcoesGerar {
     std::optional<std::string> relatorio;
     bool mostrarTodos = false;
     bool json = false;
+    // Writes to stderr, per produced file, its time, statements, rows read and records.
+    bool tempos = false;
 };
 
 // Exit status: 0 every file generated, 1 generated with logged inconsistencies, 2 the run

@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
     gerar->add_option("--relatorio", og.relatorio, "Grava o relatório de erros da geração neste arquivo PDF");
     gerar->add_flag("--mostrar-todos", og.mostrarTodos, "Lista também os arquivos sem informação ou não gerados");
     gerar->add_flag("--json", og.json, "Resumo em JSON na saída padrão");
+    gerar->add_flag("--tempos", og.tempos,
+                    "Mostra na saída de erros, por arquivo, o tempo, os comandos SQL, as linhas lidas e as gravadas");
     gerar->footer("Os valores não informados vêm das últimas entradas da tela de geração (TCMBAPARAM.ini).\n"
                   "Saída: 0 arquivos gerados; 1 gerados com inconsistências no log de erros; "
                   "2 geração recusada ou com falha; 130 cancelada (Ctrl-C).");

@@ -621,6 +621,16 @@ Comando::~Comando() {
     }
 }
 
+std::string Comando::plano() const {
+    Preparado& p = preparado();
+    try {
+        const char* texto = p.stmt->getPlan(&p.st, true);
+        return texto ? std::string(texto) : std::string();
+    } catch (const FbException& e) {
+        p.fonte->cli->falhar(e, "Erro ao ler o plano do comando [" + p.formato->resumoSql + "]");
+    }
+}
+
 Preparado& Comando::preparado() const {
     if (!p_) throw ErroBanco("Este comando foi passado a outro objeto e não pode mais ser usado.");
     return *p_;
@@ -804,9 +814,11 @@ void prepararEntrada(Preparado& p, const std::vector<Valor>& parametros) {
 
 namespace {
 std::atomic<std::uint64_t> g_comandosExecutados{0};
+std::atomic<std::uint64_t> g_linhasLidas{0};
 }  // namespace
 
 std::uint64_t comandosExecutados() { return g_comandosExecutados.load(std::memory_order_relaxed); }
+std::uint64_t linhasLidas() { return g_linhasLidas.load(std::memory_order_relaxed); }
 
 void Comando::abrir(const std::vector<Valor>& parametros) {
     g_comandosExecutados.fetch_add(1, std::memory_order_relaxed);
@@ -839,6 +851,7 @@ bool Comando::proxima() {
         fechar();
         return false;
     }
+    g_linhasLidas.fetch_add(1, std::memory_order_relaxed);
     linha_.novaLinha();
     return true;
 }

@@ -213,6 +213,8 @@ public:
     std::uint64_t executar(const std::vector<Valor>& parametros = {});
 
     const std::string& sql() const { return sql_; }
+    // The engine's access plan of the prepared statement (the benchmark shows it).
+    std::string plano() const;
 
 private:
     detail::Preparado& preparado() const;
@@ -225,6 +227,9 @@ private:
 // Statements run by this process so far (selections opened and commands executed): the
 // benchmark's witness that a run's statements do not grow with its rows.
 std::uint64_t comandosExecutados();
+// Rows fetched by this process's selections so far: with the statement count, what a
+// file of the run read.
+std::uint64_t linhasLidas();
 
 // Opens and closes a trial attachment; true when it worked. Nothing is shown on failure.
 bool testarConexao(const ParametrosConexao& p, std::string* erro = nullptr);

@@ -344,13 +344,13 @@ ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p, std::stop_token parada,
                                    std::unique_ptr<database::Conexao> con) {
     GuardaExecucao guarda;
     if (!guarda.ok()) {
-        ResultadoGeracao r{DesfechoGeracao::Recusado, msg(mensagens::JA_EM_ANDAMENTO), {}};
+        ResultadoGeracao r{DesfechoGeracao::Recusado, msg(mensagens::JA_EM_ANDAMENTO), {}, {}};
         frente_.mensagem(r.mensagem);
         return r;
     }
 
     auto falhou = [&](const std::string& texto) {
-        ResultadoGeracao r{DesfechoGeracao::Falhou, msg(texto, Entrada::Nenhuma, Icone::Erro), log_.arquivo()};
+        ResultadoGeracao r{DesfechoGeracao::Falhou, msg(texto, Entrada::Nenhuma, Icone::Erro), log_.arquivo(), {}};
         progresso_ = Progresso{};
         informarProgresso();
         frente_.mensagem(r.mensagem);
@@ -370,7 +370,7 @@ ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p, std::stop_token parada,
     try {
         Transacao t(*con);
         if (auto m = verificar(p, periodo, unidade, t)) {
-            ResultadoGeracao r{DesfechoGeracao::Recusado, *m, {}};
+            ResultadoGeracao r{DesfechoGeracao::Recusado, *m, {}, {}};
             frente_.mensagem(r.mensagem);
             return r;
         }
@@ -406,6 +406,7 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao&
                                       std::int64_t unidade, std::stop_token parada) {
     using namespace mensagens;
     std::string aviso;  // told at the end of the run
+    std::vector<TempoArquivo> tempos;
     auto terminar = [&](DesfechoGeracao d, Mensagem m) {
         progresso_ = Progresso{};
         informarProgresso();
@@ -416,7 +417,7 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao&
             m.texto += "\r\rO log de erros não pôde ser gravado: " + descricaoErro(e);
         }
         frente_.mensagem(m);
-        return ResultadoGeracao{d, std::move(m), log_.arquivo()};
+        return ResultadoGeracao{d, std::move(m), log_.arquivo(), std::move(tempos)};
     };
     auto falhou = [&](const std::string& texto) {
         return terminar(DesfechoGeracao::Falhou, msg(texto, Entrada::Nenhuma, Icone::Erro));
@@ -508,10 +509,16 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao&
 
         try {
             // The label goes up once the file is open, as the user sees it being written.
+            const auto inicio = std::chrono::steady_clock::now();
+            const std::uint64_t comandos = database::comandosExecutados(), lidas = database::linhasLidas();
             ArquivoEmGeracao arquivo(passo, ctx, frente_, status_, progresso_, relogio);
             frente_.rotuloStatus(passo.rotulo);
             passo.gerar(ctx, arquivo);
             arquivo.concluir();
+            tempos.push_back(TempoArquivo{
+                passo.numero, passo.rotulo,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(),
+                database::comandosExecutados() - comandos, database::linhasLidas() - lidas, arquivo.registros()});
         } catch (const std::exception& e) {
             // The file being written is gone (its writer removes the temporary file and
             // any old file of its name); the files finished before it stay.

@@ -213,6 +213,7 @@ public:
         exigeIniciado();
         estouros_.clear();
         const int sequencia = escritor_->proximaSequencia();
+        ++registros_;
         escritor_->escreveDetalhe(montaRegistro(d, linha, sequencia, nomeAtual_, estouros_), d.comprimentoRegistro);
         if (!estouros_.empty())
             registraEstouros(d.chave ? d.chave(linha) : "REGISTRO " + std::to_string(sequencia));
@@ -248,6 +249,8 @@ public:
                       std::string_view chave);
 
     int proximaSequencia() const { return escritor_->proximaSequencia(); }
+    // Detail records written by the step, over all its parts.
+    int registros() const { return registros_; }
     bool comErros() const { return comErros_; }
     const Passo& passo() const { return passo_; }
     ContextoGeracao& contexto() { return ctx_; }
@@ -274,6 +277,7 @@ private:
     std::string nomeAtual_;
     std::vector<Estouro> estouros_;
     bool iniciado_ = false;
+    int registros_ = 0;
     bool comErros_ = false;       // the step logged an error
     bool parteComErros_ = false;  // the current part did
     unsigned linhasDesdeOlhar_ = 0;
@@ -294,10 +298,22 @@ enum class DesfechoGeracao {
     Falhou,     // an error stopped the run (database, disk ...)
 };
 
+// What one produced file cost the run: the wall time of its step (its statements and
+// its writing), the statements it ran, the rows they fetched and the records written.
+struct TempoArquivo {
+    int numero = 0;
+    std::string rotulo;
+    double segundos = 0;
+    std::uint64_t comandos = 0;
+    std::uint64_t linhasLidas = 0;
+    int registros = 0;
+};
+
 struct ResultadoGeracao {
     DesfechoGeracao desfecho = DesfechoGeracao::Falhou;
     Mensagem mensagem;  // the last message shown
     std::filesystem::path arquivoLog;  // LOG_ERROS.XML, when the log was reset
+    std::vector<TempoArquivo> tempos;  // the produced files, in the order run
 };
 
 // Where the run takes its database, its settings and its clock. The run opens an

@@ -40,21 +40,39 @@ std::string classe002(const Linha002& l) {
 }
 
 // New analytic accounts of the month: bank accounts first moved in the month or sent in
-// the period, then every account first moved in the month.
+// the period, then every account first moved in the month. An account is first moved in
+// the month when the earliest month of its entries is that month (entries without a date
+// count for no month). That earliest month comes from one grouped pass over the ledger,
+// joined to the chart by equality: asked again for each account (and for each of its
+// bank accounts) the ledger would be read once per account, and the run would grow with
+// the square of the ledger. The bank accounts first moved and those sent in the period
+// are two halves of the union, which removes what both give.
 const char* const SQL_002 =
-    "SELECT DISTINCT CASE COALESCE(C.BANCO,'000') WHEN '000' THEN A.BALCO ELSE (A.BALCO||'-'||C.CONTA) END AS BALCO, "
+    "SELECT CASE COALESCE(C.BANCO,'000') WHEN '000' THEN A.BALCO ELSE (A.BALCO||'-'||C.CONTA) END AS BALCO, "
     "A.CODIGO_TCE, A.SEQ_TCE, COALESCE(C.NOME_COMPLETO, A.TITCO) AS TITCO, A.D_C, C.FONCODIGO, "
-    "COALESCE(C.BANCO,'000') AS BANCO, C.AGENCIA, C.CONTA FROM CONPLA_TCE A LEFT JOIN DESCON C ON C.BALCO_TCE = A.BALCO "
-    "WHERE (A.BALCO IS NOT NULL) AND (A.TIPO = 'A') AND (COALESCE(C.BANCO,'000') <> '000') AND "
-    "((EXISTS (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)=? AND L.BALCO = A.BALCO) "
-    "AND NOT EXISTS (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)<? AND L.BALCO = A.BALCO)) "
-    "OR (C.DT_INSERIR>= ? AND C.DT_INSERIR <=?)) "
+    "COALESCE(C.BANCO,'000') AS BANCO, C.AGENCIA, C.CONTA "
+    "FROM (SELECT L.BALCO, MIN(EXTRACT(MONTH FROM L.DATAE)) AS MES FROM CONDIA_TCE L GROUP BY L.BALCO) P "
+    "INNER JOIN CONPLA_TCE A ON A.BALCO = P.BALCO INNER JOIN DESCON C ON C.BALCO_TCE = A.BALCO "
+    "WHERE P.MES = ? AND (A.TIPO = 'A') AND (COALESCE(C.BANCO,'000') <> '000') "
     "UNION "
-    "SELECT DISTINCT A.BALCO, A.CODIGO_TCE, A.SEQ_TCE, A.TITCO, A.D_C, NULL, '000' AS BANCO, NULL, NULL "
-    "FROM CONPLA_TCE A WHERE (A.BALCO IS NOT NULL) AND (A.TIPO = 'A') AND "
-    "EXISTS (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)=? AND L.BALCO = A.BALCO) "
-    "AND NOT EXISTS (SELECT DISTINCT L.BALCO FROM CONDIA_TCE L WHERE EXTRACT(MONTH FROM L.DATAE)<? AND L.BALCO = A.BALCO) "
+    "SELECT CASE COALESCE(C.BANCO,'000') WHEN '000' THEN A.BALCO ELSE (A.BALCO||'-'||C.CONTA) END AS BALCO, "
+    "A.CODIGO_TCE, A.SEQ_TCE, COALESCE(C.NOME_COMPLETO, A.TITCO) AS TITCO, A.D_C, C.FONCODIGO, "
+    "COALESCE(C.BANCO,'000') AS BANCO, C.AGENCIA, C.CONTA "
+    "FROM CONPLA_TCE A INNER JOIN DESCON C ON C.BALCO_TCE = A.BALCO "
+    "WHERE (A.BALCO IS NOT NULL) AND (A.TIPO = 'A') AND (COALESCE(C.BANCO,'000') <> '000') "
+    "AND C.DT_INSERIR >= ? AND C.DT_INSERIR <= ? "
+    "UNION "
+    "SELECT A.BALCO, A.CODIGO_TCE, A.SEQ_TCE, A.TITCO, A.D_C, NULL, '000' AS BANCO, NULL, NULL "
+    "FROM (SELECT L.BALCO, MIN(EXTRACT(MONTH FROM L.DATAE)) AS MES FROM CONDIA_TCE L GROUP BY L.BALCO) P "
+    "INNER JOIN CONPLA_TCE A ON A.BALCO = P.BALCO "
+    "WHERE P.MES = ? AND (A.TIPO = 'A') "
     "ORDER BY 1";
+
+// The month's number, the period's first and last days, the month's number.
+std::vector<Valor> parametros002(const ContextoGeracao& ctx) {
+    const int mes = ctx.periodo.numeroMes();
+    return {Valor(mes), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(mes)};
+}
 
 const char* const SOLUCAO_RELACIONAMENTO_CONTAS =
     "INFORME NO MODULO ATUAL MENU \"RELACIONAMENTO DAS TABELAS\" - \"RELACIONAMENTO DO PLANO DE CONTAS\"";
@@ -321,7 +339,7 @@ std::vector<Passo> passos_001_008() {
                 C002::sequencia(),
             },
             .chave = [](const Linha002& l) { return "CONTA " + l.BALCO.texto(); },
-            .selecoes = {selecao<Linha002>(2, SQL_002, mesEPeriodo)},
+            .selecoes = {selecao<Linha002>(2, SQL_002, parametros002)},
             .gerar = gerar002,
         }),
 

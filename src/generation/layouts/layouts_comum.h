@@ -218,13 +218,6 @@ inline std::vector<database::Valor> unidadeEPeriodoDuasVezes(const ContextoGerac
 inline std::vector<database::Valor> fimEUnidade(const ContextoGeracao& ctx) {
     return {database::Valor(ctx.periodo.fim), database::Valor(ctx.unidade)};
 }
-// The month's number twice, the period's first and last days, the month's number twice:
-// a statement that finds the accounts first moved in the month.
-inline std::vector<database::Valor> mesEPeriodo(const ContextoGeracao& ctx) {
-    const int mes = ctx.periodo.numeroMes();
-    return {database::Valor(mes), database::Valor(mes), database::Valor(ctx.periodo.inicio),
-            database::Valor(ctx.periodo.fim), database::Valor(mes), database::Valor(mes)};
-}
 
 // One court file's registration: what the status list, the step table and the writer
 // need, its detail record, its selections and its code, in one block.
