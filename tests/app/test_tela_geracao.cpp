@@ -85,8 +85,6 @@ struct Tela {
     fs::path tcmbaParam() const { return instalacao.arquivoTcmbaParam(); }
 };
 
-QString tela(const char* texto) { return app::textoTela(texto); }
-
 }  // namespace
 
 class TestTelaGeracao : public QObject {

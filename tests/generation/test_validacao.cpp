@@ -426,9 +426,11 @@ TEST(Validacao, ArquivoEmPartes) {
 TEST(Validacao, CamposDeDataDeclaradosComoData) {
     for (const Passo& p : PASSOS()) {
         if (p.tipo != TipoPasso::Produzido) continue;
-        for (const FormaCampo& c : p.campos)
-            if (c.largura == 8 && c.nome.rfind("Data ", 0) == 0)
+        for (const FormaCampo& c : p.campos) {
+            if (c.largura == 8 && c.nome.rfind("Data ", 0) == 0) {
                 EXPECT_NE(c.formato, Formato::Texto) << p.nomeArquivo << ": " << c.nome;
+            }
+        }
     }
 }
 
