@@ -8,6 +8,7 @@
 #include "courttables/tabela.h"
 #include "database/erro.h"
 #include "format/funcoes.h"
+#include "platform/arquivo_atomico.h"
 #include "database/tdm.h"
 #include "settings/caminhos_utf8.h"
 #include "settings/instalacao.h"
@@ -461,6 +462,9 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao&
     status_.limpar();
     status_.setPastaSaida(pasta);
     status_.setMostrarSomentePreenchidos(p.somentePreenchidos);
+    // What a run killed in the middle left behind in the folder goes before the folder
+    // is sent to the court.
+    platform::removerTemporariosAbandonados(pasta, ".txt");
 
     courttables::TabelaTce espDesp;
     try {
