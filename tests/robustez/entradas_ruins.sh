@@ -126,7 +126,9 @@ caso() {
     fi
 }
 
-binario() { head -c 4096 /dev/urandom >"$1"; printf '\0\1\2' >>"$1"; }
+# The same bytes every time (a compressed file's start, then numbers and NULs), so that
+# the message is always the same.
+binario() { { printf '\x1f\x8b\x08\x00\x00\x00'; seq 1 2000 | tr '\n' '\0'; } >"$1"; }
 utf16() { iconv -f UTF-8 -t UTF-16 "$1" >"$1.16" && mv "$1.16" "$1"; }
 tabela="TABDEF/PLANO_CONTAS_2012_BA.XML"
 
@@ -142,9 +144,14 @@ caso orla_binario 2 "não é um arquivo de configurações válido: contém dado
 caso orla_truncado 2 "Base de Dados do sistema não encontrada" orla_truncado
 caso orla_utf16 2 "está gravado em UTF-16" orla_utf16
 
-# --- TCMBAPARAM.ini: only the remembered inputs; the run goes on with what it is given.
+# --- TCMBAPARAM.ini: the remembered inputs, refused before anything is written.
 tcmbaparam_binario() { binario "$inst/ARQ2012/TCMBAPARAM.ini"; }
-caso tcmbaparam_binario 1 "Arquivos Gerados Com Erro" tcmbaparam_binario
+tcmbaparam_utf16() {
+    printf '[TCMBA]\r\nNOME=JOSE\r\n' >"$inst/ARQ2012/TCMBAPARAM.ini"
+    utf16 "$inst/ARQ2012/TCMBAPARAM.ini"
+}
+caso tcmbaparam_binario 2 "TCMBAPARAM.ini\" não é um arquivo de configurações válido: contém dados binários" tcmbaparam_binario
+caso tcmbaparam_utf16 2 "TCMBAPARAM.ini\" não é um arquivo de configurações válido: está gravado em UTF-16" tcmbaparam_utf16
 
 # --- court tables: missing is refused before the run; damaged stops it at the first
 # file that reads the table, naming the file and the fault.
@@ -159,7 +166,7 @@ tabela_sem_tipo() {
 }
 caso tabela_ausente 2 'Não Foi Localizado o Arquivo de Parâmetros "ELENCO DE CONTA CONTÁBIL"' tabela_ausente
 caso tabela_vazia 2 "PLANO_CONTAS_2012_BA.XML\" inválido: arquivo vazio" tabela_vazia
-caso tabela_binaria 2 "PLANO_CONTAS_2012_BA.XML\" inválido: XML malformado" tabela_binaria
+caso tabela_binaria 2 "PLANO_CONTAS_2012_BA.XML\" inválido: não é um documento XML" tabela_binaria
 caso tabela_truncada 2 "está truncado" tabela_truncada
 caso tabela_latin1 2 "declarado como UTF-8, mas com bytes inválidos em UTF-8" tabela_latin1
 caso tabela_sem_tipo 2 "PLANO_CONTAS_2012_BA.XML\" inválido: falta a coluna TIPO" tabela_sem_tipo
