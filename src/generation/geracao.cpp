@@ -306,6 +306,15 @@ std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optiona
         std::error_code ec;
         if (!fs::is_directory(pasta, ec)) fs::create_directory(pasta, ec);  // one level only
         if (!fs::is_directory(pasta, ec)) return msg(CAMINHO_INVALIDO, Entrada::Caminho);
+        // A folder that takes no files is found out now, before the January stamp
+        // changes the database for a run that could not write a single file.
+        try {
+            platform::ArquivoAtomico sonda(pasta / ".siga-teste-gravacao");
+            sonda.descartar();
+        } catch (const platform::ErroArquivo& e) {
+            return msg("Não é possível gravar na pasta \"" + p.pastaSaida + "\": " + e.causa() + ".",
+                       Entrada::Caminho, Icone::Erro);
+        }
     }
 
     if (format::EM_BRANCO(p.entidade)) return msg(ESCOLHA_ENTIDADE, Entrada::Entidade);

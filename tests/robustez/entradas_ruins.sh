@@ -73,7 +73,7 @@ caso() {
     antes_dotacoes=$(dotacoes "$PASTA/base/ARQ2012/ORLA2012.FDB")
     [ -f "$banco" ] && antes_dotacoes=$(dotacoes "$banco")
     antes_saida=$( [ -d "$saida" ] && cd "$saida" && sha256sum -- * 2>/dev/null)
-    antes_inst=$(cd "$inst" && find . -path ./saida -prune -o -type f ! -name '*.FDB' ! -name 'LOG_ERROS.XML' ! -name TCMBAPARAM.ini -print0 | sort -z | xargs -0 sha256sum)
+    antes_inst=$(cd "$inst" && find . \( -path ./saida -o -path ./cheio \) -prune -o -type f ! -name '*.FDB' ! -name 'LOG_ERROS.XML' ! -name TCMBAPARAM.ini -print0 | sort -z | xargs -0 sha256sum)
 
     local saida_cmd rc
     saida_cmd=$(timeout 120 "${comando[@]:-$SIGA}" gerar --instalacao "$inst" --mes "$mes" --unidade "$unidade" \
@@ -113,7 +113,7 @@ caso() {
     fi
     if [ -z "$erro" ]; then
         local depois_inst
-        depois_inst=$(cd "$inst" && find . -path ./saida -prune -o -type f ! -name '*.FDB' ! -name 'LOG_ERROS.XML' ! -name TCMBAPARAM.ini -print0 | sort -z | xargs -0 sha256sum)
+        depois_inst=$(cd "$inst" && find . \( -path ./saida -o -path ./cheio \) -prune -o -type f ! -name '*.FDB' ! -name 'LOG_ERROS.XML' ! -name TCMBAPARAM.ini -print0 | sort -z | xargs -0 sha256sum)
         [ "$depois_inst" = "$antes_inst" ] || erro="um arquivo da instalação mudou"
     fi
     reescreve=""
@@ -205,7 +205,7 @@ liberar_saida() {
 }
 if [ "$raiz" -eq 0 ] || chattr +i "$PASTA" 2>/dev/null; then
     [ "$raiz" -eq 1 ] && chattr -i "$PASTA"
-    caso saida_somente_leitura 2 "ContaCont.txt\": sem permissão de acesso" saida_somente_leitura
+    caso saida_somente_leitura 2 "/saida\": sem permissão de acesso." saida_somente_leitura
 else
     echo "pulado [saida_somente_leitura]: sem chattr nesta máquina"
 fi

@@ -56,8 +56,14 @@ parar_servidor() {
     fi
 }
 trap parar_servidor EXIT
-su -s /bin/sh firebird -c "FIREBIRD_LOCK='$trava' $FBGUARD -daemon -pidfile '$pidguarda'" || {
-    echo "o servidor Firebird não pôde ser iniciado: teste pulado"; exit 77; }
+if (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null; then
+    # A server the machine already runs (the package's service): used as it is, and
+    # left running.
+    echo "usando o servidor Firebird que já atende na porta 3050"
+else
+    su -s /bin/sh firebird -c "FIREBIRD_LOCK='$trava' $FBGUARD -daemon -pidfile '$pidguarda'" || {
+        echo "o servidor Firebird não pôde ser iniciado: teste pulado"; exit 77; }
+fi
 
 falhas=0
 falha() { echo "FALHA: $*" >&2; falhas=$((falhas + 1)); }
