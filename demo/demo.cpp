@@ -2973,6 +2973,31 @@ void anexosLdo(const fs::path& dados, int ano, Sorteio& rnd) {
     courttables::gravarPacoteDados(metas, dados / "LDOMETAS.XML");
 }
 
+// The local chart of each entity as the send-date screen of the accounting accounts shows
+// it (CONPLA_ORLA, read by no court file): dates before, at and after the exercise's first
+// month, and one account not yet dated.
+void inserirElencoOrla(Conexao& con, int ano) {
+    struct C {
+        const char* balco;
+        const char* titulo;
+        const char* dc;
+        Data data;
+    };
+    const C contas[] = {
+        {"111101", "CAIXA", "D", Data(ano, 1, 15)},
+        {"111201", "BANCOS CONTA MOVIMENTO", "D", Data(ano - 1, 3, 3)},
+        {"111202", "BANCOS CONTA VINCULADA", "D", Data(ano, 2, 1)},
+        {"112101", "CRÉDITOS TRIBUTÁRIOS A RECEBER", "D", Data()},
+        {"211101", "SALÁRIOS E REMUNERAÇÕES A PAGAR", "C", Data(ano, 1, 1)},
+        {"213101", "FORNECEDORES NACIONAIS", "C", Data(ano, 3, 1)},
+    };
+    Transacao t(con);
+    Comando c(t, "INSERT INTO CONPLA_ORLA (EMPRESA, BALCO, TITCO, D_C, TIPO, DT_INSERIR) VALUES (?, ?, ?, ?, 'A', ?)");
+    for (const Ent& e : entidades())
+        for (const C& k : contas) c.executar({e.empresa, k.balco, k.titulo, k.dc, Valor(k.data)});
+    t.commit();
+}
+
 }  // namespace
 
 ResumoDemo construirDemo(const fs::path& pastaDada, const OpcoesDemo& op,
@@ -3008,6 +3033,7 @@ ResumoDemo construirDemo(const fs::path& pastaDada, const OpcoesDemo& op,
         Conexao con = schema::criarBanco(p);
         passo("dados do exercício (escala " + std::to_string(op.escala) + ")");
         r.linhas = inserirBanco(con, op, rnd);
+        inserirElencoOrla(con, op.ano);
     }
 
     passo("tabelas do TCM em " + td.string());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the desktop program's screens to docs/*.png without a display (offscreen): the
 # main window, the generation screen after the demo's January run with its error grid,
-# the entity relationship screen and the first page of the error report.
+# the entity, source, revenue and chart-of-accounts relationship screens, the utility screens,
+# the first page of the error report and of the printed court revenue table.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 build="$raiz/build"

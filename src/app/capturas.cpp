@@ -1,6 +1,7 @@
 // Renders the desktop program's screens to PNG files, without a display: the main window,
-// the generation screen after a January run with its error grid, the entity relationship
-// screen and the first page of the error report. Used for the README's pictures.
+// the generation screen after a January run with its error grid, the entity, source and
+// revenue relationship screens, the utility screens, the first page of the error report and
+// of the printed court revenue table. Used for the README's pictures.
 //
 //   siga-capturas INSTALACAO PASTA_SAIDA
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeView>
 
@@ -23,7 +25,15 @@
 #include "generation/relatorio/relatorio_erros.h"
 #include "generation/ui/gera_arquivo_txt.h"
 #include "generation/ui/modelos_geracao.h"
+#include "relationships/ui/fonte.h"
+#include "relationships/ui/grade_tce.h"
+#include "relationships/ui/m9.h"
+#include "relationships/ui/relatorio_receita.h"
 #include "relationships/ui/sigfis_entidade.h"
+#include "relationships/ui/plano_contas.h"
+#include "utilities/ui/acerto.h"
+#include "utilities/ui/contas_pi.h"
+#include "utilities/ui/importa_xls.h"
 
 namespace fs = std::filesystem;
 using namespace siga;
@@ -94,6 +104,85 @@ int main(int argc, char** argv) {
         tela.show();
         esperar(200);
         ok = salvar(&tela, saida / "tela_entidades.png") && ok;
+        tela.close();
+    }
+
+    {
+        relationships::ui::TfrmFonte tela(*programa->sessao, &janela);
+        tela.resize(860, 420);
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_fontes.png") && ok;
+        tela.close();
+    }
+    {
+        relationships::ui::TFM9 tela(*programa->sessao, &janela);
+        tela.resize(1000, 600);
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_receita.png") && ok;
+        tela.close();
+    }
+    {
+        const auto lida = relationships::ui::lerTabelaDaSessao(*programa->sessao, courttables::ESP_RECEITA);
+        std::vector<relationships::ui::ItemImpresso> itens;
+        if (lida.tabela) {
+            courttables::TabelaTce t = *lida.tabela;
+            t.ordenarPorCodigo();
+            for (std::size_t i = 0; i < t.tamanho(); ++i) itens.push_back({t.codigo(i), t.descricao(i), t.tipo(i)});
+        }
+        const QImage pagina = relationships::ui::RelatorioReceita(itens).imagemPagina(0, 110);
+        const fs::path arquivo = saida / "tabela_receita.png";
+        const bool gravou = !itens.empty() && pagina.save(QString::fromStdString(arquivo.string()));
+        std::cout << (gravou ? "gravado " : "FALHOU ") << arquivo.string() << "\n";
+        ok = gravou && ok;
+    }
+    {
+        relationships::ui::TfrmPlanoContas tela(*programa->sessao, false, &janela);
+        tela.resize(900, 560);
+        tela.show();
+        esperar(200);
+        // An analytic account current, so the court account's bar below the grid shows.
+        if (auto* grade = tela.grade(); grade && grade->model())
+            for (int r = 0; r < grade->model()->rowCount(); ++r)
+                if (grade->model()->index(r, 0).data().toString() == QStringLiteral("111110100"))
+                    grade->setCurrentIndex(grade->model()->index(r, 1));
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_plano_contas.png") && ok;
+        tela.close();
+    }
+    {
+        utilities::ui::TfrmAcerto tela(*programa->sessao, &janela);
+        tela.grupo(utilities::GrupoAcerto::Programa).edCodigo->setText(QStringLiteral("0001"));
+        tela.grupo(utilities::GrupoAcerto::Programa).cboReferencia->setCurrentIndex(2);
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_acerto.png") && ok;
+        tela.close();
+    }
+    {
+        utilities::ui::TfrmContaCorrentePI tela(*programa->sessao, &janela);
+        tela.EvDateEdit1()->setText(QStringLiteral("01/03/2012"));
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_contas_correntes.png") && ok;
+        tela.close();
+    }
+    {
+        utilities::ui::TfrmContaContabilPI tela(*programa->sessao, &janela);
+        tela.edConta()->setText(QStringLiteral("111"));
+        tela.filtrar();
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_elenco.png") && ok;
+        tela.close();
+    }
+    {
+        utilities::ui::TfrmImportaXLS tela(QString::fromStdString(programa->sessao->instalacao.CAMINHO("TD")), &janela);
+        tela.edCaminho()->setText(QStringLiteral("C:\\ORLA_8\\TABELAS\\ESP_RECEITA_2012.xls"));
+        tela.show();
+        esperar(200);
+        ok = salvar(&tela, saida / "tela_importa_xls.png") && ok;
         tela.close();
     }
 

@@ -20,7 +20,15 @@
 #include "app/comum/mensagens.h"
 #include "app/comum/modal.h"
 #include "generation/ui/gera_arquivo_txt.h"
+#include "relationships/ui/fonte.h"
+#include "relationships/ui/grade_tce.h"
+#include "relationships/ui/l_receita.h"
+#include "relationships/ui/m9.h"
 #include "relationships/ui/sigfis_entidade.h"
+#include "relationships/ui/plano_contas.h"
+#include "utilities/ui/acerto.h"
+#include "utilities/ui/contas_pi.h"
+#include "utilities/ui/importa_xls.h"
 #include "settings/versao.h"
 
 namespace siga::app {
@@ -102,47 +110,48 @@ TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, Q
 }
 
 void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
-    auto emBreve = [this](QMenu* m, const char* caption) {
-        QAction* a = m->addAction(QString::fromUtf8(caption));
-        a->setEnabled(false);
-        a->setToolTip(QString::fromUtf8(EM_BREVE));
-        a->setStatusTip(QString::fromUtf8(EM_BREVE));
-        return a;
-    };
-
     QMenu* rel = menuBar()->addMenu(QString::fromUtf8("      &Relacionamento das Tabelas"));
     rel->setObjectName(QStringLiteral("mnuRelacionamento"));
     rel->setToolTipsVisible(true);
     QAction* ent = rel->addAction(QString::fromUtf8("Relacionamento das &Entidades Contábeis"));
     connect(ent, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirEntidades);
     rel->addSeparator();
-    emBreve(rel, "Relacionamento das Fontes de Recurso");
+    QAction* fon = rel->addAction(QString::fromUtf8("Relacionamento das &Fontes de Recurso"));
+    connect(fon, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirFontes);
     rel->addSeparator();
-    emBreve(rel, "Relacionamento da Receita");
+    QAction* rec = rel->addAction(QString::fromUtf8("Relacionamento da &Receita"));
+    connect(rec, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirReceita);
     rel->addSeparator();
-    emBreve(rel, "Relacionamento do Plano de Contas");
+    QAction* plano = rel->addAction(QString::fromUtf8("Relacionamento do &Plano de Contas"));
+    connect(plano, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirPlanoContas);
 
     QMenu* tab = menuBar()->addMenu(QString::fromUtf8("      &Tabelas TCM - BA"));
     tab->setObjectName(QStringLiteral("mnuTabelas"));
     tab->setToolTipsVisible(true);
-    emBreve(tab, "Consulta Tabela de Itens de Receita");
+    QAction* consulta = tab->addAction(QString::fromUtf8("&Consulta Tabela de Itens de Receita"));
+    connect(consulta, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirConsultaReceita);
 
     QMenu* uti = menuBar()->addMenu(QString::fromUtf8("      &Utilitários"));
     uti->setObjectName(QStringLiteral("mnuUtilitarios"));
     uti->setToolTipsVisible(true);
-    emBreve(uti, "Acertar Envio do Elenco Contábil");
+    connect(uti->addAction(QString::fromUtf8("Acertar Envio do &Elenco Contábil")), &QAction::triggered, this,
+            &TFrmPrincipalTCMBA::abrirElencoContabil);
     uti->addSeparator();
-    emBreve(uti, "Acertar Envio das Contas Correntes");
+    connect(uti->addAction(QString::fromUtf8("Acertar Envio das Contas C&orrentes")), &QAction::triggered, this,
+            &TFrmPrincipalTCMBA::abrirContasCorrentes);
     uti->addSeparator();
-    emBreve(uti, "Acerta Informações Gerais para Importação");
+    connect(uti->addAction(QString::fromUtf8("Acerta &Informações Gerais para Importação")), &QAction::triggered, this,
+            &TFrmPrincipalTCMBA::abrirAcerto);
     uti->addSeparator();
     // The entry exists and does nothing.
     uti->addAction(QString::fromUtf8("Acerta Cadastros Duplicador  (Fornecedores)"));
     uti->addSeparator();
     QAction* notas = uti->addAction(QString::fromUtf8("&Caminho do Editor de Texto (Bloco de Notas)"));
     connect(notas, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirCaminhoNotas);
-    acaoImportarXls_ = emBreve(uti, "Importar Tabelas de XLS");
-    acaoImportarXls_->setVisible(argumentos.size() >= 2 && argumentos.at(1) == QString::fromUtf8(PALAVRA_MANUTENCAO));
+    acaoImportarXls_ = uti->addAction(QString::fromUtf8("Importar Tabelas de &XLS"));
+    connect(acaoImportarXls_, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirImportaXls);
+    manutencao_ = argumentos.size() >= 2 && argumentos.at(1) == QString::fromUtf8(PALAVRA_MANUTENCAO);
+    acaoImportarXls_->setVisible(manutencao_);
 }
 
 QLabel* TFrmPrincipalTCMBA::painel(int i) const { return paineis_[i]; }
@@ -190,6 +199,56 @@ void TFrmPrincipalTCMBA::sair() {
 
 void TFrmPrincipalTCMBA::abrirEntidades() {
     relationships::ui::TfrmSIGFISEntidade tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirFontes() {
+    relationships::ui::TfrmFonte tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirReceita() {
+    relationships::ui::TFM9 tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirConsultaReceita() {
+    relationships::ui::TFLReceita tela(
+        relationships::ui::lerTabelaDaSessao(sessao_, courttables::ESP_RECEITA), this);
+    tela.setWindowTitle(QString::fromUtf8(relationships::textos_receita::CAPTION_CONSULTA));
+    tela.definirTitulo(QString::fromUtf8(relationships::textos_receita::TITULO_CONSULTA));
+    tela.DEVOLVE.clear();
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirPlanoContas() {
+    relationships::ui::TfrmPlanoContas tela(sessao_, manutencao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirElencoContabil() {
+    utilities::ui::TfrmContaContabilPI tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirContasCorrentes() {
+    utilities::ui::TfrmContaCorrentePI tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirAcerto() {
+    utilities::ui::TfrmAcerto tela(sessao_, this);
+    MOSTRA_MODAL(&tela);
+}
+
+void TFrmPrincipalTCMBA::abrirImportaXls() {
+    // The court tables folder of the installation is where the table is read from.
+    QString pasta;
+    try {
+        pasta = QString::fromStdString(sessao_.instalacao.CAMINHO("TD"));
+    } catch (const std::exception&) {
+    }
+    utilities::ui::TfrmImportaXLS tela(pasta, this);
     MOSTRA_MODAL(&tela);
 }
 

@@ -23,7 +23,6 @@ namespace siga::app {
 namespace textos_principal {
 inline constexpr const char* TITULO_APLICACAO = "TCM-BA";
 inline constexpr const char* CAPTION = "Tribunal de Contas do Estado da Bahia - Versão: ";
-inline constexpr const char* EM_BREVE = "Disponível numa próxima versão do programa.";
 inline constexpr const char* PALAVRA_MANUTENCAO = "vortex";
 }  // namespace textos_principal
 
@@ -51,7 +50,15 @@ public:
     void abrirGeracao();
     void sair();
     void abrirEntidades();
+    void abrirFontes();
+    void abrirReceita();
+    void abrirConsultaReceita();
+    void abrirPlanoContas();
     void abrirCaminhoNotas();
+    void abrirElencoContabil();
+    void abrirContasCorrentes();
+    void abrirAcerto();
+    void abrirImportaXls();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -68,6 +75,7 @@ private:
     QLabel* paineis_[3];
     QAction* acaoImportarXls_ = nullptr;
     std::uint64_t codigosPreenchidos_ = 0;
+    bool manutencao_ = false;  // started with the maintenance word
 };
 
 }  // namespace siga::app

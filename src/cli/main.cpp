@@ -11,7 +11,11 @@
 #include "comum.h"
 #include "demo.h"
 #include "entidades.h"
+#include "envio.h"
+#include "importar_receitas.h"
+#include "fontes_receitas.h"
 #include "gerar.h"
+#include "plano_contas.h"
 #include "validar.h"
 #include "relatorio.h"
 #include "settings/caminho.h"
@@ -128,11 +132,65 @@ int main(int argc, char** argv) {
     entidades->add_option("--definir", definicoes, "EMPRESA=CODAUDESP (código vazio desfaz o relacionamento)")
         ->expected(1, -1);
 
+    cli::OpcoesRelacionamento ofon;
+    auto* fontes = app.add_subcommand("fontes", "Lista as fontes de recurso e o seu Código do TCM (FONCODIGOTCE)");
+    fontes->add_option("--instalacao", ofon.instalacao, "Pasta da instalação (onde está o orla.ini)");
+    fontes->add_flag("--pendentes", ofon.pendentes, "Só as fontes ainda sem relacionamento válido");
+    fontes->add_flag("--json", ofon.json, "Lista em JSON na saída padrão");
+    cli::OpcoesRelacionamento orec;
+    long long entidadeReceitas = 0;
+    auto* receitas = app.add_subcommand("receitas", "Lista as fichas de receita orçamentária e o seu código do TCM (COD_TCE)");
+    receitas->add_option("--instalacao", orec.instalacao, "Pasta da instalação (onde está o orla.ini)");
+    auto* opEntidade = receitas->add_option("--entidade", entidadeReceitas, "Só as fichas desta entidade (EMPRESA)");
+    receitas->add_flag("--pendentes", orec.pendentes, "Só as fichas ainda sem relacionamento válido");
+    receitas->add_flag("--json", orec.json, "Lista em JSON na saída padrão");
+
     std::string instalacaoRelatorio, arquivoRelatorio;
     auto* relatorio = app.add_subcommand("relatorio-erros",
                                          "Grava em PDF o relatório de erros do último LOG_ERROS.XML da instalação");
     relatorio->add_option("--instalacao", instalacaoRelatorio, "Pasta da instalação (onde está o orla.ini)");
     relatorio->add_option("ARQUIVO", arquivoRelatorio, "Arquivo PDF a gravar")->required();
+
+    cli::OpcoesPlanoContas opc;
+    auto* plano = app.add_subcommand("plano-contas",
+                                     "Lista o Relacionamento do Plano de Contas com o Elenco de Contas do TCM, ou o exporta e importa");
+    plano->add_option("--instalacao", opc.instalacao, "Pasta da instalação (onde está o orla.ini)");
+    plano->add_flag("--pendentes", opc.pendentes, "Lista só as contas que ainda não têm relacionamento completo");
+    plano->add_flag("--json", opc.json, "Lista em JSON na saída padrão");
+    auto* planoExportar = plano->add_subcommand("exportar", "Grava o arquivo XML do relacionamento");
+    planoExportar->add_option("ARQUIVO", opc.exportar, "Arquivo XML a gravar")->required();
+    auto* planoImportar = plano->add_subcommand("importar", "Lê um arquivo XML de relacionamento e o salva na base");
+    planoImportar->add_option("ARQUIVO", opc.importar, "Arquivo XML a ler")->required();
+    planoExportar->fallthrough();
+    planoImportar->fallthrough();
+    plano->require_subcommand(0, 1);
+    plano->footer("Saída: 0 listado, gravado ou importado; 2 arquivo ilegível ou com contas ou códigos inexistentes "
+                  "(nada muda), pasta inexistente ou alteração não salva; 3 base de dados inacessível.");
+
+    cli::OpcoesEnvio oe;
+    auto* envio = app.add_subcommand("envio", "Acerta a data de envio ao SIGA (DT_INSERIR) de cadastros e contas");
+    envio->add_option("TIPO", oe.tipo, "programa, acao, unidade, ficha, contas-correntes ou elenco")
+        ->required()
+        ->check(CLI::IsMember({"programa", "acao", "unidade", "ficha", "contas-correntes", "elenco"}));
+    envio->add_option("CODIGO", oe.codigo, "Código do programa, da ação, da unidade ou número da ficha");
+    envio->add_option("--instalacao", oe.instalacao, "Pasta da instalação (onde está o orla.ini)");
+    envio->add_option("--referencia", oe.referencia, "Mês de referência MM.AAAA do exercício (programa ... ficha)");
+    envio->add_option("--data", oe.data, "Data DD/MM/AAAA para todas as contas listadas (contas-correntes, elenco)");
+    envio->add_option("--entidade", oe.entidade, "Só as contas correntes desta entidade (EMPRESA)");
+    envio->add_option("--conta", oe.conta, "Só as contas do elenco que começam com este texto");
+    envio->add_option("--data-maior-que", oe.dataMaiorQue, "Só as contas do elenco com data posterior a DD/MM/AAAA");
+    envio->add_flag("--corrigir-datas", oe.corrigirDatas,
+                    "Elenco: datas até 31/01 do exercício passam a 01/01 (\"Corrigir Datas\")");
+    envio->footer("Sem --data, contas-correntes e elenco só listam as contas.\n"
+                  "Saída: 0 feito; 2 recusado (a mensagem diz por quê); 3 base de dados inacessível.");
+
+    std::string instalacaoImportar, planilhaImportar, saidaImportar;
+    auto* importar = app.add_subcommand("importar-receitas",
+                                        "Gera ESP_RECEITA_2012_BA.XML a partir de uma planilha (.xls ou .csv)");
+    importar->add_option("PLANILHA", planilhaImportar, "Planilha: código, descrição e tipo nas colunas A, B e C")
+        ->required();
+    importar->add_option("--saida", saidaImportar, "Pasta onde a tabela é gravada (padrão: a pasta TABDEF da instalação)");
+    importar->add_option("--instalacao", instalacaoImportar, "Pasta da instalação (onde está o orla.ini)");
 
     try {
         app.parse(argc, argv);
@@ -148,7 +206,15 @@ int main(int argc, char** argv) {
         if (*gerar) return cli::comandoGerar(og);
         if (*validar) return cli::comandoValidar(ov);
         if (*entidades) return cli::comandoEntidades(instalacaoEntidades, definicoes);
+        if (*fontes) return cli::comandoFontes(ofon);
+        if (*receitas) {
+            if (*opEntidade) orec.entidade = entidadeReceitas;
+            return cli::comandoReceitas(orec);
+        }
+        if (*plano) return cli::comandoPlanoContas(opc);
         if (*relatorio) return cli::comandoRelatorioErros(instalacaoRelatorio, arquivoRelatorio);
+        if (*envio) return cli::comandoEnvio(oe);
+        if (*importar) return cli::comandoImportarReceitas(instalacaoImportar, planilhaImportar, saidaImportar);
     } catch (const std::exception& e) {
         std::cerr << "Erro: " << e.what() << "\n";
         return 2;

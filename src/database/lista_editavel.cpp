@@ -135,7 +135,14 @@ std::vector<std::size_t> ListaEditavel::releituraOriginais(Transacao& t, const s
         for (std::size_t k : colunasChave_) chave.push_back(originais_.at(l)[k]);
         q.abrir(chave);
         if (q.proxima()) {
-            for (std::size_t i = 0; i < colunas.size(); ++i) originais_[l][colunas[i]] = q[i];
+            for (std::size_t i = 0; i < colunas.size(); ++i) {
+                // A column the user did not edit shows what the other user wrote; an edited
+                // one keeps the user's value.
+                const std::size_t c = colunas[i];
+                const bool editada = !(valores_[l][c] == originais_[l][c]);
+                originais_[l][c] = q[i];
+                if (!editada) valores_[l][c] = originais_[l][c];
+            }
         } else {
             valores_[l] = originais_[l];
             removidas.push_back(l);

@@ -62,7 +62,8 @@ public:
     // Drops every edit.
     void descartar();
     // Reads again, for the given rows, the values now in the table as the values read,
-    // keeping the user's edits: after a conflict the user sees what the other user wrote
+    // keeping the user's edits (a column the user did not edit takes the new value too):
+    // after a conflict the user sees what the other user wrote
     // and a new apply writes over it knowingly. A row no longer in the table loses its
     // edits (there is nothing left to write to); those rows are returned.
     std::vector<std::size_t> releituraOriginais(Transacao& t, const std::vector<std::size_t>& linhas);

@@ -58,22 +58,14 @@ private slots:
         QCOMPARE(menus, (QStringList{QStringLiteral("      Relacionamento das Tabelas"),
                                      QStringLiteral("      Tabelas TCM - BA"), QString::fromUtf8("      Utilitários")}));
         const char* ativas[] = {"Relacionamento das Entidades Contábeis", "Acerta Cadastros Duplicador  (Fornecedores)",
-                                "Caminho do Editor de Texto (Bloco de Notas)"};
+                                "Caminho do Editor de Texto (Bloco de Notas)", "Acertar Envio do Elenco Contábil",
+                                "Acertar Envio das Contas Correntes", "Acerta Informações Gerais para Importação",
+                                "Relacionamento das Fontes de Recurso", "Relacionamento da Receita",
+                                "Consulta Tabela de Itens de Receita", "Relacionamento do Plano de Contas"};
         for (const char* c : ativas) {
             QAction* a = j.acao(QString::fromUtf8(c));
             QVERIFY2(a, c);
             QVERIFY2(a->isEnabled(), c);
-        }
-        // Entries whose screens come later are there, disabled, and say so.
-        const char* depois[] = {"Relacionamento das Fontes de Recurso", "Relacionamento da Receita",
-                                "Relacionamento do Plano de Contas", "Consulta Tabela de Itens de Receita",
-                                "Acertar Envio do Elenco Contábil", "Acertar Envio das Contas Correntes",
-                                "Acerta Informações Gerais para Importação", "Importar Tabelas de XLS"};
-        for (const char* c : depois) {
-            QAction* a = j.acao(QString::fromUtf8(c));
-            QVERIFY2(a, c);
-            QVERIFY2(!a->isEnabled(), c);
-            QCOMPARE(a->toolTip(), QString::fromUtf8("Disponível numa próxima versão do programa."));
         }
         // Without the maintenance word the spreadsheet import is hidden.
         QVERIFY(!j.acaoImportarXls()->isVisible());

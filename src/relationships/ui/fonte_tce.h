@@ -1,0 +1,52 @@
+#pragma once
+// The court source pick list ("SIGA - Fonte de Recurso"): the sources of
+// FONTE_RECURSO_2012_BA.XML; "&OK" (or a double-click on a row with a code) closes with the
+// current source chosen, "&Voltar" without. A table that cannot be read is said on the
+// list, naming the file, and the list stays empty.
+#include <optional>
+#include <vector>
+
+#include <QDialog>
+
+#include "relationships/fontes.h"
+#include "relationships/tabelas_tce.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace siga::relationships::ui {
+
+class TfrmFonteTce : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmFonteTce(TabelaLida tabela, QWidget* pai = nullptr);
+
+    // The text after "TCM - BA:" in the bottom bar (the caller's source).
+    void definirTexto(const QString& texto);
+    // The current row, after "&OK".
+    std::optional<FonteTce> escolhida() const;
+    const std::vector<FonteTce>& fontes() const { return fontes_; }
+    const std::string& erro() const { return erro_; }
+
+    QTableWidget* grade() const { return grade_; }
+    QLabel* lblTexto() const { return lblTexto_; }
+    QLabel* lblStatus() const { return lblStatus_; }
+    QPushButton* btnOK() const { return btnOK_; }
+    QPushButton* btnVoltar() const { return btnVoltar_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::vector<FonteTce> fontes_;
+    std::string erro_;
+    bool avisado_ = false;
+    QTableWidget* grade_;
+    QLabel* lblTexto_;
+    QLabel* lblStatus_;
+    QPushButton* btnOK_;
+    QPushButton* btnVoltar_;
+};
+
+}  // namespace siga::relationships::ui

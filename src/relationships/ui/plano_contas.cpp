@@ -1,0 +1,358 @@
+#include "relationships/ui/plano_contas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/comum/ajuda.h"
+#include "app/comum/estilo.h"
+#include "app/comum/mensagens.h"
+#include "app/comum/modelo_lista_editavel.h"
+#include "relationships/arquivo_relacionamento.h"
+#include "relationships/ui/elenco_contas_tce.h"
+#include "settings/caminhos_utf8.h"
+
+namespace siga::relationships::ui {
+
+namespace t = textos_plano;
+namespace fs = std::filesystem;
+
+// The grid's model: the court code is typed only on analytic accounts, the sequence only
+// comes from F2 or an import, and the rows show what they still lack.
+class ModeloPlanoContas : public app::ModeloListaEditavel {
+public:
+    ModeloPlanoContas(RelacionamentoPlanoContas& rel, std::vector<Coluna> colunas, Editor editor, QObject* pai)
+        : app::ModeloListaEditavel(rel.lista(), std::move(colunas), std::move(editor), pai), rel_(rel) {}
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        Qt::ItemFlags f = app::ModeloListaEditavel::flags(i);
+        if (!i.isValid()) return f;
+        if (i.column() != 1 || rel_.sintetica(static_cast<std::size_t>(i.row()))) f &= ~Qt::ItemIsEditable;
+        return f;
+    }
+
+    QVariant data(const QModelIndex& i, int papel) const override {
+        if (i.isValid() && (papel == Qt::BackgroundRole || papel == Qt::ForegroundRole)) {
+            const auto l = static_cast<std::size_t>(i.row());
+            if (rel_.sintetica(l))
+                return papel == Qt::BackgroundRole ? QColor(0, 128, 128) : QColor(230, 240, 240);
+            if (rel_.pendente(l)) return papel == Qt::BackgroundRole ? QColor(200, 30, 30) : QColor(Qt::white);
+        }
+        return app::ModeloListaEditavel::data(i, papel);
+    }
+
+private:
+    RelacionamentoPlanoContas& rel_;
+};
+
+namespace {
+QPushButton* botao(QWidget* pai, const char* nome, const QString& texto) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+}  // namespace
+
+TfrmPlanoContas::TfrmPlanoContas(app::Sessao& sessao, bool manutencao, QWidget* pai)
+    : QDialog(pai), sessao_(sessao), manutencao_(manutencao) {
+    setObjectName(QStringLiteral("frmPlanoContas"));
+    setWindowTitle(QString::fromUtf8(t::TITULO_TELA));
+    resize(900, 600);
+
+    lblTitulo_ = new QLabel(app::textoTela(t::BARRA_TITULO), this);
+    lblTitulo_->setObjectName(QStringLiteral("pTitulo"));
+    lblTitulo_->setMinimumHeight(44);
+    lblTitulo_->setStyleSheet(QStringLiteral(
+        "QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #4f86c6);"
+        " color: white; font-weight: bold; font-size: 11pt; padding-left: 6px; }"));
+
+    grade_ = new QTableView(this);
+    grade_->setObjectName(QStringLiteral("grdPlano"));
+    app::estiloGrade(grade_);
+    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    grade_->verticalHeader()->hide();
+    grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 8);
+    grade_->installEventFilter(this);
+
+    auto* rotuloTce = new QLabel(QString::fromUtf8(t::BARRA_TCE), this);
+    rotuloTce->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+    lblBarraTce_ = new QLabel(this);
+    lblBarraTce_->setObjectName(QStringLiteral("lblBarraTce"));
+    lblF2_ = new QLabel(QString::fromUtf8(t::F2), this);
+    lblF2_->setObjectName(QStringLiteral("lblF2"));
+    chSemRelacionamento_ = new QCheckBox(QString::fromUtf8(t::MOSTRAR_SEM_RELACIONAMENTO), this);
+    chSemRelacionamento_->setObjectName(QStringLiteral("chSemRelacionamento"));
+    lblStatus_ = new QLabel(this);
+    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+
+    btnSalvar_ = botao(this, "btnSalvar", QStringLiteral("&Salvar"));
+    btnVoltar_ = botao(this, "btnVoltar", QStringLiteral("&Voltar"));
+    btnExportar_ = botao(this, "btnExportar", QStringLiteral("Exportar\nRelacionamento"));
+    btnImportar_ = botao(this, "btnImportar", QStringLiteral("Importar\nRelacionamento"));
+    btnAjuda_ = new QToolButton(this);
+    btnAjuda_->setObjectName(QStringLiteral("btnAjuda"));
+    btnAjuda_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    btnAjuda_->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
+    btnAjuda_->setShortcut(QKeySequence(Qt::Key_F1));
+
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(rotuloTce);
+    barra->addWidget(lblBarraTce_, 1);
+    auto* opcoes = new QHBoxLayout;
+    opcoes->addWidget(lblF2_);
+    opcoes->addStretch();
+    opcoes->addWidget(chSemRelacionamento_);
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(btnAjuda_);
+    botoes->addWidget(btnExportar_);
+    botoes->addWidget(btnImportar_);
+    botoes->addStretch();
+    botoes->addWidget(btnSalvar_);
+    botoes->addWidget(btnVoltar_);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 4);
+    l->addWidget(lblTitulo_);
+    auto* corpo = new QVBoxLayout;
+    corpo->setContentsMargins(8, 4, 8, 0);
+    corpo->addLayout(opcoes);
+    corpo->addWidget(grade_, 1);
+    corpo->addLayout(barra);
+    corpo->addLayout(botoes);
+    corpo->addWidget(lblStatus_);
+    l->addLayout(corpo, 1);
+
+    escolherArquivo = [this](bool salvar) -> QString {
+        QFileDialog d(this);
+        d.setNameFilter(QStringLiteral("Arquivo XML (*.xml)"));
+        if (salvar) {
+            d.setWindowTitle(QString::fromUtf8(t::TITULO_SALVAR_XML));
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.setDefaultSuffix(QStringLiteral("xml"));
+        } else {
+            d.setAcceptMode(QFileDialog::AcceptOpen);
+            d.setFileMode(QFileDialog::ExistingFile);
+        }
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+        return d.selectedFiles().first();
+    };
+
+    connect(btnSalvar_, &QPushButton::clicked, this, [this] { salvar(); });
+    connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnExportar_, &QPushButton::clicked, this, [this] { exportar(); });
+    connect(btnImportar_, &QPushButton::clicked, this, [this] { importar(); });
+    connect(chSemRelacionamento_, &QCheckBox::clicked, this, [this] { alternarExibicao(); });
+    connect(btnAjuda_, &QToolButton::clicked, this,
+            [this] { app::ABRE_AJUDA(this, QString::fromUtf8(t::TOPICO_AJUDA)); });
+
+    using C = app::ModeloListaEditavel::Coluna;
+    modelo_ = new ModeloPlanoContas(
+        rel_,
+        {C{"BALCO", QStringLiteral("CONTA")}, C{"CODIGO_TCE", QStringLiteral("TCM - SIGA")},
+         C{"TITCO", QString::fromUtf8("DESCRIÇÃO")}, C{"SEQ_TCE", QStringLiteral("SEQ. TCM")}},
+        [this](std::size_t linha, std::size_t coluna, const QString& texto) {
+            return coluna == rel_.colunaCodigo() && rel_.definirCodigo(linha, texto.toStdString());
+        },
+        this);
+    grade_->setModel(modelo_);
+    grade_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grade_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    grade_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    grade_->horizontalHeader()->setMinimumSectionSize(90);
+    connect(grade_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { atualizarBarra(); });
+    connect(modelo_, &QAbstractItemModel::dataChanged, this, [this] { atualizarBarra(); });
+
+    try {
+        elenco_ = carregarElencoTce(settings::caminhoDeUtf8(sessao_.instalacao.CAMINHO("TD")));
+    } catch (const std::exception& e) {
+        elenco_.erro = std::string(t::TABDEF) + e.what();
+    }
+    if (elenco_.carregado()) rel_.definirElenco(&*elenco_.tabela);
+
+    carregar(ExibicaoPlano::Inicial);
+    if (rel_.linhas() == 0) {
+        app::caixaSistema(this, t::TITULO, t::LISTA_VAZIA, app::IconeCaixa::Informacao);
+    } else if (!elenco_.carregado()) {
+        app::caixaSistema(this, t::TITULO, elenco_.erro, app::IconeCaixa::Aviso);
+    }
+}
+
+TfrmPlanoContas::~TfrmPlanoContas() = default;
+
+void TfrmPlanoContas::carregar(ExibicaoPlano exibicao) {
+    try {
+        database::Transacao tr(sessao_.dm.conexao());
+        rel_.carregar(tr, exibicao);
+        tr.commit();
+    } catch (const std::exception& e) {
+        app::caixaSistema(this, t::TITULO,
+                          std::string("Não foi possível ler o Plano de Contas (CONPLA_TCE): ") + e.what(),
+                          app::IconeCaixa::Erro);
+    }
+    modelo_->recarregado();
+    irParaPrimeira();
+    lblStatus_->setText(QString::number(rel_.linhas()) + QString::fromUtf8(t::REGISTROS));
+}
+
+void TfrmPlanoContas::irParaPrimeira() {
+    if (modelo_->rowCount() > 0) grade_->setCurrentIndex(modelo_->index(0, 1));
+    atualizarBarra();
+}
+
+std::optional<std::size_t> TfrmPlanoContas::linhaAtual() const {
+    const int r = grade_->currentIndex().row();
+    if (r < 0 || r >= static_cast<int>(rel_.linhas())) return std::nullopt;
+    return static_cast<std::size_t>(r);
+}
+
+void TfrmPlanoContas::atualizarBarra() {
+    const auto l = linhaAtual();
+    lblBarraTce_->setText(l ? QString::fromStdString(rel_.barraTce(*l)) : QString());
+}
+
+void TfrmPlanoContas::concluirEdicao() {
+    // The cell being typed in is posted first, as the grid does when it loses the focus.
+    if (QWidget* ed = QApplication::focusWidget(); ed && ed != grade_ && grade_->viewport()->isAncestorOf(ed)) {
+        QMetaObject::invokeMethod(grade_, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, ed));
+        QMetaObject::invokeMethod(grade_, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, ed),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+}
+
+bool TfrmPlanoContas::salvar(bool avisar) {
+    concluirEdicao();
+    ResultadoSalvarPlano r;
+    try {
+        r = rel_.salvar(sessao_.dm.conexao());
+    } catch (const std::exception& e) {
+        app::caixaSistema(this, t::TITULO, std::string("A alteração não foi salva: ") + e.what(), app::IconeCaixa::Erro);
+        return false;
+    }
+    const QModelIndex atual = grade_->currentIndex();
+    modelo_->recarregado();
+    if (atual.isValid() && atual.row() < modelo_->rowCount()) grade_->setCurrentIndex(modelo_->index(atual.row(), 1));
+    atualizarBarra();
+    if (!r.salvo || avisar)
+        app::caixaSistema(this, t::TITULO, r.mensagem, r.salvo ? app::IconeCaixa::Informacao : app::IconeCaixa::Aviso);
+    return r.salvo;
+}
+
+void TfrmPlanoContas::localizarF2() {
+    concluirEdicao();
+    const auto l = linhaAtual();
+    if (!l) return;
+    const QModelIndex atual = grade_->currentIndex();
+    switch (rel_.f2(*l)) {
+        case AcaoF2::SemElenco:
+            app::caixaSistema(this, t::TITULO, elenco_.erro, app::IconeCaixa::Aviso);
+            return;
+        case AcaoF2::ContaTitulo:
+            app::caixaSistema(this, t::TITULO, t::CONTA_TITULO, app::IconeCaixa::Informacao);
+            emit modelo_->dataChanged(modelo_->index(atual.row(), 0), modelo_->index(atual.row(), 3));
+            return;
+        case AcaoF2::AbrirElenco:
+            break;
+    }
+    TfrmElencoContasTce lista(settings::caminhoDeUtf8(sessao_.instalacao.CAMINHO("TD")), this);
+    lista.definirTitulo(QString::fromStdString(rel_.tituloElenco(*l)));
+    lista.definirPrefixo(rel_.prefixoClasse(*l));
+    if (manutencao_) lista.definirManutencao(&sessao_.dm.conexao());
+    if (aoAbrirElenco) aoAbrirElenco(lista);
+    if (lista.exec() != QDialog::Accepted || rel_.linhas() == 0) return;
+    const auto escolhida = lista.atual();
+    if (!escolhida || !lista.elenco().carregado()) return;
+    const courttables::TabelaTce& tabela = *lista.elenco().tabela;
+    if (!recebeLancamento(tabela, *escolhida)) {
+        app::caixaSistema(this, t::TITULO, t::CONTA_TIPO_N, app::IconeCaixa::Informacao);
+        return;
+    }
+    const auto seq = tabela.seq(*escolhida);
+    rel_.definirRelacao(*l, tabela.codigo(*escolhida), seq ? std::to_string(*seq) : std::string());
+    // The account picked is saved at once, without the closing message.
+    salvar(false);
+    grade_->setCurrentIndex(modelo_->index(atual.row(), 1));
+    atualizarBarra();
+}
+
+void TfrmPlanoContas::alternarExibicao() {
+    concluirEdicao();
+    const bool marcado = chSemRelacionamento_->isChecked();
+    const int resposta = app::caixaMensagem(this, QString::fromUtf8(t::TITULO), QString::fromUtf8(t::SALVAR_ANTES),
+                                            app::IconeCaixa::Pergunta, {QStringLiteral("&Sim"), QString::fromUtf8("&Não")},
+                                            1);
+    if (resposta == 0 && !salvar(false)) {
+        // Not saved: the list stays as it is, with its edits.
+        chSemRelacionamento_->setChecked(!marcado);
+        return;
+    }
+    carregar(marcado ? ExibicaoPlano::SemRelacionamento : ExibicaoPlano::Todas);
+}
+
+void TfrmPlanoContas::exportar() {
+    concluirEdicao();
+    const QString nome = escolherArquivo ? escolherArquivo(true) : QString();
+    if (nome.isEmpty()) return;
+    const fs::path arquivo = settings::caminhoDeUtf8(nome.toStdString());
+    std::error_code ec;
+    if (!fs::is_directory(fs::absolute(arquivo).parent_path(), ec)) return;
+    try {
+        exportarRelacionamento(rel_, arquivo);
+    } catch (const std::exception& e) {
+        app::caixaSistema(this, t::TITULO, std::string("O arquivo não foi gravado.\r") + e.what(), app::IconeCaixa::Erro);
+        return;
+    }
+    app::caixaSistema(this, t::TITULO, mensagemExportado(arquivo), app::IconeCaixa::Informacao);
+    irParaPrimeira();
+}
+
+void TfrmPlanoContas::importar() {
+    concluirEdicao();
+    const QString nome = escolherArquivo ? escolherArquivo(false) : QString();
+    if (nome.isEmpty()) return;
+    const fs::path arquivo = settings::caminhoDeUtf8(nome.toStdString());
+    std::error_code ec;
+    if (!fs::exists(arquivo, ec)) return;
+    ResultadoImportacao r;
+    try {
+        database::Transacao tr(sessao_.dm.conexao());
+        r = importarRelacionamento(rel_, arquivo, tr, elenco_.carregado() ? &*elenco_.tabela : nullptr, elenco_.erro);
+        tr.commit();
+    } catch (const std::exception& e) {
+        app::caixaSistema(this, t::TITULO, std::string("O arquivo não foi importado.\r") + e.what(),
+                          app::IconeCaixa::Erro);
+        return;
+    }
+    modelo_->recarregado();
+    if (!r.importado) {
+        app::caixaSistema(this, t::TITULO, r.mensagem, app::IconeCaixa::Aviso);
+        return;
+    }
+    app::caixaSistema(this, t::TITULO, r.mensagem, app::IconeCaixa::Informacao);
+    irParaPrimeira();
+}
+
+bool TfrmPlanoContas::eventFilter(QObject* o, QEvent* e) {
+    if (o == grade_) {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
+            localizarF2();
+            return true;
+        }
+        if (e->type() == QEvent::KeyRelease) atualizarBarra();
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+}  // namespace siga::relationships::ui

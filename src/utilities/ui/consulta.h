@@ -1,0 +1,51 @@
+#pragma once
+// The generic lookup (caption "Cosulta ..."): a search box with "Pesquisar", a grid of the
+// rows of the caller's base statement, "&OK" and "&Voltar"; a double-click confirms. The
+// caller reads the chosen row's column after an OK result. What it runs is
+// utilities::executarConsulta: the typed text is only ever a bound parameter.
+#include <QDialog>
+
+#include "app/comum/sessao.h"
+#include "utilities/consulta.h"
+
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace siga::utilities::ui {
+
+class TfrmCosulta : public QDialog {
+    Q_OBJECT
+public:
+    // Runs the base statement at once.
+    TfrmCosulta(app::Sessao& sessao, DefinicaoConsulta definicao, QWidget* pai = nullptr);
+
+    QLineEdit* edPesquisa() const { return edPesquisa_; }
+    QPushButton* btnPesquisar() const { return btnPesquisar_; }
+    QPushButton* btnOK() const { return btnOK_; }
+    QPushButton* btnVoltar() const { return btnVoltar_; }
+    QTableView* grade() const { return grade_; }
+
+    // "Pesquisar": the base statement, or with the search text when there is one.
+    void pesquisar();
+    // The current row's value of a column ("" with no row or no such column).
+    QString valor(const QString& coluna) const;
+
+private:
+    app::Sessao& sessao_;
+    DefinicaoConsulta definicao_;
+    ResultadoConsulta resultado_;
+    QLineEdit* edPesquisa_;
+    QPushButton* btnPesquisar_;
+    QPushButton* btnOK_;
+    QPushButton* btnVoltar_;
+    QTableView* grade_;
+    QStandardItemModel* modelo_;
+};
+
+// The colours of the lookup and send-date grids: odd rows RGB(218, 218, 197), even rows
+// RGB(249, 249, 247), the selected cell RGB(255, 182, 108), black text.
+void coresGradeUtilitarios(QTableView* grade);
+
+}  // namespace siga::utilities::ui
