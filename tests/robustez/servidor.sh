@@ -32,6 +32,11 @@ if [ "$(id -u)" -ne 0 ]; then
     exit 77
 fi
 
+# One server test at a time on the machine (another build's suite may be running it):
+# both would start and stop the same port's server.
+exec 9>/tmp/siga-teste-servidor.lock
+flock 9
+
 rm -rf "$PASTA"
 mkdir -p "$PASTA"
 chmod 755 "$PASTA"
