@@ -92,7 +92,8 @@ for ((ponto = 1; ponto <= PONTOS; ponto++)); do
     if ! cmp -s "$inst/LOG_ERROS.XML" "$PASTA/log_anterior.xml" && ! log_inteiro "$inst/LOG_ERROS.XML"; then
         falha "LOG_ERROS.XML não é o anterior nem um inteiro novo"
     fi
-    temporarios=$(find "$saida" -maxdepth 1 -name '*.tmp' 2>/dev/null | wc -l)
+    temporarios=0
+    [ -d "$saida" ] && temporarios=$(find "$saida" -maxdepth 1 -name '*.tmp' | wc -l)
 
     # The next run puts everything right.
     set +e
