@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # From a fresh machine: installs the packages, builds and runs every test (the command
-# line end to end on a demo installation among them), then the threaded tests under
-# ThreadSanitizer.
+# line end to end on a demo installation among them, through a Firebird server too), then
+# the threaded tests under ThreadSanitizer and each fuzzer for a short while.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/setup.sh"
@@ -9,3 +9,5 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 ctest --test-dir "$raiz/build" --output-on-failure -j2 --timeout 600
 # The threaded tests again, under ThreadSanitizer, in a build of their own.
 "$raiz/scripts/tsan.sh"
+# Each fuzzer for 30 seconds (build-fuzz, clang).
+"$raiz/scripts/fuzz.sh" 30

@@ -154,6 +154,20 @@ std::string textoTipoAto(const std::string& tipo) {
     throw settings::ErroConfiguracao("Tipo de ato inválido: \"" + tipo + "\" (use 1 a 4).");
 }
 
+// The CPF as the screen's mask takes it: eleven digits (dots, dash and spaces are let
+// through and dropped). Letters are a typing mistake, not a CPF.
+std::string textoCpf(const std::string& cpf) {
+    std::string digitos;
+    for (char c : cpf) {
+        if (c >= '0' && c <= '9') digitos += c;
+        else if (c != '.' && c != '-' && c != ' ')
+            throw settings::ErroConfiguracao("CPF inválido: \"" + cpf + "\" (informe os 11 dígitos).");
+    }
+    if (digitos.size() != 11)
+        throw settings::ErroConfiguracao("CPF inválido: \"" + cpf + "\" (informe os 11 dígitos).");
+    return digitos;
+}
+
 int codigoSaida(DesfechoGeracao d) {
     switch (d) {
         case DesfechoGeracao::Sucesso: return 0;
@@ -182,6 +196,18 @@ int comandoGerar(const OpcoesGerar& op) {
     settings::Instalacao inst = abrirInstalacao(op.instalacao);
     database::Tdm dm(inst.orlaIni());
     if (!conectar(dm)) return 2;
+    // The run takes its year from the database; a database of another exercise under
+    // this year's name would give another year's files without a word.
+    {
+        const std::string doBanco(format::apara(dm.qrCliente().mexer));
+        const std::string doIni(format::apara(inst.orlaIni().ano));
+        if (!doBanco.empty() && doBanco != doIni) {
+            std::cerr << "A base de dados " << dm.caminhoBanco() << " é do exercício " << doBanco
+                      << ", mas o orla.ini indica o ano " << doIni
+                      << ": confira a chave \"Ano\" do orla.ini e a base de dados do exercício.\n";
+            return 2;
+        }
+    }
 
     // What is not given comes from the screen's remembered inputs.
     const settings::TcmbaParam param(inst.arquivoTcmbaParam());
@@ -189,7 +215,7 @@ int comandoGerar(const OpcoesGerar& op) {
     ParametrosGeracao p;
     p.mes = op.mes ? textoMes(*op.mes) : lembradas.periodo;
     p.nome = op.nome.value_or(lembradas.nome);
-    p.cpf = op.cpf.value_or(lembradas.cpf);
+    p.cpf = op.cpf ? textoCpf(*op.cpf) : lembradas.cpf;
     p.dataMandato = op.dataMandato.value_or(lembradas.data);
     p.tipoAto = op.tipoAto ? textoTipoAto(*op.tipoAto) : lembradas.tipo;
     p.pastaSaida = op.saida ? settings::utf8DeCaminho(fs::absolute(settings::caminhoDeUtf8(*op.saida)))

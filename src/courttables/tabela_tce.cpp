@@ -24,6 +24,14 @@ TabelaTce TabelaTce::carregar(const std::filesystem::path& arquivo) {
     return TabelaTce(Tabela::carregar(arquivo));
 }
 
+TabelaTce TabelaTce::carregar(const std::filesystem::path& arquivo, std::initializer_list<std::string_view> exigidas) {
+    Tabela t = Tabela::carregar(arquivo);
+    for (std::string_view coluna : exigidas)
+        if (!t.temCampo(coluna))
+            throw ErroTabela("Arquivo \"" + t.origem() + "\" inválido: falta a coluna " + std::string(coluna));
+    return TabelaTce(std::move(t));
+}
+
 std::string TabelaTce::chaveCodigo(std::string_view codigo) const {
     if (codigoInteiro_) {
         if (const auto n = inteiroDeTexto(codigo)) return std::to_string(*n);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,10 @@ public:
     // Loads a court table file; throws ErroPacoteDados naming the file when it is missing
     // or damaged, ErroTabela when it has no CODIGO column.
     static TabelaTce carregar(const std::filesystem::path& arquivo);
+    // Loads a table whose classification the run relies on: a file without one of the
+    // named columns throws ErroTabela naming the file and the column, instead of every
+    // code reading as having no type.
+    static TabelaTce carregar(const std::filesystem::path& arquivo, std::initializer_list<std::string_view> exigidas);
 
     const Tabela& tabela() const { return tabela_; }
     std::size_t tamanho() const { return tabela_.tamanho(); }

@@ -8,6 +8,7 @@
 #include "courttables/tabela.h"
 #include "database/erro.h"
 #include "format/funcoes.h"
+#include "platform/arquivo_atomico.h"
 #include "database/tdm.h"
 #include "settings/caminhos_utf8.h"
 #include "settings/instalacao.h"
@@ -305,6 +306,15 @@ std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optiona
         std::error_code ec;
         if (!fs::is_directory(pasta, ec)) fs::create_directory(pasta, ec);  // one level only
         if (!fs::is_directory(pasta, ec)) return msg(CAMINHO_INVALIDO, Entrada::Caminho);
+        // A folder that takes no files is found out now, before the January stamp
+        // changes the database for a run that could not write a single file.
+        try {
+            platform::ArquivoAtomico sonda(pasta / ".siga-teste-gravacao");
+            sonda.descartar();
+        } catch (const platform::ErroArquivo& e) {
+            return msg("Não é possível gravar na pasta \"" + p.pastaSaida + "\": " + e.causa() + ".",
+                       Entrada::Caminho, Icone::Erro);
+        }
     }
 
     if (format::EM_BRANCO(p.entidade)) return msg(ESCOLHA_ENTIDADE, Entrada::Entidade);
@@ -462,6 +472,9 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao&
     status_.limpar();
     status_.setPastaSaida(pasta);
     status_.setMostrarSomentePreenchidos(p.somentePreenchidos);
+    // What a run killed in the middle left behind in the folder goes before the folder
+    // is sent to the court.
+    platform::removerTemporariosAbandonados(pasta, ".txt");
 
     courttables::TabelaTce espDesp;
     try {

@@ -80,6 +80,16 @@ struct Recriacao {
 };
 
 Recriacao recriar(const courttables::PacoteDados& vazio, const fs::path& arquivo) {
+    // The empty log replaces the old one in a single step: a run stopped at this point
+    // (killed, power cut) leaves the previous log or the new one, never no log at all.
+    try {
+        courttables::gravarPacoteDados(vazio, arquivo);
+        return {};
+    } catch (const ErroPacoteDados& e) {
+        if (pastaSemPermissao(arquivo.parent_path())) return {true, e.what()};
+    }
+    // The old log could not be replaced where it is (a read-only file on Windows, say):
+    // it is deleted first, then the empty one saved.
     std::error_code erro;
     fs::remove(arquivo, erro);
     if (erro) {

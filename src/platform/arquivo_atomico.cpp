@@ -1,6 +1,7 @@
 #include "platform/arquivo_atomico.h"
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -268,6 +269,35 @@ void gravarArquivoAtomico(const fs::path& destino, std::string_view conteudo) {
     ArquivoAtomico arquivo(destino);
     arquivo.escrever(conteudo);
     arquivo.concluir();
+}
+
+std::size_t removerTemporariosAbandonados(const fs::path& pasta, std::string_view extensao) {
+    // ".<target>.<16 hex digits>.tmp", the form nomeTemporario gives.
+    auto doEscritor = [&](const std::string& n) {
+        constexpr std::size_t marca = 16, fim = 4;  // the random mark, ".tmp"
+        if (n.size() < 1 + extensao.size() + 1 + marca + fim || n[0] != '.') return false;
+        if (n.compare(n.size() - fim, fim, ".tmp") != 0) return false;
+        const std::size_t inicioMarca = n.size() - fim - marca;
+        if (n[inicioMarca - 1] != '.') return false;
+        for (std::size_t i = inicioMarca; i < inicioMarca + marca; ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(n[i]))) return false;
+        const std::size_t fimAlvo = inicioMarca - 1;
+        if (fimAlvo < 1 + extensao.size()) return false;
+        for (std::size_t i = 0; i < extensao.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(n[fimAlvo - extensao.size() + i])) !=
+                std::tolower(static_cast<unsigned char>(extensao[i])))
+                return false;
+        return true;
+    };
+    std::size_t removidos = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(pasta, ec), fimIt; !ec && it != fimIt; it.increment(ec)) {
+        std::error_code ecArquivo;
+        if (!it->is_regular_file(ecArquivo)) continue;
+        if (!doEscritor(it->path().filename().string())) continue;
+        if (fs::remove(it->path(), ecArquivo)) ++removidos;
+    }
+    return removidos;
 }
 
 }  // namespace siga::platform

@@ -95,4 +95,10 @@ private:
 // Replaces the file with the content through ArquivoAtomico. Throws ErroArquivo.
 void gravarArquivoAtomico(const std::filesystem::path& destino, std::string_view conteudo);
 
+// Removes from the folder the temporary files that a writer stopped before it could
+// clean up (the program killed, the machine off) left for targets whose name ends in
+// `extensao`. Only names of the writer's own form are touched; what cannot be removed
+// is left. Returns how many were removed.
+std::size_t removerTemporariosAbandonados(const std::filesystem::path& pasta, std::string_view extensao);
+
 }  // namespace siga::platform

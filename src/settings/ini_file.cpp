@@ -293,7 +293,12 @@ std::string ConteudoIni::serializar() const {
         texto += l.texto;
         texto += "\r\n";
     }
-    if (format::representavelWin1252(texto)) return format::utf8ParaWin1252(texto);
+    // ANSI when it can hold the text; not when the text begins with the three characters
+    // whose ANSI bytes are the UTF-8 mark ("ï»¿"): read back, they would be taken for it.
+    if (format::representavelWin1252(texto)) {
+        std::string ansi = format::utf8ParaWin1252(texto);
+        if (ansi.compare(0, kBomUtf8.size(), kBomUtf8) != 0) return ansi;
+    }
     return std::string(kBomUtf8) + texto;
 }
 

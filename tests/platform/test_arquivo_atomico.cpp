@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,28 @@ TEST(ArquivoAtomico, GravaOConteudoSemDeixarTemporario) {
     gravarArquivoAtomico(alvo, "");
     EXPECT_TRUE(fs::exists(alvo));
     EXPECT_EQ(fs::file_size(alvo), 0u);
+}
+
+// What a writer killed before it could clean up left behind goes; the court files, other
+// temporaries and files of the user that look alike stay.
+TEST(ArquivoAtomico, RemoveSoOsTemporariosAbandonadosDaExtensaoPedida) {
+    PastaTemporaria pasta;
+    for (const char* nome : {".ContaCont.txt.0123456789abcdef.tmp", ".Dotacao_1.TXT.fedcba9876543210.tmp",
+                             "ContaCont.txt", ".LOG_ERROS.XML.0123456789abcdef.tmp",
+                             ".ContaCont.txt.0123456789abcdeg.tmp", ".ContaCont.txt.0123.tmp", "dados.tmp",
+                             "ContaCont.txt.0123456789abcdef.tmp"})
+        gravarBytes(pasta / nome, "x");
+    fs::create_directory(pasta / ".Pasta.txt.0123456789abcdef.tmp");
+
+    EXPECT_EQ(removerTemporariosAbandonados(pasta.caminho(), ".txt"), 2u);
+    std::vector<fs::path> restam = entradas(pasta.caminho());
+    std::sort(restam.begin(), restam.end());
+    EXPECT_EQ(restam,
+              (std::vector<fs::path>{".ContaCont.txt.0123.tmp", ".ContaCont.txt.0123456789abcdeg.tmp",
+                                     ".LOG_ERROS.XML.0123456789abcdef.tmp", ".Pasta.txt.0123456789abcdef.tmp",
+                                     "ContaCont.txt", "ContaCont.txt.0123456789abcdef.tmp", "dados.tmp"}));
+    // A folder that is not there is nothing to clear.
+    EXPECT_EQ(removerTemporariosAbandonados(pasta / "nao-existe", ".txt"), 0u);
 }
 
 TEST(ArquivoAtomico, DestinoGuardaOConteudoAntigoAteAConclusao) {

@@ -270,5 +270,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoInvalido{"utf16", std::string("\xFF\xFE[\0S\0]\0", 8), "UTF-16"}),
     [](const auto& info) { return std::string(info.param.descricao); });
 
+// A first key that begins with "ï»¿" (the UTF-8 mark's bytes read as ANSI) keeps its
+// name: written back in ANSI those bytes would be taken for the mark and lost, and the
+// line would read as a section.
+TEST(ConteudoIni, TextoQueComecaComOsBytesDaMarcaUtf8VoltaIgual) {
+    const std::string original = "\xC3\xAF\xC2\xBB\xC2\xBF[\xC3\xA7] A=1\r\n";
+    const ConteudoIni ini = ConteudoIni::analisar(original, "orla.ini");
+    ASSERT_TRUE(ini.secoes().empty());
+    const ConteudoIni relido = ConteudoIni::analisar(ini.serializar(), "orla.ini");
+    EXPECT_EQ(relido.secoes(), ini.secoes());
+    EXPECT_EQ(relido.serializar(), ini.serializar());
+}
+
 }  // namespace
 }  // namespace siga::settings

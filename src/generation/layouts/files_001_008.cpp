@@ -91,7 +91,7 @@ const PlanoContasTce& planoContasTce(ContextoGeracao& ctx) {
         const auto arquivo = ctx.pastaTabelas / std::string(courttables::PLANO_CONTAS.arquivo);
         std::error_code ec;
         if (std::filesystem::is_regular_file(arquivo, ec)) {
-            p->tabela = courttables::TabelaTce::carregar(arquivo);
+            p->tabela = courttables::TabelaTce::carregar(arquivo, {"TIPO"});
             p->presente = true;
         }
         return p;

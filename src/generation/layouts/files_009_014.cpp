@@ -51,7 +51,7 @@ struct TabelaReceitaTce {
 const TabelaTce& tabelaReceitaTce(ContextoGeracao& ctx) {
     return ctx.compartilhado<TabelaReceitaTce>([&] {
                   return std::make_unique<TabelaReceitaTce>(TabelaReceitaTce{
-                      TabelaTce::carregar(ctx.pastaTabelas / std::string(courttables::ESP_RECEITA.arquivo))});
+                      TabelaTce::carregar(ctx.pastaTabelas / std::string(courttables::ESP_RECEITA.arquivo), {"TIPO"})});
               })
         .tabela;
 }
