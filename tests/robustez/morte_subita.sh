@@ -24,6 +24,13 @@ SEMENTE="${4:-20120131}"
 
 rm -rf "$PASTA"
 mkdir -p "$PASTA"
+# The embedded engine keeps its lock tables in shared memory under FIREBIRD_LOCK. A process
+# killed while it holds their mutex leaves every later process of the machine that uses
+# the same folder waiting for ever (a reboot clears it). The runs killed here get a folder
+# of their own, so no other test is caught, and it is cleared after each kill: nothing
+# else uses it, and the dead process no longer does.
+export FIREBIRD_LOCK="$PASTA/travas"
+mkdir -p "$FIREBIRD_LOCK"
 inst="$PASTA/demo"
 "$SIGA" demo "$inst" >/dev/null
 gerar=("$SIGA" gerar --instalacao "$inst" --mes 01 --unidade 1234 --nome "SECRETARIO DE TESTE"
@@ -81,6 +88,8 @@ for ((ponto = 1; ponto <= PONTOS; ponto++)); do
     sleep "$(printf '%d.%06d' $((espera_us / 1000000)) $((espera_us % 1000000)))"
     if kill -KILL "$pid" 2>/dev/null; then mortos=$((mortos + 1)); fi
     wait "$pid" 2>/dev/null || true
+    rm -rf "$FIREBIRD_LOCK"
+    mkdir -p "$FIREBIRD_LOCK"
 
     if [ -d "$saida" ]; then
         for f in "$saida"/*.txt; do
@@ -97,7 +106,8 @@ for ((ponto = 1; ponto <= PONTOS; ponto++)); do
 
     # The next run puts everything right.
     set +e
-    "${gerar[@]}" --saida "$saida" >"$PASTA/seguinte.json" 2>&1
+    # A hang fails the point instead of holding the suite.
+    timeout -s KILL 300 "${gerar[@]}" --saida "$saida" >"$PASTA/seguinte.json" 2>&1
     rc=$?
     set -e
     if [ "$rc" -ne "$rc_ref" ]; then
