@@ -24,6 +24,10 @@ compilado=$(date +%s)
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The engine's lock and shared-memory files live in /tmp/firebird, shared by every Firebird
+# process on the machine: one killed or stuck elsewhere holding their mutex blocks ours.
+export FIREBIRD_LOCK="$pasta/firebird-trava"
+mkdir -p "$FIREBIRD_LOCK"
 falhou=0
 ctest --test-dir "$pasta" -E '^app\.' -LE motor --no-tests=error --output-on-failure -j2 --timeout 900 || falhou=1
 # The programs that load the engine (label "motor") run without LeakSanitizer: at exit its
