@@ -19,10 +19,21 @@ cmake -S "$raiz" -B "$pasta" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIGA_ASAN=ON -D
 cmake --build "$pasta" -j"$(nproc 2>/dev/null || echo 2)" --target "${ALVOS[@]}"
 compilado=$(date +%s)
 
-# The embedded engine (libfbclient, libEngine12) is not instrumented: tests/lsan.supp
-# silences the memory it keeps until exit, and nothing else.
+# tests/lsan.supp silences the memory the embedded engine (libfbclient, libEngine12, not
+# instrumented) keeps until exit, and nothing else.
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$raiz/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-ctest --test-dir "$pasta" -E '^app\.' --no-tests=error --output-on-failure -j2 --timeout 900
+# The engine's lock and shared-memory files live in /tmp/firebird, shared by every Firebird
+# process on the machine: one killed or stuck elsewhere holding their mutex blocks ours.
+export FIREBIRD_LOCK="$pasta/firebird-trava"
+mkdir -p "$FIREBIRD_LOCK"
+falhou=0
+ctest --test-dir "$pasta" -E '^app\.' -LE motor --no-tests=error --output-on-failure -j2 --timeout 900 || falhou=1
+# The programs that load the engine (label "motor") run without LeakSanitizer: at exit its
+# tracer crashes walking the dynamic TLS of the libraries the engine loads (a bad DTLS
+# range, signal 11), and with use_tls=0 it reports the memory glibc's loader keeps there.
+ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
+    ctest --test-dir "$pasta" -E '^app\.' -L motor --no-tests=error --output-on-failure -j2 --timeout 900 || falhou=1
 echo "sanitizadores: compilação $((compilado - inicio))s, testes $(($(date +%s) - compilado))s"
+exit "$falhou"
