@@ -2,6 +2,9 @@
 // shell, the folder chooser and the text-editor path screen.
 #include <QDialog>
 #include <QDir>
+#include <QAction>
+#include <QPainter>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +16,7 @@
 #include "app/comum/caminho_notas.h"
 #include "app/comum/modal.h"
 #include "app/comum/programa.h"
+#include "app/comum/visualizar_impressao.h"
 #include "settings/tcmbaparam.h"
 
 using namespace siga;
@@ -148,6 +152,39 @@ private slots:
         QCOMPARE(caixas.textos(), QStringList{QString::fromUtf8("Parâmetro Salvo Com Sucesso!")});
         QCOMPARE(settings::TcmbaParam(ini).lerBlocoNotas(), std::string("/usr/bin/gedit"));
         QCOMPARE(QString(tela.btnSalvar()->text()), QStringLiteral("&Salvar"));
+    }
+
+    // The preview prints the pages it is given, offers the PDF button, and a failure to
+    // print is told in a message box instead of escaping the dialog.
+    void visualizacaoDaImpressao() {
+        Caixas caixas;
+        int paginas = 0;
+        bool comBotaoPdf = false;
+        QString nome, titulo;
+        QTimer::singleShot(200, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            nome = w->objectName();
+            titulo = w->windowTitle();
+            if (auto* a = w->findChild<QAction*>(QStringLiteral("acaoSalvarPdf")))
+                comBotaoPdf = a->toolTip() == QStringLiteral("Salvar em PDF (Ctrl+S)");
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        QPrinter impressora;
+        app::visualizarImpressao(nullptr, impressora,
+                                 {"frmTeste", "RELATORIO DE TESTE", "Salvar em PDF (Ctrl+S)", "TESTE.pdf", true,
+                                  [&paginas](QPrinter& p) {
+                                      QPainter pintor(&p);
+                                      pintor.drawText(100, 100, QStringLiteral("pagina"));
+                                      ++paginas;
+                                      throw std::runtime_error("impressora sem papel");
+                                  },
+                                  [](const std::filesystem::path&) {}});
+        QCOMPARE(nome, QStringLiteral("frmTeste"));
+        QCOMPARE(titulo, QStringLiteral("RELATORIO DE TESTE"));
+        QVERIFY(comBotaoPdf);
+        QVERIFY(paginas >= 1);
+        QVERIFY(caixas.textos().contains(QStringLiteral("impressora sem papel")));
     }
 };
 

@@ -3,23 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <QAction>
-#include <QFileDialog>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QStandardPaths>
-#include <QStyle>
-#include <QTimer>
-#include <QToolBar>
 
-#include "app/comum/mensagens.h"
+#include "app/comum/visualizar_impressao.h"
 #include "generation/relatorio/relatorio_erros.h"
 #include "relationships/receitas.h"
 #include "settings/caminhos_utf8.h"
@@ -194,44 +186,10 @@ void RelatorioReceita::gravarPdf(const std::filesystem::path& arquivo) const {
 void visualizarRelatorioReceita(QWidget* pai, const RelatorioReceita& rel) {
     QPrinter impressora(QPrinter::HighResolution);
     generation::relatorio::configurarPagina(impressora);
-    impressora.setDocName(QString::fromUtf8(textos_receita::TITULO_RELATORIO));
-
-    QPrintPreviewDialog dlg(&impressora, pai);
-    dlg.setObjectName(QStringLiteral("frmRelatorioReceita"));
-    dlg.setWindowTitle(QString::fromUtf8(textos_receita::TITULO_RELATORIO));
-    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&rel, &dlg](QPrinter* p) {
-        try {
-            rel.imprimir(*p);
-        } catch (const std::exception& e) {
-            app::caixaSistema(&dlg, "Atenção", e.what(), app::IconeCaixa::Erro);
-        }
-    });
-    if (auto* barra = dlg.findChild<QToolBar*>()) {
-        barra->addSeparator();
-        QAction* pdf = barra->addAction(dlg.style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                        QStringLiteral("Salvar em PDF..."));
-        pdf->setObjectName(QStringLiteral("acaoSalvarPdf"));
-        pdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-        pdf->setToolTip(QStringLiteral("Salvar a tabela em PDF (Ctrl+S)"));
-        QObject::connect(pdf, &QAction::triggered, &dlg, [&rel, &dlg] {
-            const QString inicial = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                                    QStringLiteral("/TABELA_RECEITA_TCM.pdf");
-            const QString arquivo =
-                QFileDialog::getSaveFileName(&dlg, QStringLiteral("Salvar em PDF"), inicial, QStringLiteral("PDF (*.pdf)"));
-            if (arquivo.isEmpty()) return;
-            try {
-                rel.gravarPdf(settings::caminhoDeUtf8(arquivo.toStdString()));
-            } catch (const std::exception& e) {
-                app::caixaSistema(&dlg, "Atenção", e.what(), app::IconeCaixa::Erro);
-            }
-        });
-    }
-    // Maximised, at the page's width.
-    QTimer::singleShot(0, &dlg, [&dlg] {
-        if (auto* w = dlg.findChild<QPrintPreviewWidget*>()) w->fitToWidth();
-    });
-    dlg.setWindowState(dlg.windowState() | Qt::WindowMaximized);
-    dlg.exec();
+    app::visualizarImpressao(pai, impressora,
+                             {"frmRelatorioReceita", textos_receita::TITULO_RELATORIO, "Salvar a tabela em PDF (Ctrl+S)",
+                              "TABELA_RECEITA_TCM.pdf", true, [&rel](QPrinter& p) { rel.imprimir(p); },
+                              [&rel](const std::filesystem::path& f) { rel.gravarPdf(f); }});
 }
 
 }  // namespace siga::relationships::ui
