@@ -202,9 +202,7 @@ int comandoGerar(const OpcoesGerar& op) {
         const std::string doBanco(format::apara(dm.qrCliente().mexer));
         const std::string doIni(format::apara(inst.orlaIni().ano));
         if (!doBanco.empty() && doBanco != doIni) {
-            std::cerr << "A base de dados " << dm.caminhoBanco() << " é do exercício " << doBanco
-                      << ", mas o orla.ini indica o ano " << doIni
-                      << ": confira a chave \"Ano\" do orla.ini e a base de dados do exercício.\n";
+            std::cerr << mensagens::exercicioDeOutroAno(dm.caminhoBanco(), doBanco, doIni) << "\n";
             return 2;
         }
     }

@@ -62,6 +62,13 @@ std::optional<Periodo> calcularPeriodo(std::string_view textoMes, std::string_vi
 
 bool naoExportarIniciaisDoMes(std::string_view mes) { return mes.substr(0, 2) != "01"; }
 
+std::string mensagens::exercicioDeOutroAno(std::string_view banco, std::string_view doBanco,
+                                           std::string_view doIni) {
+    return "A base de dados " + std::string(banco) + " é do exercício " + std::string(doBanco) +
+           ", mas o orla.ini indica o ano " + std::string(doIni) +
+           ": confira a chave \"Ano\" do orla.ini e a base de dados do exercício.";
+}
+
 std::string mensagens::tabelaNaoLocalizada(std::string_view nome) {
     return "Não Foi Localizado o Arquivo de Parâmetros \"" + std::string(nome) +
            "\"!\rFaça uma Atualização do Módulo \"Definições de Tabelas\", antes de Continuar!";
@@ -226,6 +233,7 @@ AmbienteGeracao ambienteDaInstalacao(const settings::Instalacao& inst, database:
     a.pastaDados = settings::caminhoDeUtf8(inst.CAMINHO("D"));
     a.exercicio = dm.qrCliente().mexer;
     a.exercicio = std::string(format::apara(a.exercicio));
+    a.anoInstalacao = std::string(format::apara(inst.orlaIni().ano));
     a.relogio = relogioDoSistema;
     return a;
 }
@@ -295,6 +303,11 @@ std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optiona
     if (!calcularPeriodo(p.mes, "2000")) return msg(ESCOLHA_MES, Entrada::Mes);
     periodo = calcularPeriodo(p.mes, amb_.exercicio);
     if (!periodo) return msg(EXERCICIO_INVALIDO, Entrada::Nenhuma, Icone::Aviso);
+    // A database of another exercise under this year's name would give another year's
+    // files without a word.
+    if (!amb_.anoInstalacao.empty() && amb_.anoInstalacao != periodo->ano)
+        return msg(exercicioDeOutroAno(amb_.conexao.banco, periodo->ano, amb_.anoInstalacao), Entrada::Nenhuma,
+                   Icone::Aviso);
     p.naoExportarIniciais = naoExportarIniciaisDoMes(periodo->mes);
 
     if (format::EM_BRANCO(p.nome)) return msg(NOME_VAZIO, Entrada::Nome);

@@ -325,6 +325,7 @@ struct AmbienteGeracao {
     std::filesystem::path pastaTabelas;     // CAMINHO("TD")
     std::filesystem::path pastaDados;       // CAMINHO("D")
     std::string exercicio;                  // CADCLI.MEXER
+    std::string anoInstalacao;              // orla.ini "Ano"; empty: not checked
     FonteRelogio relogio;                   // "now" for headers and status rows
     // How long the January update waits for budget lines another user holds, each try.
     int esperaBloqueioSegundos = 15;
@@ -416,6 +417,8 @@ inline constexpr const char* ARQUIVO_CANCELADO = "Cancelado antes do fim: o arqu
 inline constexpr const char* NAO_DISPONIVEL = "Este arquivo ainda não é gerado por esta versão do programa.";
 inline constexpr const char* JA_EM_ANDAMENTO =
     "Já existe uma geração de arquivos em andamento. Aguarde o seu término.";
+// The database of another exercise than the installation's year.
+std::string exercicioDeOutroAno(std::string_view banco, std::string_view doBanco, std::string_view doIni);
 // The court table missing from the TD folder: its name as the message gives it.
 std::string tabelaNaoLocalizada(std::string_view nome);
 }  // namespace mensagens

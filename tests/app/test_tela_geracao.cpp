@@ -323,6 +323,28 @@ private slots:
         }
     }
 
+    // A database of another exercise under this year's installation: refused before
+    // anything is written or stamped, as on the command line.
+    void baseDeOutroExercicioRecusada() {
+        Tela t;
+        t.mostrar();
+        Caixas caixas;
+        t.preencher();
+        t.inst.sql("UPDATE DESDIS SET DT_INSERIR = NULL");
+        t.inst.sql("UPDATE CADCLI SET MEXER = '2011'");
+        QVERIFY(t.gerar());
+        QVERIFY(esperarAte([&] { return !caixas.pedidos.empty(); }, 5000));
+        QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+        QCOMPARE(caixas.pedidos[0].texto,
+                 QString::fromStdString("A base de dados " + t.dm.caminhoBanco() +
+                                        " é do exercício 2011, mas o orla.ini indica o ano 2012: confira a chave "
+                                        "\"Ano\" do orla.ini e a base de dados do exercício."));
+        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Aviso);
+        QCOMPARE(t.tela->modeloStatus()->rowCount(), 0);
+        QVERIFY(!fs::exists(t.saida) || fs::is_empty(t.saida));
+        QCOMPARE(t.inst.coluna("SELECT COUNT(*) FROM DESDIS WHERE DT_INSERIR IS NOT NULL").at(0), std::string("0"));
+    }
+
     void geracaoDeJaneiroComListaDeStatusEGradeDeErros() {
         Tela t;
         t.mostrar();

@@ -473,6 +473,28 @@ TEST(VerificacaoAntesDaGeracao, ExercicioInvalidoNoCadastroDoCliente) {
     esperaNadaGravado(c);
 }
 
+// The screen and the command line alike: the database's exercise must be the year the
+// installation says, or the run would write another year's files under this one.
+TEST(VerificacaoAntesDaGeracao, BaseDeOutroExercicio) {
+    CenarioGeracao c;
+    FrenteTeste f;
+    auto amb = c.ambiente();
+    amb.anoInstalacao = "2013";
+    GeracaoTxt g(amb, f);
+    auto r = g.gerar(c.parametros());
+    EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado);
+    EXPECT_EQ(r.mensagem.texto, "A base de dados " + amb.conexao.banco +
+                                    " é do exercício 2012, mas o orla.ini indica o ano 2013: confira a chave "
+                                    "\"Ano\" do orla.ini e a base de dados do exercício.");
+    EXPECT_EQ(r.mensagem.icone, Icone::Aviso);
+    esperaNadaGravado(c);
+
+    // The same year runs.
+    amb.anoInstalacao = "2012";
+    GeracaoTxt g2(amb, f);
+    EXPECT_NE(g2.gerar(c.parametros()).desfecho, DesfechoGeracao::Recusado);
+}
+
 TEST(EsqueletoDaGeracao, EntradasQueNaoPodemSerGuardadasNaoImpedemAGeracao) {
     CenarioGeracao c;
     // A folder where the settings file should be: it cannot be written.
