@@ -3,6 +3,7 @@
 // (written in parts when long). File 014 (credit limits) is listed but never written.
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -271,10 +272,11 @@ void apagaPartesAntigas(const std::filesystem::path& pasta) {
 }
 
 // Every line of the month's selection, copied: the walk cannot start the file at its
-// first row, as the number of parts is known only at the end.
-std::vector<Registro013> lerLinhas013(ContextoGeracao& ctx, SaidaArquivo<Registro013>& arq, const Selecao& s,
+// first row, as the number of parts is known only at the end. A deque, so that a large
+// municipality's tens of thousands of lines are never copied whole to grow the list.
+std::deque<Registro013> lerLinhas013(ContextoGeracao& ctx, SaidaArquivo<Registro013>& arq, const Selecao& s,
                                       const Comum& comum) {
-    std::vector<Registro013> registros;
+    std::deque<Registro013> registros;
     Linha013 linha;
     lerSelecao(ctx, arq, s, linha, [&](const Linha013& l) {
         Registro013 r;
@@ -305,7 +307,7 @@ void gerar013(ContextoGeracao& ctx, SaidaArquivo<Registro013>& arq) {
     const Comum comum = Comum::de(ctx);
     // Its two selections, January's first: each says whether it serves the run's month.
     const Selecao& s = arq.selecao(0).vale(ctx) ? arq.selecao(0) : arq.selecao(1);
-    std::vector<Registro013> registros = lerLinhas013(ctx, arq, s, comum);
+    std::deque<Registro013> registros = lerLinhas013(ctx, arq, s, comum);
     if (registros.empty()) return;
 
     if (registros.size() <= REGISTROS_POR_PARTE) {
