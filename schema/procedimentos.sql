@@ -32,6 +32,11 @@
   A transfer between accounts (TRANSFERENCIA) reaches the reconciliation
   through the entries it makes in the cash book of both accounts: the
   transfer itself keeps no reconciliation state.
+  The date limits of the per-account lookups are written "DTLAN + 0" so
+  that only the account's index serves them: with the statistics of
+  indexes created on empty tables, the engine would also walk the date
+  index up to DATA for every account, a cost that grows with accounts
+  times entries.
 */
 SET TERM ^ ;
 
@@ -69,7 +74,7 @@ BEGIN
     SELECT COALESCE(SUM(O.DEBIT), 0), COALESCE(SUM(O.CREDI), 0)
       FROM ORDCAI O
      WHERE O.CONTA = :V_CONTA
-       AND O.DTLAN <= :DATA
+       AND O.DTLAN + 0 <= :DATA
       INTO :DEBIT, :CREDI;
     SALDO = DEBIT - CREDI;
     SUSPEND;
@@ -81,7 +86,7 @@ BEGIN
                COALESCE(O.CREDI, 0), COALESCE(O.DEBIT, 0)
           FROM ORDCAI O
          WHERE O.CONTA = :V_CONTA
-           AND O.DTLAN <= :DATA
+           AND O.DTLAN + 0 <= :DATA
            AND (COALESCE(O.DEBIT, 0) <> 0 OR COALESCE(O.CREDI, 0) <> 0)
            AND NOT (COALESCE(O.CONCILIADO, 'N') = 'S'
                     AND (O.DTCONCILIA IS NULL OR O.DTCONCILIA <= :DATA))
@@ -102,7 +107,7 @@ BEGIN
                COALESCE(E.CREDI, 0), COALESCE(E.DEBIT, 0)
           FROM EXTRATO_BANCARIO E
          WHERE E.CONTA = :V_CONTA
-           AND E.DTLAN <= :DATA
+           AND E.DTLAN + 0 <= :DATA
            AND (COALESCE(E.DEBIT, 0) <> 0 OR COALESCE(E.CREDI, 0) <> 0)
            AND NOT (COALESCE(E.CONCILIADO, 'N') = 'S'
                     AND (E.DTCONCILIA IS NULL OR E.DTCONCILIA <= :DATA))
@@ -132,6 +137,8 @@ SET TERM ; ^
            (RATEIO_PAGAMENTO) dated on or before DATA.
   Fully paid or annulled commitments come back with VADEM zero; callers
   keep the positive ones. Rows come in PKEMP order.
+  The per-commitment lookups take their date limit as "+ 0", so that only
+  the commitment's index serves them (as in CONCILIA_TC).
 */
 SET TERM ^ ;
 
@@ -158,12 +165,12 @@ BEGIN
       FROM DESPES A
      WHERE A.PKEMPA = :PKEMP
        AND A.VADEM < 0
-       AND A.DATAE <= :DATA
+       AND A.DATAE + 0 <= :DATA
       INTO :V_ANULADO;
     SELECT COALESCE(SUM(R.VALOR), 0)
       FROM RATEIO_PAGAMENTO R
      WHERE R.PKEMP = :PKEMP
-       AND R.DTLAN <= :DATA
+       AND R.DTLAN + 0 <= :DATA
       INTO :V_PAGO;
     VADEM = VADEM + V_ANULADO - V_PAGO;
     SUSPEND;

@@ -6,7 +6,9 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "database/estatisticas.h"
 #include "database/tdm.h"
 #include "comum.h"
 #include "demo.h"
@@ -45,7 +47,7 @@ int comandoDemo(const std::string& pasta, int escala, std::uint64_t semente) {
     return 0;
 }
 
-int comandoConexao(const std::string& pasta) {
+int comandoConexao(const std::string& pasta, bool atualizarEstatisticas) {
     settings::Instalacao inst = cli::abrirInstalacao(pasta);
     database::Tdm dm(inst.orlaIni());
     if (!cli::conectar(dm)) return 3;
@@ -55,6 +57,30 @@ int comandoConexao(const std::string& pasta) {
               << "EMPRESA\tNOME\tCODAUDESP\n";
     for (const database::Entidade& e : dm.CdsEntidade())
         std::cout << e.empresa << "\t" << e.nome << "\t" << e.codaudesp << "\n";
+
+    // Indexes created on the empty tables of a new exercise keep saying "no distinct keys":
+    // the engine then walks whole indexes for every row and a large month takes minutes.
+    try {
+        std::vector<std::string> velhos = database::indicesComEstatisticaVelha(dm.conexao());
+        if (velhos.empty()) return 0;
+        if (atualizarEstatisticas) {
+            database::atualizarEstatisticas(dm.conexao(), velhos);
+            std::cout << "Estatísticas atualizadas: " << velhos.size() << " índices.\n";
+            return 0;
+        }
+        std::cerr << "Aviso: " << velhos.size()
+                  << " índices têm estatísticas de quando as tabelas estavam vazias (";
+        for (std::size_t i = 0; i < velhos.size() && i < 5; ++i) std::cerr << (i ? ", " : "") << velhos[i];
+        std::cerr << (velhos.size() > 5 ? ", ..." : "")
+                  << "); a geração pode ficar muito mais lenta. Atualize-as com "
+                     "\"siga conexao --atualizar-estatisticas\" (dono da base ou SYSDBA) ou com um backup e "
+                     "restauração.\n";
+    } catch (const std::exception& e) {
+        std::cerr << (atualizarEstatisticas ? "Não foi possível atualizar as estatísticas dos índices: "
+                                            : "Não foi possível ler as estatísticas dos índices: ")
+                  << e.what() << "\n";
+        if (atualizarEstatisticas) return 2;
+    }
     return 0;
 }
 
@@ -95,6 +121,9 @@ int main(int argc, char** argv) {
     std::string instalacao;
     auto* conexao = app.add_subcommand("conexao", "Verifica a base de dados e lista as entidades contábeis");
     conexao->add_option("--instalacao", instalacao, "Pasta da instalação (onde está o orla.ini)");
+    bool atualizarEstatisticas = false;
+    conexao->add_flag("--atualizar-estatisticas", atualizarEstatisticas,
+                      "Recalcula as estatísticas dos índices que ainda são as das tabelas vazias");
     auto* caminhos = app.add_subcommand("caminhos", "Mostra as pastas que o orla.ini define para cada tipo");
     caminhos->add_option("--instalacao", instalacao, "Pasta da instalação (onde está o orla.ini)");
 
@@ -203,7 +232,7 @@ int main(int argc, char** argv) {
 
     try {
         if (*demo) return comandoDemo(pastaDemo, escala, semente);
-        if (*conexao) return comandoConexao(instalacao);
+        if (*conexao) return comandoConexao(instalacao, atualizarEstatisticas);
         if (*caminhos) return comandoCaminhos(instalacao);
         if (*gerar) return cli::comandoGerar(og);
         if (*validar) return cli::comandoValidar(ov);

@@ -23,6 +23,21 @@ foreach(esperado
   endif()
 endforeach()
 
+# The demo's indexes were made on empty tables: the check says so, the refresh mends it,
+# and the check is quiet afterwards.
+exige("${out}" "índices têm estatísticas de quando as tabelas estavam vazias" "siga conexao na demonstração")
+exige("${out}" "siga conexao --atualizar-estatisticas" "siga conexao na demonstração")
+executar(out rc "${SIGA}" conexao --instalacao "${PASTA}/demo" --atualizar-estatisticas)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "siga conexao --atualizar-estatisticas falhou (${rc}):\n${out}")
+endif()
+exige("${out}" "Estatísticas atualizadas: " "siga conexao --atualizar-estatisticas")
+executar(out rc "${SIGA}" conexao --instalacao "${PASTA}/demo")
+string(FIND "${out}" "Aviso:" pos)
+if(NOT pos EQUAL -1 OR NOT rc EQUAL 0)
+  message(FATAL_ERROR "siga conexao ainda avisa depois de atualizar as estatísticas (${rc}):\n${out}")
+endif()
+
 # Same seed, same installation: the court tables and annexes are the same bytes.
 executar(out rc "${SIGA}" demo "${PASTA}/demo2")
 foreach(arq TABDEF/PLANO_CONTAS_2012_BA.XML TABDEF/ESP_RECEITA_2012_BA.XML TABDEF/ESP_DESPESA_2012_BA.XML

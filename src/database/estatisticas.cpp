@@ -1,0 +1,59 @@
+#include "database/estatisticas.h"
+
+#include <algorithm>
+#include <map>
+
+namespace siga::database {
+
+std::string identificadorSql(const std::string& nome) {
+    std::string s = "\"";
+    for (char c : nome) {
+        if (c == '"') s += '"';
+        s += c;
+    }
+    return s + "\"";
+}
+
+namespace {
+
+std::string aparado(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+std::vector<std::string> indicesComEstatisticaVelha(Conexao& con) {
+    Transacao t(con, Transacao::Instantaneo{});
+    // Indexes with no distinct keys recorded, by table; inactive ones serve no plan.
+    std::map<std::string, std::vector<std::string>> porTabela;
+    {
+        Comando q(t,
+                  "SELECT I.RDB$RELATION_NAME AS TABELA, I.RDB$INDEX_NAME AS INDICE FROM RDB$INDICES I "
+                  "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = I.RDB$RELATION_NAME "
+                  "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 "
+                  "AND R.RDB$VIEW_BLR IS NULL AND COALESCE(I.RDB$STATISTICS, 0) = 0");
+        q.abrir();
+        while (q.proxima()) porTabela[aparado(q["TABELA"].texto())].push_back(aparado(q["INDICE"].texto()));
+    }
+    std::vector<std::string> velhos;
+    for (const auto& [tabela, indices] : porTabela) {
+        // The table's name comes from the catalogue; quoted all the same.
+        Comando q(t, "SELECT FIRST 1 1 AS UM FROM " + identificadorSql(tabela));
+        q.abrir();
+        if (q.proxima()) velhos.insert(velhos.end(), indices.begin(), indices.end());
+    }
+    t.commit();
+    std::sort(velhos.begin(), velhos.end());
+    return velhos;
+}
+
+void atualizarEstatisticas(Conexao& con, const std::vector<std::string>& indices) {
+    for (const std::string& indice : indices) {
+        Transacao t(con);
+        t.executar("SET STATISTICS INDEX " + identificadorSql(indice));
+        t.commit();
+    }
+}
+
+}  // namespace siga::database
