@@ -9,6 +9,9 @@
 # (best of RODADAS): the check before sending reads each file once. After the table, per
 # scale, the files that took longest in the best run (`siga gerar --tempos`; ARQUIVOS of
 # them, default 10): seconds, statements, rows read and records written.
+# Each demo database has its index statistics refreshed before it is measured, as
+# `siga conexao` asks of a database whose indexes were made on empty tables;
+# ESTATISTICAS=velhas measures them as the demo leaves them.
 #   bench/geracao.sh [ESCALA ...]        (default: 1 10)
 # Needs a build in ./build (scripts/compilar.sh; SIGA_BUILD names another) and
 # /usr/bin/time (GNU time).
@@ -58,10 +61,12 @@ melhor() {  # best wall time of RODADAS runs, with the peak memory of that run; 
 
 printf "%-7s %-10s %-10s %-10s %-11s %-10s %-8s %-11s %-8s %-9s %-10s %s\n" escala "geracao_s" "geracao_MB" \
     "selecoes_s" "selecoes_MB" "varrer_s" razao "razao_varr" comandos "linhas" "validar_s" "carga"
+echo "estatísticas dos índices: ${ESTATISTICAS:-atualizadas}"
 tempos=""
 for escala in "${escalas[@]}"; do
     inst="$trabalho/demo-$escala"
     "$siga" demo "$inst" --escala "$escala" >/dev/null 2>&1
+    [ "${ESTATISTICAS:-}" = velhas ] || "$siga" conexao --instalacao "$inst" --atualizar-estatisticas >/dev/null
     saida="$trabalho/saida-$escala"
     g="$(melhor "$siga" gerar --instalacao "$inst" --mes 01 --unidade 1234 --nome "BENCHMARK" \
         --cpf 52998224725 --saida "$saida" --json --tempos)"

@@ -1,4 +1,3 @@
-#include <cstdlib>
 // Runs the selections of a generation run through the database layer and reads every
 // value of every row, writing nothing: the floor a full run cannot go below.
 //   siga-bench-selecoes PASTA_INSTALACAO [MES] [UNIDADE] [--planos]
@@ -39,7 +38,7 @@ int main(int argc, char** argv) {
 
         // January: the run stamps every budget line to be sent again with the initial
         // files, a write the floor must include since no run can skip it.
-        if (p.mes == MESES()[0] && !std::getenv("XNOSTAMP")) {
+        if (p.mes == MESES()[0]) {
             database::Transacao u(dm.conexao());
             u.executar("UPDATE DESDIS SET DT_INSERIR = ?", {database::Valor(format::Data(periodo->inicio.ano(), 1, 1))});
             u.commit();
@@ -77,18 +76,10 @@ int main(int argc, char** argv) {
             const Passo* passo = passoDoArquivo(s.numero);
             if (passo && passo->inicial && p.naoExportarIniciais) continue;
             if (s.vale && !s.vale(ctx)) continue;
-            if (const char* so = std::getenv("XSO"); so && std::atoi(so) != s.numero) continue;
             const auto antes = std::chrono::steady_clock::now();
             const long linhasAntes = linhas;
-            std::string sqlx = s.sql;
-            auto prm = s.parametros(ctx);
-            if (std::getenv("XLIT")) {
-                auto pos = sqlx.find("(?)");
-                sqlx.replace(pos, 3, "('2012-01-31')");
-                prm.erase(prm.begin());
-            }
-            database::Comando q(t, sqlx);
-            q.abrir(prm);
+            database::Comando q(t, s.sql);
+            q.abrir(s.parametros(ctx));
             while (q.proxima()) {
                 ++linhas;
                 for (std::size_t i = 0; i < q.linha().colunas(); ++i) {
