@@ -874,8 +874,9 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
                 const Data dia(ano, mes, static_cast<int>(rnd.entre(2, 28)));
                 const long total = rnd.entre(10000, 5000000);
                 const std::string& conta = contasPrefeitura[static_cast<std::size_t>(ordem) % contasPrefeitura.size()];
-                // Past 70000 the orders' cheques would reach the payroll's (921000..).
-                const std::string cheque = std::to_string(ordem < 70000 ? 850000 + ordem : 85000000 + ordem);
+                // From 10000 on the orders' cheques would take the cash book's (860000..) and
+                // then the payroll's (921000..).
+                const std::string cheque = std::to_string(ordem < 10000 ? 850000 + ordem : 85000000 + ordem);
                 exec(co, {ordem, dia, comEmpenho ? "S" : "N", centavos(total), conta, cheque});
                 if (!comEmpenho) continue;
                 // Every other order pays two commitments.
