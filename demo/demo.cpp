@@ -13,6 +13,7 @@
 #include "esquema.h"
 #include "format/decimal.h"
 #include "format/utf8.h"
+#include "numeracao.h"
 
 namespace fs = std::filesystem;
 using siga::courttables::Campo;
@@ -23,6 +24,7 @@ using siga::database::Transacao;
 using siga::database::Valor;
 using siga::format::Data;
 using siga::format::Decimal;
+using namespace siga::demo::numeracao;
 
 namespace siga::demo {
 
@@ -52,29 +54,6 @@ private:
 };
 
 std::string sep() { return std::string(1, static_cast<char>(fs::path::preferred_separator)); }
-
-// ----------------------------------------------------------------- numbering past the ranges
-
-// Each section numbers its keys in a range of its own, and later sections find them by
-// range. A key past its range goes on in an overflow range no other section uses, so the
-// keys that fit keep their numbers and a larger scale adds rows without moving any.
-
-// Commitment numbers (NEMPG; ten places in the court's files), n counted from 1: the
-// ordinary commitments' 1-49999, then 2000000 + n; the payments' 50001-99999, then
-// 3000000 + n; the payroll's 100001-119999, then 4000000 + n.
-int nempgComum(int n) { return n < 50000 ? n : 2000000 + n; }
-int ordinalNempgComum(int nempg) { return nempg >= 2000000 ? nempg - 2000000 : nempg; }
-int nempgPagamentos(int n) { return n < 50000 ? 50000 + n : 3000000 + n; }
-int nempgFolha(int n) { return n < 20000 ? 100000 + n : 4000000 + n; }
-
-// Cheque numbers (eight places in the court's files). A series numbered by month and by
-// the scale step k, its months a thousand apart, fills up at k = 1000; the steps past it
-// take eight digits: the series' two, the month's two and k's four, which no six- or
-// seven-digit cheque of the demo has.
-std::string chequeExcedente(int serie, int mes, int k) {
-    return std::to_string(serie * 1000000L + mes * 10000L + k);
-}
-
 
 void escreverTexto(const fs::path& arq, const std::string& conteudo) {
     std::ofstream f(arq, std::ios::binary | std::ios::trunc);
@@ -874,9 +853,7 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
                 const Data dia(ano, mes, static_cast<int>(rnd.entre(2, 28)));
                 const long total = rnd.entre(10000, 5000000);
                 const std::string& conta = contasPrefeitura[static_cast<std::size_t>(ordem) % contasPrefeitura.size()];
-                // From 10000 on the orders' cheques would take the cash book's (860000..) and
-                // then the payroll's (921000..).
-                const std::string cheque = std::to_string(ordem < 10000 ? 850000 + ordem : 85000000 + ordem);
+                const std::string cheque = chequeOrdem(ordem);
                 exec(co, {ordem, dia, comEmpenho ? "S" : "N", centavos(total), conta, cheque});
                 if (!comEmpenho) continue;
                 // Every other order pays two commitments.
@@ -1251,8 +1228,7 @@ void inserirPatrimonioLicitacoes(Transacao& t, Exec& exec, const OpcoesDemo& op,
         static const char* const empresas[] = {"COMERCIAL", "DISTRIBUIDORA", "INFORMÁTICA", "MATERIAIS"};
         const int outros = 10 * op.escala;
         for (int i = 0; i < outros; ++i) {
-            // 50006-59999, then 300000 + i: 60001.. are the payments' creditors.
-            const int codif = i < 9994 ? 50006 + i : 300000 + i;
+            const int codif = codifFornecedor(i);
             const bool empresa = i % 2 == 1;
             std::string nome = empresa ? std::string(empresas[i / 2 % 4]) + " SANTA LUZIA " + std::to_string(i) + " LTDA"
                                        : std::string(pessoas[i / 2 % 4]) + " DOS SANTOS " + std::to_string(i);
@@ -1305,11 +1281,7 @@ void inserirPatrimonioLicitacoes(Transacao& t, Exec& exec, const OpcoesDemo& op,
             for (int i = 0; i < 3 * op.escala; ++i) {
                 ++numlic;
                 const std::string numero = std::to_string(numlic);
-                // Process numbers past 9000 go on from 99001: 9001.. are the processes the
-                // commitments cite.
-                const std::string proclic = std::string(numlic < 10 ? "00" : numlic < 100 ? "0" : "") +
-                                            (numlic <= 9000 ? numero : std::to_string(90000 + numlic)) + "/" +
-                                            std::to_string(ano);
+                const std::string proclic = numeroProcesso(numlic) + "/" + std::to_string(ano);
                 const int diaPub = static_cast<int>(rnd.entre(1, 10));
                 const Data entrada = mes > 1 && i % 2 ? Data(ano, mes - 1, 20) : Data(ano, mes, diaPub);
                 // Past the month's first two: now and then one never awarded, or one
@@ -1842,9 +1814,7 @@ void inserirPagamentos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std
                 const Empenho e = empenhar(d.ficha, d.catec, FornecedorCamara, inicio, valor, "OR",
                                            "MATERIAL DE EXPEDIENTE DA CÂMARA");
                 const Decimal inss = parte(valor, 110);
-                // This series meets the next one (891000..) at k = 1000.
-                pagar(e, Valor(), dia1, {menos(valor, inss)}, caixaCamara,
-                      k < 1000 ? std::to_string(890000 + base) : chequeExcedente(89, mes, k));
+                pagar(e, Valor(), dia1, {menos(valor, inss)}, caixaCamara, chequeCamara(mes, k));
                 reter(ItemInssCamara, caixaCamara, dia1, inss, e, Valor(), "INSS RETIDO");
                 exec(cNota, {e.pkemp, numeroNota(700000 + base), "1", inicio, valor});
                 const Empenho f = empenhar(LinhaInssCamara, Valor(), Inss, dia2, inss, "OR", "RECOLHIMENTO DO INSS");
@@ -1913,9 +1883,9 @@ long centavosDe(const Valor& v) {
 // without a valid document, a contract and a bidding process the registers do not hold,
 // codes holding an apostrophe, a long description.
 // Keys: DESPES.PKEMP 1-499999 with NEMPG below 50000 (then 2050000..), DESFOR.CODIF 1-9999
-// (then 209899..), CADLIC.NUMLIC 90000-99999, extra-budgetary DESDIS.FICHA 700000-700099; CONTRATOS and LIQUIDACAO by
-// their identity. Its random numbers come from a stream of their own, so the data of the
-// other files do not change with it.
+// (then 209899..), CADLIC.NUMLIC 90000-99999, extra-budgetary DESDIS.FICHA 700000-700099;
+// CONTRATOS and LIQUIDACAO by their identity. Its random numbers come from a stream of
+// their own, so the data of the other files do not change with it.
 long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
     long linhas = 0;
     auto exec = [&](Comando& c, const std::vector<Valor>& v) {
@@ -1962,7 +1932,7 @@ long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
         }
         const int gerados = 10 * op.escala;
         for (int i = 0; i < gerados; ++i) {
-            const int codif = i < 9899 ? 100 + i : 200000 + i;
+            const int codif = codifCredor(i);
             const bool pj = i % 3 == 0;
             const std::string nome = pj ? "COMERCIAL " + std::to_string(codif) + " LTDA"
                                         : "FORNECEDOR PESSOA FÍSICA " + std::to_string(codif);
@@ -2172,8 +2142,8 @@ long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
 // hold a contract and an amendment without amount, which the error log points to, and a
 // payroll text of several lines longer than the court's 120 places.
 // Keys: DESPES.PKEMP 1000001.. with NEMPG 100001-119999, then 4020000.. (payment orders
-// numbered as the commitments), DESFOR.CODIF 70001.., DESDIS.FICHA 600001, contract codes "CT5-...";
-// CONTRATOS, CONTRATOSADITAMENTO and RATEIO_PAGAMENTO by their identity.
+// numbered as the commitments), DESFOR.CODIF 70001.., DESDIS.FICHA 600001, contract codes
+// "CT5-..."; CONTRATOS, CONTRATOSADITAMENTO and RATEIO_PAGAMENTO by their identity.
 template <class Exec>
 void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std::vector<std::string>& contasPrefeitura) {
     const int ano = op.ano;
@@ -2269,15 +2239,7 @@ void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const
             const Data pagamento(ano, mes, static_cast<int>(rnd.entre(20, ultimo)));
             const int fichaPessoal = pessoal[static_cast<std::size_t>(mes + k) % pessoal.size()];
             const int fichaCusteio = custeio[static_cast<std::size_t>(mes * 3 + k) % custeio.size()];
-            // The month and k in two digits; from k = 100 on in four, so no two steps share a
-            // code (and "CT5-MMkkkkA/AAAA" still fits the court's sixteen places).
-            const std::string sufixo =
-                doisDigitos(mes) + (k < 100 ? std::to_string(100 + k).substr(1) : std::to_string(10000 + k).substr(1));
-            // The month's cheques of series `serie` (920000, 921000, ...), a thousand apart.
-            auto chequeDoMes = [&](long serie) {
-                return k < 1000 ? std::to_string(serie + mes * 1000 + k)
-                                : chequeExcedente(static_cast<int>(serie / 1000 - 900), mes, k);
-            };
+            const std::string sufixo = sufixoContrato(mes, k);
 
             // Salaries: two cheque shares on the payday, summed, one by transfer, a
             // discount share and a share of zero, which are no payments.
@@ -2292,11 +2254,11 @@ void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const
                 const Empenho e = empenhar(fichaPessoal, Construtora, inicio,
                                            Decimal{liquido.valor + inss.valor, 2}, "OR", produ, "3.1.90.11.00");
                 const Decimal primeira = parte(liquido, 600), segunda = parte(liquido, 300);
-                pagar(e, Valor(), pagamento, primeira, chequeDoMes(920000));
-                pagar(e, Valor(), pagamento, segunda, chequeDoMes(921000));
+                pagar(e, Valor(), pagamento, primeira, chequeFolha(920000, mes, k));
+                pagar(e, Valor(), pagamento, segunda, chequeFolha(921000, mes, k));
                 pagar(e, Valor(), pagamento, menos(menos(liquido, primeira), segunda), Valor());
                 pagar(e, Valor(), pagamento, inss, "DESCON INSS");
-                pagar(e, Valor(), pagamento, Decimal{0, 2}, chequeDoMes(922000));
+                pagar(e, Valor(), pagamento, Decimal{0, 2}, chequeFolha(922000, mes, k));
             }
             // The employer's contributions: a global commitment paid in two sub-commitments.
             {
@@ -2304,7 +2266,7 @@ void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const
                 const Empenho e = empenhar(fichaPessoal, Consultora, inicio, valor, "GL",
                                            "OBRIGAÇÕES PATRONAIS - " + nomeMes + "/" + anoTxt, "3.1.90.13.00");
                 const Decimal primeira = parte(valor, 700);
-                pagar(e, 1, pagamento, primeira, chequeDoMes(923000));
+                pagar(e, 1, pagamento, primeira, chequeFolha(923000, mes, k));
                 pagar(e, 2, pagamento, menos(valor, primeira), Valor("TED"));
             }
             // The chamber's payroll.
@@ -2313,7 +2275,7 @@ void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const
                 const Empenho e =
                     empenhar(pessoalCamara[static_cast<std::size_t>(mes + k) % pessoalCamara.size()], Construtora,
                              inicio, valor, "OR", "FOLHA DOS SERVIDORES DA CÂMARA - " + nomeMes, "3.1.90.11.00");
-                pagar(e, Valor(), pagamento, valor, chequeDoMes(924000));
+                pagar(e, Valor(), pagamento, valor, chequeFolha(924000, mes, k));
             }
             if (k == 0) {
                 // Consignments paid over and a service: no payroll.
@@ -2616,7 +2578,7 @@ void inserirRegularizacaoCombustivelRestos(Transacao& t, Exec& exec, const Opcoe
                    "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, VADEM, TPEM, PRODU, CATEC, "
                    "ANO_RESTO, FRC, CFPRO_ANT, CATEC_ANT) VALUES (?, ?, ?, ?, 80000, ?, ?, 'OR', ?, ?, ?, ?, ?, ?)");
         Comando cp(t, "INSERT INTO RATEIO_PAGAMENTO (PKEMP, NEMPG, DTLAN, VALOR, CONTA, CHEQN) VALUES (?, ?, ?, ?, ?, ?)");
-        int pkemp = 1200000, nempg = 120000;
+        int pkemp = 1200000, nempg = kPrimeiroNempgRestos;
         struct Resto {
             int pkemp, nempg, ficha, ano;
             const char *frc, *cfpro, *catec;
@@ -2708,8 +2670,7 @@ void inserirConveniosObras(Transacao& t, Exec& exec, const OpcoesDemo& op) {
         Comando c(t, "INSERT INTO DESFOR (CODIF, NOME, INSMF, ENDERECO) VALUES (?, ?, ?, ?)");
         const int n = 3 * escala + 3;
         for (int i = 0; i < n; ++i) {
-            // 75000-79998, then 400000 + i: 79999 is the participant the creditors lack.
-            const int codif = i < 4999 ? 75000 + i : 400000 + i;
+            const int codif = codifParticipante(i);
             std::string nome;
             Valor insmf;
             switch (i % 4) {
