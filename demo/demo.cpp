@@ -13,6 +13,7 @@
 #include "esquema.h"
 #include "format/decimal.h"
 #include "format/utf8.h"
+#include "numeracao.h"
 
 namespace fs = std::filesystem;
 using siga::courttables::Campo;
@@ -23,6 +24,7 @@ using siga::database::Transacao;
 using siga::database::Valor;
 using siga::format::Data;
 using siga::format::Decimal;
+using namespace siga::demo::numeracao;
 
 namespace siga::demo {
 
@@ -851,7 +853,7 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
                 const Data dia(ano, mes, static_cast<int>(rnd.entre(2, 28)));
                 const long total = rnd.entre(10000, 5000000);
                 const std::string& conta = contasPrefeitura[static_cast<std::size_t>(ordem) % contasPrefeitura.size()];
-                const std::string cheque = std::to_string(850000 + ordem);
+                const std::string cheque = chequeOrdem(ordem);
                 exec(co, {ordem, dia, comEmpenho ? "S" : "N", centavos(total), conta, cheque});
                 if (!comEmpenho) continue;
                 // Every other order pays two commitments.
@@ -860,7 +862,8 @@ long inserirBanco(Conexao& con, const OpcoesDemo& op, Sorteio& rnd) {
                 if (primeiro != total) partes.push_back(total - primeiro);
                 for (long parte : partes) {
                     ++empenho;
-                    exec(cr, {ordem, ordem, empenho, empenho, Valor(), dia, centavos(parte), conta, cheque});
+                    exec(cr, {ordem, ordem, empenho, nempgComum(empenho), Valor(), dia, centavos(parte), conta,
+                              cheque});
                 }
             }
         }
@@ -1225,7 +1228,7 @@ void inserirPatrimonioLicitacoes(Transacao& t, Exec& exec, const OpcoesDemo& op,
         static const char* const empresas[] = {"COMERCIAL", "DISTRIBUIDORA", "INFORMÁTICA", "MATERIAIS"};
         const int outros = 10 * op.escala;
         for (int i = 0; i < outros; ++i) {
-            const int codif = 50006 + i;
+            const int codif = codifFornecedor(i);
             const bool empresa = i % 2 == 1;
             std::string nome = empresa ? std::string(empresas[i / 2 % 4]) + " SANTA LUZIA " + std::to_string(i) + " LTDA"
                                        : std::string(pessoas[i / 2 % 4]) + " DOS SANTOS " + std::to_string(i);
@@ -1278,8 +1281,7 @@ void inserirPatrimonioLicitacoes(Transacao& t, Exec& exec, const OpcoesDemo& op,
             for (int i = 0; i < 3 * op.escala; ++i) {
                 ++numlic;
                 const std::string numero = std::to_string(numlic);
-                const std::string proclic = std::string(numlic < 10 ? "00" : numlic < 100 ? "0" : "") + numero + "/" +
-                                            std::to_string(ano);
+                const std::string proclic = numeroProcesso(numlic) + "/" + std::to_string(ano);
                 const int diaPub = static_cast<int>(rnd.entre(1, 10));
                 const Data entrada = mes > 1 && i % 2 ? Data(ano, mes - 1, 20) : Data(ano, mes, diaPub);
                 // Past the month's first two: now and then one never awarded, or one
@@ -1597,8 +1599,8 @@ std::string numeroNota(long n) {
 // and the taxes retained from them; payments of the extra-budgetary lines (account 3211,
 // account 3237, the retentions paid over); the chamber's own, which unit 1234 never
 // sends. January and March hold an invoice and a retention without amount, which the
-// error log points to. Keys: commitments 500001.. (numbers 50001..), creditors 60001..,
-// lines 900001.., retention items 900101.., payment orders 500001...
+// error log points to. Keys: commitments 500001.. (numbers 50001-99999, then 3050000..),
+// creditors 60001.., lines 900001.., retention items 900101.., payment orders 500001...
 template <class Exec>
 void inserirPagamentos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std::vector<std::string>& contasPrefeitura) {
     const int ano = op.ano;
@@ -1703,7 +1705,9 @@ void inserirPagamentos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std
     auto empenhar = [&](int ficha, const Valor& catec, int codif, const Data& data, const Decimal& valor,
                         const char* tpem, const std::string& produ, const Valor& codloAnt = Valor()) {
         ++empenhos;
-        const Empenho e{500000 + empenhos, 50000 + empenhos};
+        // Below the payroll's commitments (1000001..).
+        if (500000 + empenhos >= 1000000) throw std::logic_error("A numeração dos empenhos pagos se esgotou.");
+        const Empenho e{500000 + empenhos, nempgPagamentos(empenhos)};
         exec(cEmp, {e.pkemp, e.nempg, ficha, codif, data, valor, tpem,
                     std::string(tpem) == "GL" ? Valor(2) : Valor(), produ, catec, codloAnt});
         return e;
@@ -1712,6 +1716,8 @@ void inserirPagamentos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std
     auto pagar = [&](const Empenho& e, const Valor& numsub, const Data& dia, const std::vector<Decimal>& partes,
                      const std::string& conta, const Valor& cheque) {
         ++ordens;
+        // Below the payroll's orders (1000001..).
+        if (500000 + ordens >= 1000000) throw std::logic_error("A numeração das ordens de pagamento se esgotou.");
         for (const Decimal& parte : partes)
             exec(cPag, {500000 + ordens, 500000 + ordens, e.pkemp, e.nempg, numsub, dia, parte, conta, cheque});
     };
@@ -1808,7 +1814,7 @@ void inserirPagamentos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std
                 const Empenho e = empenhar(d.ficha, d.catec, FornecedorCamara, inicio, valor, "OR",
                                            "MATERIAL DE EXPEDIENTE DA CÂMARA");
                 const Decimal inss = parte(valor, 110);
-                pagar(e, Valor(), dia1, {menos(valor, inss)}, caixaCamara, std::to_string(890000 + base));
+                pagar(e, Valor(), dia1, {menos(valor, inss)}, caixaCamara, chequeCamara(mes, k));
                 reter(ItemInssCamara, caixaCamara, dia1, inss, e, Valor(), "INSS RETIDO");
                 exec(cNota, {e.pkemp, numeroNota(700000 + base), "1", inicio, valor});
                 const Empenho f = empenhar(LinhaInssCamara, Valor(), Inss, dia2, inss, "OR", "RECOLHIMENTO DO INSS");
@@ -1876,10 +1882,10 @@ long centavosDe(const Valor& v) {
 // annulments and liquidations, month by month. The odd cases come every month: creditors
 // without a valid document, a contract and a bidding process the registers do not hold,
 // codes holding an apostrophe, a long description.
-// Keys: DESPES.PKEMP 1-499999 with NEMPG below 50000, DESFOR.CODIF 1-9999, CADLIC.NUMLIC
-// 90000-99999, extra-budgetary DESDIS.FICHA 700000-700099; CONTRATOS and LIQUIDACAO by
-// their identity. Its random numbers come from a stream of their own, so the data of the
-// other files do not change with it.
+// Keys: DESPES.PKEMP 1-499999 with NEMPG below 50000 (then 2050000..), DESFOR.CODIF 1-9999
+// (then 209899..), CADLIC.NUMLIC 90000-99999, extra-budgetary DESDIS.FICHA 700000-700099;
+// CONTRATOS and LIQUIDACAO by their identity. Its random numbers come from a stream of
+// their own, so the data of the other files do not change with it.
 long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
     long linhas = 0;
     auto exec = [&](Comando& c, const std::vector<Valor>& v) {
@@ -1924,9 +1930,9 @@ long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
             exec(c, {k.codif, k.nome, k.insmf ? Valor(k.insmf) : Valor(), "RUA DO COMÉRCIO, " + std::to_string(k.codif)});
             if (k.valido) credoresValidos.push_back(k.codif);
         }
-        const int gerados = std::min(10 * op.escala, 9999 - 100);
+        const int gerados = 10 * op.escala;
         for (int i = 0; i < gerados; ++i) {
-            const int codif = 100 + i;
+            const int codif = codifCredor(i);
             const bool pj = i % 3 == 0;
             const std::string nome = pj ? "COMERCIAL " + std::to_string(codif) + " LTDA"
                                         : "FORNECEDOR PESSOA FÍSICA " + std::to_string(codif);
@@ -1988,7 +1994,7 @@ long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
         exec(cl, {pkemp, d, Decimal{centavos, 2}, "LIQUIDAÇÃO DO EMPENHO"});
     };
 
-    // Numbers after those the payment shares use.
+    // Numbers after those the payment shares use (nempg counts them, as nempgComum numbers).
     int pkemp = 0, nempg = 0;
     std::vector<Emp> pagos;
     {
@@ -2004,15 +2010,15 @@ long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
             e.centavos = centavosDe(q["VALOR"]);
             pagos.push_back(e);
             pkemp = std::max(pkemp, e.pkemp);
-            nempg = std::max(nempg, e.nempg);
+            nempg = std::max(nempg, ordinalNempgComum(e.nempg));
         }
     }
     auto novo = [&](int mes) {
         Emp e;
         e.pkemp = ++pkemp;
-        e.nempg = ++nempg;
-        if (pkemp > 499999 || nempg >= 50000)
-            throw std::runtime_error("A escala é grande demais para a numeração dos empenhos da demonstração.");
+        e.nempg = nempgComum(++nempg);
+        // Below the payments' commitments (500001..), which the queries here leave out by range.
+        if (pkemp > 499999) throw std::logic_error("A numeração dos empenhos da demonstração se esgotou.");
         e.data = Data(ano, mes, static_cast<int>(rnd.entre(1, 28)));
         return e;
     };
@@ -2135,9 +2141,9 @@ long inserirEmpenhos(Transacao& t, const OpcoesDemo& op) {
 // amendments of the month amend contracts of that month and earlier. January and March
 // hold a contract and an amendment without amount, which the error log points to, and a
 // payroll text of several lines longer than the court's 120 places.
-// Keys: DESPES.PKEMP 1000001.. with NEMPG 100001.. (payment orders numbered as the
-// commitments), DESFOR.CODIF 70001.., DESDIS.FICHA 600001, contract codes "CT5-...";
-// CONTRATOS, CONTRATOSADITAMENTO and RATEIO_PAGAMENTO by their identity.
+// Keys: DESPES.PKEMP 1000001.. with NEMPG 100001-119999, then 4020000.. (payment orders
+// numbered as the commitments), DESFOR.CODIF 70001.., DESDIS.FICHA 600001, contract codes
+// "CT5-..."; CONTRATOS, CONTRATOSADITAMENTO and RATEIO_PAGAMENTO by their identity.
 template <class Exec>
 void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const std::vector<std::string>& contasPrefeitura) {
     const int ano = op.ano;
@@ -2207,9 +2213,9 @@ void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const
     auto empenhar = [&](int ficha, int codif, const Data& data, const Decimal& valor, const char* tpem,
                         const std::string& produ, const char* catec, const Valor& contrato = Valor()) {
         ++empenhos;
-        if (empenhos > 199999 || 100000 + empenhos > 119999)
-            throw std::runtime_error("A escala é grande demais para a numeração da folha de pagamento da demonstração.");
-        const Empenho e{1000000 + empenhos, 100000 + empenhos};
+        // Below the payables' commitments (1200000..).
+        if (1000000 + empenhos >= 1200000) throw std::logic_error("A numeração da folha de pagamento se esgotou.");
+        const Empenho e{1000000 + empenhos, nempgFolha(empenhos)};
         exec(cEmp, {e.pkemp, e.nempg, ficha, codif, data, valor, tpem, std::string(tpem) == "GL" ? Valor(2) : Valor(),
                     produ, catec, contrato});
         return e;
@@ -2233,8 +2239,7 @@ void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const
             const Data pagamento(ano, mes, static_cast<int>(rnd.entre(20, ultimo)));
             const int fichaPessoal = pessoal[static_cast<std::size_t>(mes + k) % pessoal.size()];
             const int fichaCusteio = custeio[static_cast<std::size_t>(mes * 3 + k) % custeio.size()];
-            const std::string sufixo = doisDigitos(mes) + std::to_string(100 + k % 900).substr(1) +
-                                       (k >= 900 ? std::to_string(k / 900) : "");
+            const std::string sufixo = sufixoContrato(mes, k);
 
             // Salaries: two cheque shares on the payday, summed, one by transfer, a
             // discount share and a share of zero, which are no payments.
@@ -2249,11 +2254,11 @@ void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const
                 const Empenho e = empenhar(fichaPessoal, Construtora, inicio,
                                            Decimal{liquido.valor + inss.valor, 2}, "OR", produ, "3.1.90.11.00");
                 const Decimal primeira = parte(liquido, 600), segunda = parte(liquido, 300);
-                pagar(e, Valor(), pagamento, primeira, std::to_string(920000 + mes * 1000 + k));
-                pagar(e, Valor(), pagamento, segunda, std::to_string(921000 + mes * 1000 + k));
+                pagar(e, Valor(), pagamento, primeira, chequeFolha(920000, mes, k));
+                pagar(e, Valor(), pagamento, segunda, chequeFolha(921000, mes, k));
                 pagar(e, Valor(), pagamento, menos(menos(liquido, primeira), segunda), Valor());
                 pagar(e, Valor(), pagamento, inss, "DESCON INSS");
-                pagar(e, Valor(), pagamento, Decimal{0, 2}, std::to_string(922000 + mes * 1000 + k));
+                pagar(e, Valor(), pagamento, Decimal{0, 2}, chequeFolha(922000, mes, k));
             }
             // The employer's contributions: a global commitment paid in two sub-commitments.
             {
@@ -2261,7 +2266,7 @@ void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const
                 const Empenho e = empenhar(fichaPessoal, Consultora, inicio, valor, "GL",
                                            "OBRIGAÇÕES PATRONAIS - " + nomeMes + "/" + anoTxt, "3.1.90.13.00");
                 const Decimal primeira = parte(valor, 700);
-                pagar(e, 1, pagamento, primeira, std::to_string(923000 + mes * 1000 + k));
+                pagar(e, 1, pagamento, primeira, chequeFolha(923000, mes, k));
                 pagar(e, 2, pagamento, menos(valor, primeira), Valor("TED"));
             }
             // The chamber's payroll.
@@ -2270,7 +2275,7 @@ void inserirFolhaContratos(Transacao& t, Exec& exec, const OpcoesDemo& op, const
                 const Empenho e =
                     empenhar(pessoalCamara[static_cast<std::size_t>(mes + k) % pessoalCamara.size()], Construtora,
                              inicio, valor, "OR", "FOLHA DOS SERVIDORES DA CÂMARA - " + nomeMes, "3.1.90.11.00");
-                pagar(e, Valor(), pagamento, valor, std::to_string(924000 + mes * 1000 + k));
+                pagar(e, Valor(), pagamento, valor, chequeFolha(924000, mes, k));
             }
             if (k == 0) {
                 // Consignments paid over and a service: no payroll.
@@ -2573,7 +2578,7 @@ void inserirRegularizacaoCombustivelRestos(Transacao& t, Exec& exec, const Opcoe
                    "INSERT INTO DESPES (PKEMP, PKEMPA, NEMPG, FICHA, CODIF, DATAE, VADEM, TPEM, PRODU, CATEC, "
                    "ANO_RESTO, FRC, CFPRO_ANT, CATEC_ANT) VALUES (?, ?, ?, ?, 80000, ?, ?, 'OR', ?, ?, ?, ?, ?, ?)");
         Comando cp(t, "INSERT INTO RATEIO_PAGAMENTO (PKEMP, NEMPG, DTLAN, VALOR, CONTA, CHEQN) VALUES (?, ?, ?, ?, ?, ?)");
-        int pkemp = 1200000, nempg = 120000;
+        int pkemp = 1200000, nempg = kPrimeiroNempgRestos;
         struct Resto {
             int pkemp, nempg, ficha, ano;
             const char *frc, *cfpro, *catec;
@@ -2641,7 +2646,7 @@ void inserirRegularizacaoCombustivelRestos(Transacao& t, Exec& exec, const Opcoe
 // and 071 but not 072). The agreements are linked to commitments of the year by link
 // group and code, which no other file reads. Keys: CADCONV and CADCONVADITAMENTO,
 // CADOBRA, CADOBRAFISCAL, CADOBRAMEDICAO by identity, their codes beginning "CV7-" and
-// "OB7-"; CADFISCAL "F7-..."; DESFOR.CODIF 75000-79999; the works' contracts (CONTRATOS,
+// "OB7-"; CADFISCAL "F7-..."; DESFOR.CODIF 75000-79999 (then 404999..); the works' contracts (CONTRATOS,
 // by identity) "OB7-C..." without start of validity, so no contract file takes them.
 template <class Exec>
 void inserirConveniosObras(Transacao& t, Exec& exec, const OpcoesDemo& op) {
@@ -2663,9 +2668,9 @@ void inserirConveniosObras(Transacao& t, Exec& exec, const OpcoesDemo& op) {
     std::vector<int> participantes;
     {
         Comando c(t, "INSERT INTO DESFOR (CODIF, NOME, INSMF, ENDERECO) VALUES (?, ?, ?, ?)");
-        const int n = std::min(3 * escala + 3, 4999);
+        const int n = 3 * escala + 3;
         for (int i = 0; i < n; ++i) {
-            const int codif = 75000 + i;
+            const int codif = codifParticipante(i);
             std::string nome;
             Valor insmf;
             switch (i % 4) {
@@ -3006,6 +3011,10 @@ ResumoDemo construirDemo(const fs::path& pastaDada, const OpcoesDemo& op,
         if (progresso) progresso(s);
     };
     if (op.escala < 1) throw std::runtime_error("A escala deve ser um número inteiro a partir de 1.");
+    if (op.escala > kEscalaMaxima)
+        throw std::runtime_error("A escala da demonstração vai até " + std::to_string(kEscalaMaxima) +
+                                 ": a partir de " + std::to_string(kEscalaMaxima + 1) +
+                                 " a numeração das licitações do ano alcança a dos processos citados pelos empenhos.");
     const fs::path pasta = fs::absolute(pastaDada).lexically_normal();
     prepararPasta(pasta);
     const std::string ano = std::to_string(op.ano);

@@ -8,6 +8,10 @@
 
 namespace siga::demo {
 
+// The largest scale: from 2500 on the year's bidding processes (three a month per scale
+// step) would take the internal numbers 90000.. of the processes the commitments cite.
+inline constexpr int kEscalaMaxima = 2499;
+
 struct OpcoesDemo {
     int escala = 1;               // grows the year's activity linearly
     std::uint64_t semente = 2012;

@@ -115,7 +115,9 @@ int main(int argc, char** argv) {
     std::uint64_t semente = 2012;
     auto* demo = app.add_subcommand("demo", "Cria uma instalação de demonstração em PASTA (substitui a que existir)");
     demo->add_option("PASTA", pastaDemo, "Pasta da instalação")->required();
-    demo->add_option("--escala", escala, "Fator de escala do movimento do exercício")->check(CLI::Range(1, 1000));
+    // The demo checks the scale itself and tells its limits.
+    demo->add_option("--escala", escala,
+                     "Fator de escala do movimento do exercício (1 a " + std::to_string(demo::kEscalaMaxima) + ")");
     demo->add_option("--semente", semente, "Semente dos dados gerados");
 
     std::string instalacao;

@@ -58,6 +58,18 @@ if(rc EQUAL 0 OR NOT EXISTS "${PASTA}/alheia/importante.txt")
   message(FATAL_ERROR "siga demo apagou uma pasta que não era de demonstração:\n${out}")
 endif()
 
+# A scale outside 1..2499 is refused with the reason, before any folder is made.
+foreach(caso "0|a partir de 1" "2500|vai até 2499")
+  string(REPLACE "|" ";" caso "${caso}")
+  list(GET caso 0 escala)
+  list(GET caso 1 esperado)
+  executar(out rc "${SIGA}" demo "${PASTA}/escala-${escala}" --escala ${escala})
+  if(NOT rc EQUAL 2 OR EXISTS "${PASTA}/escala-${escala}")
+    message(FATAL_ERROR "siga demo --escala ${escala} deveria ser recusado sem criar a pasta (${rc}):\n${out}")
+  endif()
+  exige("${out}" "${esperado}" "siga demo --escala ${escala}")
+endforeach()
+
 # Without orla.ini: a clear message naming the file and a non-zero status.
 executar(out rc "${SIGA}" conexao --instalacao "${PASTA}/alheia")
 if(rc EQUAL 0)
