@@ -7,7 +7,7 @@
 set -euo pipefail
 
 ALVOS=(siga test_platform test_format test_settings test_courttables test_database test_generation test_relationships
-       test_utilities)
+       test_utilities test_demo)
 
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 pasta="$raiz/build-asan"
