@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "format/texto.h"
+
 namespace siga::database {
 
 std::string identificadorSql(const std::string& nome) {
@@ -13,15 +15,6 @@ std::string identificadorSql(const std::string& nome) {
     }
     return s + "\"";
 }
-
-namespace {
-
-std::string aparado(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
-}  // namespace
 
 std::vector<std::string> indicesComEstatisticaVelha(Conexao& con) {
     Transacao t(con, Transacao::Instantaneo{});
@@ -34,7 +27,8 @@ std::vector<std::string> indicesComEstatisticaVelha(Conexao& con) {
                   "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 "
                   "AND R.RDB$VIEW_BLR IS NULL AND COALESCE(I.RDB$STATISTICS, 0) = 0");
         q.abrir();
-        while (q.proxima()) porTabela[aparado(q["TABELA"].texto())].push_back(aparado(q["INDICE"].texto()));
+        while (q.proxima()) porTabela[std::string(format::apara(q["TABELA"].texto()))].push_back(
+            std::string(format::apara(q["INDICE"].texto())));
     }
     std::vector<std::string> velhos;
     for (const auto& [tabela, indices] : porTabela) {
