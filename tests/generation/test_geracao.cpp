@@ -1,5 +1,6 @@
 // The generation run: the period, the checks before the run, the January update, the file
 // skeleton and its status rows, the options, cancelling, failures and the end of the run.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -455,44 +456,55 @@ TEST(FalhaNaGeracao, ComandoQueFalhaNaoDeixaArquivoPelaMetade) {
 
 namespace {
 
-TEST(VerificacaoAntesDaGeracao, ExercicioInvalidoNoCadastroDoCliente) {
+// The exercise the run works in: the client record's year must be a year, and the year the
+// installation says (the screen and the command line alike), or the run would write
+// another year's files under this one. Either is refused before anything is written.
+TEST(VerificacaoAntesDaGeracao, ExercicioDoCadastroDoCliente) {
+    struct Caso {
+        const char* nome;
+        std::function<void(AmbienteGeracao&)> mudar;
+        std::function<std::string(const AmbienteGeracao&)> mensagem;
+        Icone icone;
+    };
+    const std::vector<Caso> casos = {
+        {"MEXER vazio", [](AmbienteGeracao& a) { a.exercicio = ""; },
+         [](const AmbienteGeracao&) {
+             return std::string("O exercício do cadastro do cliente (CADCLI, campo MEXER) não é um ano válido. "
+                                "Corrija-o no sistema contábil antes de gerar os arquivos.");
+         },
+         Icone::Aviso},
+        {"outro exercício", [](AmbienteGeracao& a) { a.anoInstalacao = "2013"; },
+         [](const AmbienteGeracao& a) {
+             return "A base de dados " + a.conexao.banco +
+                    " é do exercício 2012, mas o orla.ini indica o ano 2013: confira a chave \"Ano\" do orla.ini "
+                    "e a base de dados do exercício.";
+         },
+         Icone::Aviso},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        CenarioGeracao c;
+        FrenteTeste f;
+        auto amb = c.ambiente();
+        caso.mudar(amb);
+        GeracaoTxt g(amb, f);
+        auto r = g.gerar(c.parametros());
+        EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado);
+        EXPECT_EQ(r.mensagem.texto, caso.mensagem(amb));
+        EXPECT_EQ(r.mensagem.icone, caso.icone);
+        // An empty month is still the month's message.
+        auto p = c.parametros();
+        p.mes = "";
+        EXPECT_EQ(g.gerar(p).mensagem.texto, "Escolha o Mês de Referência!");
+        esperaNadaGravado(c);
+    }
+    // The installation's own year runs.
     CenarioGeracao c;
     FrenteTeste f;
     auto amb = c.ambiente();
-    amb.exercicio = "";
-    GeracaoTxt g(amb, f);
-    auto r = g.gerar(c.parametros());
-    EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado);
-    EXPECT_EQ(r.mensagem.texto,
-              "O exercício do cadastro do cliente (CADCLI, campo MEXER) não é um ano válido. Corrija-o no "
-              "sistema contábil antes de gerar os arquivos.");
-    // An empty month is still the month's message.
-    auto p = c.parametros();
-    p.mes = "";
-    EXPECT_EQ(g.gerar(p).mensagem.texto, "Escolha o Mês de Referência!");
-    esperaNadaGravado(c);
-}
-
-// The screen and the command line alike: the database's exercise must be the year the
-// installation says, or the run would write another year's files under this one.
-TEST(VerificacaoAntesDaGeracao, BaseDeOutroExercicio) {
-    CenarioGeracao c;
-    FrenteTeste f;
-    auto amb = c.ambiente();
-    amb.anoInstalacao = "2013";
-    GeracaoTxt g(amb, f);
-    auto r = g.gerar(c.parametros());
-    EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado);
-    EXPECT_EQ(r.mensagem.texto, "A base de dados " + amb.conexao.banco +
-                                    " é do exercício 2012, mas o orla.ini indica o ano 2013: confira a chave "
-                                    "\"Ano\" do orla.ini e a base de dados do exercício.");
-    EXPECT_EQ(r.mensagem.icone, Icone::Aviso);
-    esperaNadaGravado(c);
-
-    // The same year runs.
     amb.anoInstalacao = "2012";
-    GeracaoTxt g2(amb, f);
-    EXPECT_NE(g2.gerar(c.parametros()).desfecho, DesfechoGeracao::Recusado);
+    GeracaoTxt g(amb, f);
+    EXPECT_NE(g.gerar(c.parametros()).desfecho, DesfechoGeracao::Recusado);
 }
 
 TEST(EsqueletoDaGeracao, EntradasQueNaoPodemSerGuardadasNaoImpedemAGeracao) {
