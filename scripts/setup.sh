@@ -7,7 +7,7 @@ PACOTES=(
   build-essential cmake pkg-config
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   firebird3.0-server clang libclang-rt-dev ccache
-  qt6-base-dev libqt6printsupport6 libgl-dev fonts-dejavu-core
+  qt6-base-dev libqt6printsupport6 libgl-dev fonts-dejavu-core qt6-translations-l10n
   libpugixml-dev libfreexl-dev libcli11-dev
   libgtest-dev libgmock-dev
   time
