@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "database/cliente_firebird.h"
+#include "database/motor_embutido.h"
 #include "format/texto.h"
 #include "format/win1252.h"
 
@@ -172,6 +173,22 @@ ISC_TIME codificarHora(const Hora& h) {
            static_cast<ISC_TIME>(h.decimilesimos);
 }
 
+// The engine refused the file because another process holds it: an engine in the other
+// mode ("Database already opened with engine instance, incompatible with current"), or,
+// on Windows, the file opened without sharing (sharing or lock violation).
+bool abertaPorOutro(const intptr_t* v) {
+    bool erroDeArquivo = false;
+    for (const intptr_t* p = v; p && *p != isc_arg_end;) {
+        const intptr_t tipo = *p++;
+        const intptr_t valor = *p++;
+        if (tipo == isc_arg_gds && valor == isc_already_opened) return true;
+        if (tipo == isc_arg_gds && valor == isc_io_error) erroDeArquivo = true;
+        if (erroDeArquivo && tipo == isc_arg_win32 && (valor == 32 || valor == 33)) return true;
+        if (tipo == isc_arg_cstring) ++p;  // length, then the text
+    }
+    return false;
+}
+
 Referencia<IAttachment> anexar(ClienteFirebird& cli, const ParametrosConexao& p, bool criar, int pagina) {
     Status st(cli);
     try {
@@ -190,6 +207,12 @@ Referencia<IAttachment> anexar(ClienteFirebird& cli, const ParametrosConexao& p,
         return Referencia<IAttachment>(
             cli.provider()->attachDatabase(&st, p.banco.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st)));
     } catch (const FbException& e) {
+        if (!criar && abertaPorOutro(e.getStatus()->getErrors()))
+            throw ErroBancoEmUso("A base de dados " + p.banco +
+                                     " está aberta por outro programa que não permite o uso ao mesmo tempo. Feche esse "
+                                     "programa (ou use a base pelo servidor Firebird) e tente de novo. [" +
+                                     cli.mensagem(e.getStatus()) + "]",
+                                 p.banco, isc_already_opened);
         cli.falhar(e, (criar ? "Não foi possível criar a base de dados \"" : "Não foi possível conectar à base de dados \"") +
                           p.banco + "\"");
     }
@@ -208,6 +231,7 @@ Conexao::Conexao() : endereco_(std::make_shared<Conexao*>(this)) {}
 
 Conexao::Conexao(const ParametrosConexao& p) : Conexao() {
     conferirDialeto(p.dialeto);
+    if (p.biblioteca.empty()) prepararMotorEmbutido();
     cli_ = &ClienteFirebird::obter(p.biblioteca);
     banco_ = p.banco;
     dialeto_ = p.dialeto;
@@ -217,6 +241,7 @@ Conexao::Conexao(const ParametrosConexao& p) : Conexao() {
 Conexao Conexao::criar(const ParametrosConexao& p, int tamanhoPagina) {
     conferirDialeto(p.dialeto);
     Conexao c;
+    if (p.biblioteca.empty()) prepararMotorEmbutido();
     c.cli_ = &ClienteFirebird::obter(p.biblioteca);
     c.banco_ = p.banco;
     c.dialeto_ = p.dialeto;
@@ -874,11 +899,16 @@ std::uint64_t Comando::executar(const std::vector<Valor>& parametros) {
     }
 }
 
-bool testarConexao(const ParametrosConexao& p, std::string* erro) {
+bool testarConexao(const ParametrosConexao& p, std::string* erro, bool* emUso) {
+    if (emUso) *emUso = false;
     try {
         Conexao c(p);
         c.desconectar();
         return true;
+    } catch (const ErroBancoEmUso& e) {
+        if (erro) *erro = e.what();
+        if (emUso) *emUso = true;
+        return false;
     } catch (const std::exception& e) {
         if (erro) *erro = e.what();
         return false;

@@ -232,6 +232,7 @@ std::uint64_t comandosExecutados();
 std::uint64_t linhasLidas();
 
 // Opens and closes a trial attachment; true when it worked. Nothing is shown on failure.
-bool testarConexao(const ParametrosConexao& p, std::string* erro = nullptr);
+// `emUso` tells whether it failed because another program holds the file alone.
+bool testarConexao(const ParametrosConexao& p, std::string* erro = nullptr, bool* emUso = nullptr);
 
 }  // namespace siga::database

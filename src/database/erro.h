@@ -22,4 +22,17 @@ private:
     bool bloqueio_;
 };
 
+// The database file is held by another program that opened it alone (the engine of a
+// program in another mode, or a server that keeps its files to itself): this process
+// cannot open it until that program lets it go. Its text names the file.
+class ErroBancoEmUso : public ErroBanco {
+public:
+    ErroBancoEmUso(const std::string& mensagem, std::string banco, long codigoGds)
+        : ErroBanco(mensagem, 0, codigoGds), banco_(std::move(banco)) {}
+    const std::string& banco() const { return banco_; }
+
+private:
+    std::string banco_;
+};
+
 }  // namespace siga::database

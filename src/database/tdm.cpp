@@ -32,13 +32,14 @@ ParametrosConexao parametrosInstalacao(const settings::OrlaIni& ini, std::string
 }
 
 bool TESTA_CONEXAO(const settings::OrlaIni& ini, std::string_view arquivo, std::string_view tipo,
-                   std::string* causa) {
+                   std::string* causa, bool* emUso) {
+    if (emUso) *emUso = false;
     std::string t(tipo);
     std::size_t d = t.find_first_of("Dd");
     if (d != std::string::npos) t[d] = 'B';
     try {
         std::string banco = settings::CAMINHO(ini, t) + std::string(arquivo);
-        return testarConexao(parametrosInstalacao(ini, banco), causa);
+        return testarConexao(parametrosInstalacao(ini, banco), causa, emUso);
     } catch (const std::exception& e) {
         // An unreadable orla.ini value is a failed check too, never a crash.
         if (causa) *causa = e.what();
@@ -59,7 +60,11 @@ Conexao& Tdm::conexao() {
         } catch (const std::exception& e) {
             throw ErroBaseNaoEncontrada(std::string(), e.what());
         }
-        if (!TESTA_CONEXAO(ini_, nomeArquivoBanco(ini_), "D", &causa)) throw ErroBaseNaoEncontrada(banco, causa);
+        bool emUso = false;
+        if (!TESTA_CONEXAO(ini_, nomeArquivoBanco(ini_), "D", &causa, &emUso)) {
+            if (emUso) throw ErroBaseEmUso(causa, banco);
+            throw ErroBaseNaoEncontrada(banco, causa);
+        }
         con_ = std::make_unique<Conexao>(parametrosInstalacao(ini_, banco));
     }
     return *con_;

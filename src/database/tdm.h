@@ -20,13 +20,26 @@ inline constexpr const char* kTituloErroBase = "Erro na Base de Dados";
 class ErroBaseNaoEncontrada : public ErroBanco {
 public:
     ErroBaseNaoEncontrada(std::string banco, std::string causa)
-        : ErroBanco(kMensagemBaseNaoEncontrada), banco_(std::move(banco)), causa_(std::move(causa)) {}
+        : ErroBaseNaoEncontrada(kMensagemBaseNaoEncontrada, std::move(banco), std::move(causa)) {}
     const std::string& banco() const { return banco_; }
     const std::string& causa() const { return causa_; }
+
+protected:
+    ErroBaseNaoEncontrada(const std::string& mensagem, std::string banco, std::string causa)
+        : ErroBanco(mensagem), banco_(std::move(banco)), causa_(std::move(causa)) {}
 
 private:
     std::string banco_;
     std::string causa_;
+};
+
+// The start-up check failed because another program holds the database file alone: the
+// file exists and is sound, so the message says who keeps it and which file it is (and
+// not that the database is missing).
+class ErroBaseEmUso : public ErroBaseNaoEncontrada {
+public:
+    ErroBaseEmUso(const std::string& mensagem, std::string banco)
+        : ErroBaseNaoEncontrada(mensagem, std::move(banco), std::string()) {}
 };
 
 // "ORLA" + Ano + ".FDB"
@@ -39,7 +52,7 @@ ParametrosConexao parametrosInstalacao(const settings::OrlaIni& ini, std::string
 // Opens and closes a trial connection to CAMINHO(kind with its first "D" turned into "B")
 // followed by the file name; true when it worked, nothing shown otherwise.
 bool TESTA_CONEXAO(const settings::OrlaIni& ini, std::string_view arquivo, std::string_view tipo,
-                   std::string* causa = nullptr);
+                   std::string* causa = nullptr, bool* emUso = nullptr);
 
 struct Entidade {
     std::int64_t empresa = 0;
@@ -59,7 +72,8 @@ public:
     Tdm& operator=(const Tdm&) = delete;
 
     // The connection, opened on first use: the start-up check runs first and throws
-    // ErroBaseNaoEncontrada when the exercise's database cannot be reached.
+    // ErroBaseNaoEncontrada when the exercise's database cannot be reached (ErroBaseEmUso
+    // when another program holds it).
     Conexao& conexao();
     bool aberta() const { return con_ != nullptr; }
     void fechar();
