@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,104 @@ int comandoCaminhos(const std::string& pasta) {
         std::cout << t.codigo << "\t" << resultado << "\t" << t.descricao << "\n";
     }
     return 0;
+}
+
+// The help and the command-line errors in Portuguese, CLI11's own words included: the
+// labels and value kinds of its formatter, the help flag, the group names, and its fixed
+// messages for a wrong command line.
+class FormatadorAjuda : public CLI::Formatter {
+public:
+    FormatadorAjuda() {
+        label("Usage", "Uso");
+        label("OPTIONS", "OPÇÕES");
+        label("SUBCOMMAND", "COMANDO");
+        label("SUBCOMMANDS", "COMANDOS");
+        label("Positionals", "Argumentos");
+        label("REQUIRED", "OBRIGATÓRIO");
+        label("Env", "Variável");
+        label("Needs", "Requer");
+        label("Excludes", "Exclui");
+    }
+    // CLI11 lines the descriptions up by bytes; "NÚMERO" and "OBRIGATÓRIO" would push them
+    // out of line: the same layout, counted in characters.
+    std::string make_option(const CLI::Option* opt, bool posicional) const override {
+        const std::string nome = "  " + make_option_name(opt, posicional) + make_option_opts(opt);
+        const std::string descricao = make_option_desc(opt);
+        const std::size_t largura = get_column_width();
+        std::size_t caracteres = 0;
+        for (unsigned char c : nome) caracteres += (c & 0xC0) != 0x80 ? 1 : 0;
+        std::string linha = nome;
+        if (caracteres < largura) linha += std::string(largura - caracteres, ' ');
+        if (!descricao.empty()) {
+            if (caracteres >= largura) linha += "\n" + std::string(largura, ' ');
+            for (char c : descricao) {
+                linha += c;
+                if (c == '\n') linha += std::string(largura, ' ');
+            }
+        }
+        return linha + "\n";
+    }
+    // The value's kind after an option ("TEXT", "INT", also inside "TEXT:{a,b}").
+    std::string make_option_opts(const CLI::Option* opt) const override {
+        return traduzir(CLI::Formatter::make_option_opts(opt));
+    }
+    std::string make_description(const CLI::App* app) const override {
+        return traduzir(CLI::Formatter::make_description(app));
+    }
+
+    static std::string traduzir(std::string s) {
+        static const std::pair<std::regex, const char*> tabela[] = {
+            {std::regex("\\bTEXT\\b"), "TEXTO"},       {std::regex("\\bUINT\\b"), "NÚMERO"},
+            {std::regex("\\bINT\\b"), "NÚMERO"},        {std::regex("\\bFLOAT\\b"), "NÚMERO"},
+            {std::regex("\\bFILE\\b"), "ARQUIVO"},      {std::regex("\\bDIR\\b"), "PASTA"},
+            {std::regex("\\bPATH\\b"), "CAMINHO"},      {std::regex("\\bBOOLEAN\\b"), "SIM/NÃO"},
+            {std::regex("\\bREQUIRED\\b"), "OBRIGATÓRIO"}};
+        for (const auto& [de, para] : tabela) s = std::regex_replace(s, de, para);
+        return s;
+    }
+};
+
+// CLI11's messages for a wrong command line, in Portuguese where it has a fixed text.
+std::string mensagemDeErro(const CLI::App* app, const CLI::Error& e) {
+    static const std::pair<std::regex, const char*> tabela[] = {
+        {std::regex("^The following arguments were not expected: "), "Argumentos não esperados: "},
+        {std::regex("^The following argument was not expected: "), "Argumento não esperado: "},
+        {std::regex("^A subcommand is required$"), "Falta o comando"},
+        {std::regex("^Requires at least ([0-9]+) subcommands$"), "São necessários pelo menos $1 comandos"},
+        {std::regex("^(.*) is required$"), "$1 é obrigatório"},
+        {std::regex("^(.*): ([0-9]+) required (.*) missing$"), "$1: falta o valor ($3)"},
+        {std::regex("^Could not convert: (.*) = (.*)$"), "Valor inválido: $1 = $2"},
+        {std::regex("^(.*): (.*) not in (\\{.*\\})$"), "$1: $2 não é um de $3"},
+        {std::regex("^(.*) requires (.*)$"), "$1 exige $2"},
+        {std::regex("^(.*) excludes (.*)$"), "$1 não pode vir com $2"},
+        {std::regex("^Subcommand (.*) is not allowed"), "O comando $1 não é permitido"}};
+    std::string texto = e.what();
+    for (const auto& [de, para] : tabela) {
+        if (std::regex_search(texto, de)) {
+            texto = FormatadorAjuda::traduzir(std::regex_replace(texto, de, para));
+            break;
+        }
+    }
+    std::string ajuda = "--help";
+    if (app->get_help_ptr() != nullptr) ajuda = app->get_help_ptr()->get_name();
+    return texto + "\nUse " + ajuda + " para ver as opções.\n";
+}
+
+// Called once every command and option is defined: CLI11 gives each subcommand the help
+// flag, the group names and the formatter in English when it is created.
+void ajudaEmPortugues(CLI::App& app, const std::shared_ptr<FormatadorAjuda>& formatador) {
+    app.formatter(formatador);
+    if (app.get_group() == "Subcommands") app.group("Comandos");
+    for (CLI::Option* o : app.get_options([](CLI::Option*) { return true; }))
+        if (o->get_group() == "Options") o->group("Opções");
+    if (CLI::Option* ajuda = app.get_help_ptr()) ajuda->description("Mostra esta ajuda e sai");
+    for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) ajudaEmPortugues(*sub, formatador);
+}
+
+void ajudaEmPortugues(CLI::App& app) {
+    ajudaEmPortugues(app, std::make_shared<FormatadorAjuda>());
+    if (CLI::Option* versao = app.get_option_no_throw("--versao")) versao->description("Mostra a versão do programa e sai");
+    app.failure_message(mensagemDeErro);
 }
 
 }  // namespace
@@ -225,6 +324,7 @@ int main(int argc, char** argv) {
     importar->add_option("--saida", saidaImportar, "Pasta onde a tabela é gravada (padrão: a pasta TABDEF da instalação)");
     importar->add_option("--instalacao", instalacaoImportar, "Pasta da instalação (onde está o orla.ini)");
 
+    ajudaEmPortugues(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
