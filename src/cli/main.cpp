@@ -19,6 +19,7 @@
 #include "fontes_receitas.h"
 #include "gerar.h"
 #include "plano_contas.h"
+#include "platform/console.h"
 #include "validar.h"
 #include "relatorio.h"
 #include "settings/caminho.h"
@@ -26,10 +27,6 @@
 #include "settings/erros.h"
 #include "settings/instalacao.h"
 #include "settings/versao.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace fs = std::filesystem;
 using namespace siga;
@@ -40,7 +37,7 @@ int comandoDemo(const std::string& pasta, int escala, std::uint64_t semente) {
     demo::OpcoesDemo op;
     op.escala = escala;
     op.semente = semente;
-    demo::ResumoDemo r = demo::construirDemo(fs::absolute(pasta), op, [](const std::string& etapa) {
+    demo::ResumoDemo r = demo::construirDemo(fs::absolute(settings::caminhoDeUtf8(pasta)), op, [](const std::string& etapa) {
         std::cerr << "  " << etapa << "\n";
     });
     std::cout << "Instalação de demonstração criada em " << settings::utf8DeCaminho(r.pasta) << "\n"
@@ -202,9 +199,16 @@ void ajudaEmPortugues(CLI::App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef _WIN32
-    SetConsoleOutputCP(CP_UTF8);
-#endif
+    // UTF-8 on the console, and the arguments in UTF-8 (on Windows taken from the system
+    // in UTF-16 and converted once: a folder with accents never meets the ANSI code page).
+    platform::prepararConsole();
+    const std::vector<std::string> argumentos = platform::argumentosUtf8(argc, argv);
+    std::vector<char*> argumentosC;
+    for (const std::string& a : argumentos) argumentosC.push_back(const_cast<char*>(a.c_str()));
+    argc = static_cast<int>(argumentosC.size());
+    argumentosC.push_back(nullptr);
+    argv = argumentosC.data();
+
     CLI::App app{"siga - arquivos do SIGA (TCM-BA), Layout Versão 32"};
     app.set_version_flag("--versao", settings::VERSAO_EXE());
     app.require_subcommand(1);

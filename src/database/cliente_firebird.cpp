@@ -7,9 +7,14 @@
 
 #include "database/erro.h"
 #include "format/win1252.h"
+#include "settings/caminhos_utf8.h"
+#include "settings/instalacao.h"
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <filesystem>
+#include <vector>
 #else
 #include <dlfcn.h>
 #endif
@@ -58,18 +63,69 @@ std::wstring largo(const std::string& utf8) {
     return w;
 }
 
+template <typename F>
+F simbolo(HMODULE h, const char* nome) {
+    // Through a generic function pointer: FARPROC's own type says nothing of the symbol's.
+    return reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(h, nome)));
+}
+
+// Why one place gave no client, in the user's words.
+std::string motivo(DWORD erro) {
+    switch (erro) {
+        case ERROR_MOD_NOT_FOUND:
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return "não encontrado";
+        case ERROR_BAD_EXE_FORMAT: return "não é de 64 bits";
+        default: return "não carregou (erro " + std::to_string(erro) + ")";
+    }
+}
+
 }  // namespace
 #endif
 
 ClienteFirebird::ClienteFirebird(const std::string& nome) {
     FbGetMaster obterMaster = nullptr;
 #ifdef _WIN32
-    HMODULE h = LoadLibraryW(largo(nome).c_str());
-    if (!h) {
-        throw ErroBanco("Não foi possível carregar a biblioteca cliente do Firebird \"" + nome + "\".");
+    // The 64-bit client of Firebird 3: beside siga.exe, then wherever the system finds
+    // it, then the file orla.ini's "DLL" names (the accounting system's own setting, often
+    // its 32-bit client, which this program cannot use).
+    struct Lugar {
+        std::wstring arquivo;
+        std::string descricao;
+        DWORD flags;
+    };
+    std::vector<Lugar> lugares;
+    try {
+        const std::filesystem::path aoLado = settings::pastaDoExecutavel() / kBibliotecaPadrao;
+        lugares.push_back({aoLado.wstring(), settings::utf8DeCaminho(aoLado), LOAD_WITH_ALTERED_SEARCH_PATH});
+    } catch (const std::exception&) {
+        // No folder of the program: the other places remain.
     }
-    obterMaster = reinterpret_cast<FbGetMaster>(GetProcAddress(h, "fb_get_master_interface"));
-    if (!obterMaster) FreeLibrary(h);
+    lugares.push_back({largo(kBibliotecaPadrao), std::string(kBibliotecaPadrao) + " no caminho de busca do sistema", 0});
+    if (nome != kBibliotecaPadrao) {
+        const std::wstring w = largo(nome);
+        const bool absoluto = std::filesystem::path(w).is_absolute();
+        lugares.push_back({w, nome + " (chave DLL do orla.ini)", absoluto ? DWORD{LOAD_WITH_ALTERED_SEARCH_PATH} : 0});
+    }
+    HMODULE h = nullptr;
+    std::string procurados;
+    for (const Lugar& l : lugares) {
+        h = LoadLibraryExW(l.arquivo.c_str(), nullptr, l.flags);
+        if (h) {
+            obterMaster = simbolo<FbGetMaster>(h, "fb_get_master_interface");
+            if (obterMaster) break;
+            FreeLibrary(h);
+            h = nullptr;
+            procurados += (procurados.empty() ? "" : "; ") + l.descricao + " (não é um cliente do Firebird 3)";
+            continue;
+        }
+        const DWORD erro = GetLastError();
+        procurados += (procurados.empty() ? "" : "; ") + l.descricao + " (" + motivo(erro) + ")";
+    }
+    if (!h) {
+        throw ErroBanco("O cliente do Firebird (fbclient.dll do Firebird 3, 64 bits) não foi encontrado. Procurado em: " +
+                        procurados + ". Copie o fbclient.dll do Firebird 3 de 64 bits para a pasta do siga.exe.");
+    }
 #else
     void* h = dlopen(nome.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!h) {
@@ -86,7 +142,7 @@ ClienteFirebird::ClienteFirebird(const std::string& nome) {
     handle_ = h;
     // The SQL code of an error is only told by the legacy interface.
 #ifdef _WIN32
-    isc_sqlcode_ = reinterpret_cast<FnCodigoSql>(GetProcAddress(h, "isc_sqlcode"));
+    isc_sqlcode_ = simbolo<FnCodigoSql>(h, "isc_sqlcode");
 #else
     isc_sqlcode_ = reinterpret_cast<FnCodigoSql>(dlsym(h, "isc_sqlcode"));
 #endif

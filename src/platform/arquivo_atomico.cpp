@@ -98,6 +98,25 @@ fs::path nomeTemporario(const fs::path& destino) {
     return destino.parent_path() / nome;
 }
 
+#ifdef _WIN32
+// Tries and pause between them when the target is held open: about two seconds in all.
+constexpr int kTentativasSubstituir = 20;
+constexpr DWORD kEsperaSubstituirMs = 100;
+
+// Access denied on a rename over an existing file is also what a read-only file or a
+// folder without permission gives: the file is held open by another program when it
+// cannot be opened for deletion even sharing everything.
+bool abertoEmOutroPrograma(const fs::path& arquivo) {
+    HANDLE h = CreateFileW(arquivo.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+#endif
+
 #ifndef _WIN32
 // Makes the rename itself durable. A file system that cannot do it (some network ones)
 // is not an error: the file is already in place.
@@ -218,9 +237,25 @@ void ArquivoAtomico::concluir() {
     const std::error_code codigoFechar = ultimoErroSistema();
     identificador_ = nullptr;
     if (!fechou) falha(kFechar, codigoFechar);
-    if (!MoveFileExW(temporario_.c_str(), destino_.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        falha(kSubstituir, ultimoErroSistema());
+    // A court file open in another program (Notepad, Excel) cannot be replaced: the
+    // rename is refused while the other handle lasts. A virus scanner or an indexer lets
+    // go within moments, so the rename is tried again for a while first.
+    for (int tentativa = 0;; ++tentativa) {
+        if (MoveFileExW(temporario_.c_str(), destino_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            break;
+        const std::error_code codigo = ultimoErroSistema();
+        const bool emUso = codigo.value() == ERROR_SHARING_VIOLATION || codigo.value() == ERROR_LOCK_VIOLATION ||
+                           (codigo.value() == ERROR_ACCESS_DENIED && abertoEmOutroPrograma(destino_));
+        if (!emUso) falha(kSubstituir, codigo);
+        if (tentativa >= kTentativasSubstituir) {
+            descartar();
+            throw ErroArquivo(destino_, std::make_error_code(std::errc::device_or_resource_busy),
+                              std::string(kSubstituir) + " \"" + utf8(destino_) +
+                                  "\": o arquivo está aberto em outro programa. Feche-o nesse programa e gere "
+                                  "de novo; o arquivo anterior ficou como estava.");
+        }
+        Sleep(kEsperaSubstituirMs);
+    }
 #else
     int resultado;
     do {

@@ -6,7 +6,9 @@
 #include <memory>
 #include <sstream>
 
+#ifndef SIGA_SEM_FREEXL
 #include <freexl.h>
+#endif
 
 #include "format/texto.h"
 #include "format/utf8.h"
@@ -40,6 +42,7 @@ namespace {
 
 std::string nome(const fs::path& p) { return settings::utf8DeCaminho(p); }
 
+#ifndef SIGA_SEM_FREEXL
 // "AAAA-MM-DD" (FreeXL's form of a date) as "DD/MM/AAAA"; a time part is kept after it.
 std::string dataBrasileira(const std::string& iso) {
     if (iso.size() < 10 || iso[4] != '-' || iso[7] != '-') return iso;
@@ -60,8 +63,17 @@ struct FechaXls {
                        std::to_string(codigo) + ").");
 }
 
+#endif
+
 }  // namespace
 
+#ifdef SIGA_SEM_FREEXL
+// A build without FreeXL (the Windows cross-build) cannot read the Excel format.
+Planilha lerPlanilhaXls(const fs::path& arquivo) {
+    throw ErroPlanilha("Esta versão do programa não lê planilhas do Excel (.xls): " + nome(arquivo) +
+                       ". Salve a planilha no Excel como CSV (separado por ponto e vírgula) e importe o arquivo .csv.");
+}
+#else
 Planilha lerPlanilhaXls(const fs::path& arquivo) {
     const void* h = nullptr;
     // FreeXL takes the path in the system's narrow form.
@@ -96,6 +108,7 @@ Planilha lerPlanilhaXls(const fs::path& arquivo) {
     }
     return p;
 }
+#endif
 
 Planilha lerPlanilhaCsv(const fs::path& arquivo) {
     std::ifstream in(arquivo, std::ios::binary);

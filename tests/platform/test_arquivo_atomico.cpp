@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <chrono>
+#include <thread>
+#endif
+
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
@@ -322,6 +329,77 @@ TEST(ArquivoAtomico, FalhaAoGravarRemoveTemporarioEPreservaODestino) {
     }
     EXPECT_FALSE(fs::exists(temporario));
     EXPECT_EQ(lerBytes(alvo), "antigo");
+    EXPECT_EQ(entradas(pasta.caminho()), std::vector<fs::path>{"Empenho.txt"});
+}
+
+#endif
+
+#ifdef _WIN32
+
+// The other program's handle on the court file, as Notepad or Excel holds it.
+class AbertoEmOutroPrograma {
+public:
+    AbertoEmOutroPrograma(const fs::path& arquivo, DWORD compartilhamento) {
+        h_ = CreateFileW(arquivo.c_str(), GENERIC_READ, compartilhamento, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+    }
+    ~AbertoEmOutroPrograma() { fechar(); }
+    bool aberto() const { return h_ != INVALID_HANDLE_VALUE; }
+    void fechar() {
+        if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
+        h_ = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE h_ = INVALID_HANDLE_VALUE;
+};
+
+// A court file that another program holds open is not replaced: after a short wait the
+// write fails naming the file and asking to close it; the old file stays as it was and
+// no temporary file is left.
+TEST(ArquivoAtomico, DestinoAbertoEmOutroProgramaFalhaSemPerderOAntigo) {
+    const DWORD modos[] = {0, FILE_SHARE_READ, FILE_SHARE_READ | FILE_SHARE_WRITE};
+    for (DWORD modo : modos) {
+        SCOPED_TRACE(modo);
+        PastaTemporaria pasta;
+        const fs::path alvo = pasta / u8"Prestação de Contas.txt";
+        gravarBytes(alvo, "antigo\r\n");
+        AbertoEmOutroPrograma outro(alvo, modo);
+        ASSERT_TRUE(outro.aberto());
+        const auto inicio = std::chrono::steady_clock::now();
+        try {
+            gravarArquivoAtomico(alvo, "novo\r\n");
+            ADD_FAILURE() << "substituiu um arquivo aberto em outro programa";
+        } catch (const ErroArquivo& e) {
+            EXPECT_EQ(e.arquivo(), alvo);
+            EXPECT_EQ(std::string(e.what()),
+                      "Não foi possível gravar o arquivo \"" + utf8(alvo) +
+                          "\": o arquivo está aberto em outro programa. Feche-o nesse programa e gere de novo; o "
+                          "arquivo anterior ficou como estava.");
+        }
+        // It waited for the other program before giving up.
+        EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(1500));
+        outro.fechar();
+        EXPECT_EQ(lerBytes(alvo), "antigo\r\n");
+        EXPECT_EQ(entradas(pasta.caminho()), std::vector<fs::path>{alvo.filename()});
+    }
+}
+
+// A program that lets go of the file within moments (an antivirus, an indexer) does not
+// make the write fail.
+TEST(ArquivoAtomico, DestinoLiberadoDuranteAEsperaESubstituido) {
+    PastaTemporaria pasta;
+    const fs::path alvo = pasta / "Empenho.txt";
+    gravarBytes(alvo, "antigo");
+    AbertoEmOutroPrograma outro(alvo, 0);
+    ASSERT_TRUE(outro.aberto());
+    std::thread soltar([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        outro.fechar();
+    });
+    EXPECT_NO_THROW(gravarArquivoAtomico(alvo, "novo"));
+    soltar.join();
+    EXPECT_EQ(lerBytes(alvo), "novo");
     EXPECT_EQ(entradas(pasta.caminho()), std::vector<fs::path>{"Empenho.txt"});
 }
 
