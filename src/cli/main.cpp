@@ -210,6 +210,8 @@ int main(int argc, char** argv) {
     argv = argumentosC.data();
 
     CLI::App app{"siga - arquivos do SIGA (TCM-BA), Layout Versão 32"};
+    // CLI11 takes "/x" for an option on Windows: a path such as "/dados/Março" would be one.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--versao", settings::VERSAO_EXE());
     app.require_subcommand(1);
 

@@ -173,8 +173,14 @@ TEST(ArquivoAtomico, NomeLongoCabeNoTemporario) {
     const fs::path alvo = pasta / fs::path(std::u8string(nome.begin(), nome.end()));
     ArquivoAtomico arquivo(alvo);
     const std::string temporario = utf8(arquivo.temporario().filename());
+#ifdef _WIN32
+    // Windows counts the name in UTF-16 units: "ç" is one, and the cut falls after it.
+    EXPECT_EQ(temporario.substr(0, 203), "." + std::string(199, 'a') + "ç.") << temporario;
+    EXPECT_EQ(temporario.size(), 1u + 199 + 2 + 1 + 16 + 4) << temporario;
+#else
     EXPECT_EQ(temporario.substr(0, 201), "." + std::string(199, 'a') + ".") << temporario;
     EXPECT_EQ(temporario.size(), 1u + 199 + 1 + 16 + 4) << temporario;
+#endif
     arquivo.escrever("conteúdo");
     arquivo.concluir();
     EXPECT_EQ(lerBytes(alvo), "conteúdo");

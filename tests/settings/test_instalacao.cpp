@@ -35,6 +35,14 @@ TEST(Instalacao, PrecedenciaDaPasta) {
               fs::current_path() / "inst");
 }
 
+// The test program's own folder. Under Wine the program sees the build folder through a
+// drive letter (Z:\work\...), so there it is the same folder, not the same text.
+#ifdef _WIN32
+#define EXPECT_PASTA_DO_TESTE(p) EXPECT_TRUE(fs::equivalent((p), fs::path(SIGA_PASTA_TESTE))) << utf8DeCaminho(p)
+#else
+#define EXPECT_PASTA_DO_TESTE(p) EXPECT_EQ((p), fs::path(SIGA_PASTA_TESTE))
+#endif
+
 TEST(Instalacao, LocalizarPelaVariavelEPelaLinhaDeComando) {
     PastaTemporaria variavel, explicita;
     {
@@ -45,28 +53,34 @@ TEST(Instalacao, LocalizarPelaVariavelEPelaLinhaDeComando) {
     }
     {
         VariavelAmbienteTemporaria v("ORLA_INSTALACAO", std::nullopt);
-        EXPECT_EQ(Instalacao::localizar().pasta(), fs::path(SIGA_PASTA_TESTE));
-        EXPECT_EQ(pastaDoExecutavel(), fs::path(SIGA_PASTA_TESTE));
+        EXPECT_PASTA_DO_TESTE(Instalacao::localizar().pasta());
+        EXPECT_PASTA_DO_TESTE(pastaDoExecutavel());
     }
     {
         VariavelAmbienteTemporaria v("ORLA_INSTALACAO", "");
-        EXPECT_EQ(Instalacao::localizar().pasta(), fs::path(SIGA_PASTA_TESTE));
+        EXPECT_PASTA_DO_TESTE(Instalacao::localizar().pasta());
     }
 }
 
 TEST(Instalacao, ArquivosECaminhosDaInstalacao) {
+    // Client-side folders are joined with the system's separator ("\\" on Windows).
+#ifdef _WIN32
+    const std::string s = "\\";
+#else
+    const std::string s = "/";
+#endif
     PastaTemporaria pasta;
     const fs::path base = pasta / "orla_8";
     fs::create_directories(base / "ARQ2012");
     teste::gravarBytes(pasta / "orla.ini", "[ORLA]\r\nAno=2012\r\nCaminho_Base_Dados=" +
-                                                utf8DeCaminho(base) + "/\r\n");
+                                                utf8DeCaminho(base) + s + "\r\n");
     const Instalacao inst(pasta.caminho());
 
     EXPECT_EQ(inst.arquivoOrlaIni(), pasta / "orla.ini");
     EXPECT_EQ(inst.orlaIni().ano, "2012");
-    const std::string raiz = utf8DeCaminho(pasta.caminho()) + "/ORLA_8";
-    EXPECT_EQ(inst.CAMINHO("d"), utf8DeCaminho(base) + "/ARQ2012/");
-    EXPECT_EQ(inst.CAMINHO("TD"), raiz + "/TABDEF/");
+    const std::string raiz = utf8DeCaminho(pasta.caminho()) + s + "ORLA_8";
+    EXPECT_EQ(inst.CAMINHO("d"), utf8DeCaminho(base) + s + "ARQ2012" + s);
+    EXPECT_EQ(inst.CAMINHO("TD"), raiz + s + "TABDEF" + s);
     EXPECT_EQ(inst.CAMINHO("TD", '\\'), raiz + "\\TABDEF\\");
     EXPECT_EQ(inst.arquivoTcmbaParam(), base / "ARQ2012" / "TCMBAPARAM.ini");
 }
