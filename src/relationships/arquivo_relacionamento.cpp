@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <unordered_set>
 
 #include "courttables/tabela.h"
@@ -50,14 +51,41 @@ courttables::PacoteDados pacoteRelacionamento(const RelacionamentoPlanoContas& r
     return p;
 }
 
+courttables::PacoteDados pacoteRelacionamentoCompleto(const RelacionamentoPlanoContas& rel, database::Transacao& t) {
+    if (rel.exibicao() == ExibicaoPlano::Inicial) return pacoteRelacionamento(rel);
+    RelacionamentoPlanoContas inicial;
+    inicial.carregar(t, ExibicaoPlano::Inicial);
+    courttables::PacoteDados p = pacoteRelacionamento(inicial);
+    std::map<std::string, std::vector<Valor>> porConta;
+    for (auto& linha : p.linhas) porConta[linha[0] ? *linha[0] : std::string()] = std::move(linha);
+    // What the list shows wins, as the user left it.
+    for (std::size_t l = 0; l < rel.linhas(); ++l) porConta.erase(rel.balco(l));
+    for (auto& linha : pacoteRelacionamento(rel).linhas) porConta[linha[0] ? *linha[0] : std::string()] = std::move(linha);
+    p.linhas.clear();
+    for (auto& [conta, linha] : porConta) p.linhas.push_back(std::move(linha));
+    return p;
+}
+
 std::size_t exportarRelacionamento(const RelacionamentoPlanoContas& rel, const fs::path& arquivo) {
     const courttables::PacoteDados p = pacoteRelacionamento(rel);
     courttables::gravarPacoteDados(p, arquivo);
     return p.linhas.size();
 }
 
+std::size_t exportarRelacionamento(const RelacionamentoPlanoContas& rel, const fs::path& arquivo,
+                                   database::Transacao& t) {
+    const courttables::PacoteDados p = pacoteRelacionamentoCompleto(rel, t);
+    courttables::gravarPacoteDados(p, arquivo);
+    return p.linhas.size();
+}
+
 std::string mensagemExportado(const fs::path& arquivo) {
     return std::string(textos_plano::EXPORTADO_INICIO) + courttables::textoCaminho(arquivo) + textos_plano::EXPORTADO_FIM;
+}
+
+std::string mensagemExportadoCompleto(const fs::path& arquivo, std::size_t contas) {
+    return mensagemExportado(arquivo) + textos_plano::EXPORTADO_COMPLETO + std::to_string(contas) +
+           textos_plano::EXPORTADO_COMPLETO_FIM;
 }
 
 ResultadoImportacao importarRelacionamento(RelacionamentoPlanoContas& rel, const fs::path& arquivo,

@@ -31,13 +31,25 @@ inline constexpr const char* SEM_ELENCO =
 // in the list's order.
 courttables::PacoteDados pacoteRelacionamento(const RelacionamentoPlanoContas& rel);
 
+// The whole relationship, whatever part of the chart `rel` shows: the related accounts of
+// the opening list as `t` reads them, each with the values of `rel` where `rel` shows it
+// (its unsaved edits included: a code emptied there is left out), and the related accounts
+// only `rel` shows; in account order. For the opening list itself, pacoteRelacionamento.
+courttables::PacoteDados pacoteRelacionamentoCompleto(const RelacionamentoPlanoContas& rel, database::Transacao& t);
+
 // Writes the relationship file (replacing one that exists; a failed write leaves no
 // half-written file). Throws courttables::ErroPacoteDados naming the file. Returns the
 // rows written.
 std::size_t exportarRelacionamento(const RelacionamentoPlanoContas& rel, const std::filesystem::path& arquivo);
+// The same for the whole relationship (pacoteRelacionamentoCompleto).
+std::size_t exportarRelacionamento(const RelacionamentoPlanoContas& rel, const std::filesystem::path& arquivo,
+                                   database::Transacao& t);
 
 // "Arquivo:", two line breaks, the file, two line breaks, "Salvo com Sucesso!".
 std::string mensagemExportado(const std::filesystem::path& arquivo);
+// The same, saying that the file holds every related account (`contas` of them) although
+// the list shows only part of the chart.
+std::string mensagemExportadoCompleto(const std::filesystem::path& arquivo, std::size_t contas);
 
 struct ResultadoImportacao {
     bool importado = false;

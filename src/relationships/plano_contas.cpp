@@ -7,6 +7,7 @@
 #include "format/funcoes.h"
 #include "format/texto.h"
 #include "format/utf8.h"
+#include "relationships/pesquisa.h"
 
 namespace siga::relationships {
 
@@ -137,12 +138,36 @@ void RelacionamentoPlanoContas::definirTexto(std::size_t l, std::size_t c, std::
     lista_.definir(l, c, Valor(std::string(texto)));
 }
 
-bool RelacionamentoPlanoContas::definirCodigo(std::size_t l, std::string_view texto) {
-    if (l >= linhas() || sintetica(l)) return false;
+CodigoDigitado RelacionamentoPlanoContas::definirCodigo(std::size_t l, std::string_view texto) {
+    CodigoDigitado r;
+    if (l >= linhas() || sintetica(l)) return r;
     const std::string_view t = format::apara(texto);
-    if (format::comprimento(t) > 30) return false;
-    definirTexto(l, colunaCodigo(), t);
-    return true;
+    if (t.empty()) {
+        // No court account: no sequence either.
+        definirRelacao(l, "", "");
+        r.aceito = true;
+        return r;
+    }
+    if (format::comprimento(t) > 30) {
+        r.mensagem = textos_plano::CODIGO_LONGO;
+        return r;
+    }
+    if (!elenco_) {
+        r.mensagem = textos_plano::DIGITADO_SEM_ELENCO;
+        return r;
+    }
+    const auto conta = elenco_->localizar(t);
+    if (!conta) {
+        r.mensagem = std::string(textos_plano::CODIGO_FORA_DO_ELENCO) + std::string(t) +
+                     textos_plano::CODIGO_FORA_DO_ELENCO_FIM;
+        return r;
+    }
+    if (!recebeLancamento(*elenco_, *conta)) {
+        r.mensagem = textos_plano::CONTA_TIPO_N;
+        return r;
+    }
+    r.aceito = relacionar(l, *conta);
+    return r;
 }
 
 AcaoF2 RelacionamentoPlanoContas::f2(std::size_t l) {
@@ -210,16 +235,21 @@ ResultadoSalvarPlano RelacionamentoPlanoContas::salvar(database::Conexao& con) {
 }
 
 std::vector<std::size_t> filtrarElenco(const courttables::TabelaTce& elenco, const FiltroElenco& f) {
-    courttables::FiltroTce filtro;
-    filtro.ignorarCaixa = true;
+    std::vector<std::size_t> r;
     if (f.filtrarPorConta) {
-        // Typing does not filter: only what Enter took, codes beginning with it.
-        filtro.prefixoCodigo = format::maiusculasLatinas(f.codigoDigitado);
-        return elenco.filtrar(filtro);
+        // Only the code, beginning with what was typed.
+        const Pesquisa p(f.codigoDigitado);
+        for (std::size_t l = 0; l < elenco.tamanho(); ++l)
+            if (p.casaCodigo(elenco.codigo(l))) r.push_back(l);
+        return r;
     }
-    if (f.usarFiltroConta) filtro.prefixoCodigo = f.prefixo;
-    filtro.descricaoContem = f.texto;
-    return elenco.filtrar(filtro);
+    const Pesquisa p(f.texto);
+    for (std::size_t l = 0; l < elenco.tamanho(); ++l) {
+        const std::string codigo = elenco.codigo(l);
+        if (f.usarFiltroConta && !codigo.starts_with(f.prefixo)) continue;
+        if (p.casa(codigo, elenco.descricao(l))) r.push_back(l);
+    }
+    return r;
 }
 
 bool recebeLancamento(const courttables::TabelaTce& elenco, std::size_t linha) {

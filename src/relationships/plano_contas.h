@@ -38,6 +38,10 @@ inline constexpr const char* TITULO_SALVAR_XML = "Salvando Arquivo XML";
 inline constexpr const char* EXPORTADO_INICIO = "Arquivo:\r\r";
 inline constexpr const char* EXPORTADO_FIM = "\r\rSalvo com Sucesso!";
 inline constexpr const char* IMPORTADO = "Operação Concluída com Sucesso!";
+// The list shows part of the chart; the file has the whole relationship (the count between).
+inline constexpr const char* EXPORTADO_COMPLETO =
+    "\r\rA lista mostra só parte das contas, mas o arquivo leva o relacionamento de todas: ";
+inline constexpr const char* EXPORTADO_COMPLETO_FIM = " conta(s) relacionada(s).";
 // The court chart pick list.
 inline constexpr const char* TITULO_ELENCO = "SIGFIS - Elenco de Contas TCM - BA";
 inline constexpr const char* REGISTROS_ELENCO = " Registro Encontrados";
@@ -53,6 +57,16 @@ inline constexpr const char* CONFLITO_FIM =
     "\rOs valores atuais foram lidos. Confira e salve de novo para gravar os seus, ou clique em Voltar para "
     "desistir.";
 inline constexpr const char* CODIGO_LONGO = "O Código TCM tem no máximo 30 caracteres.";
+// A court code typed in the grid that the court chart does not hold (the code between the
+// two texts): the account keeps the relation it had.
+inline constexpr const char* CODIGO_FORA_DO_ELENCO = "O Código TCM \"";
+inline constexpr const char* CODIGO_FORA_DO_ELENCO_FIM =
+    "\" não existe no Elenco de Contas do TCM.\rA conta continua com o relacionamento que tinha. Use F2 para "
+    "localizar a conta do TCM.";
+// Without the court chart a typed code has no sequence to take.
+inline constexpr const char* DIGITADO_SEM_ELENCO =
+    "Sem o Elenco de Contas do TCM o Código TCM digitado não pode ser conferido nem receber a sua sequência; "
+    "a conta continua com o relacionamento que tinha.";
 }  // namespace textos_plano
 
 // Which accounts the list holds.
@@ -75,6 +89,12 @@ struct ElencoTce {
     bool carregado() const { return tabela.has_value(); }
 };
 ElencoTce carregarElencoTce(const std::filesystem::path& pastaTabelas);
+
+// A court code typed in the grid: taken, or refused with the reason.
+struct CodigoDigitado {
+    bool aceito = false;
+    std::string mensagem;  // why it was refused ("" on a title account, whose cell takes no typing)
+};
 
 struct ResultadoSalvarPlano {
     bool salvo = false;
@@ -127,9 +147,13 @@ public:
     // court account that does not receive entries.
     bool pendente(std::size_t linha) const;
 
-    // Typing the court code: title accounts refuse it, and so does a code wider than the
-    // column. Only CODIGO_TCE changes; the sequence stays as it was.
-    bool definirCodigo(std::size_t linha, std::string_view texto);
+    // Typing the court code (trimmed). The code must be an account of the court chart that
+    // receives entries: the row then takes the chart's code and its sequence (SEQ_TCE), so
+    // the relation never keeps the sequence of the code it replaced. A blank text takes
+    // both away. Refused, with nothing changed: a title account, a code wider than the
+    // column, a code the chart does not hold, a court account without entries (TIPO "N"),
+    // and any code while the chart could not be read.
+    CodigoDigitado definirCodigo(std::size_t linha, std::string_view texto);
 
     // F2 on a row. On a title account its code and sequence are emptied (in the list).
     AcaoF2 f2(std::size_t linha);
@@ -164,13 +188,14 @@ private:
 struct FiltroElenco {
     std::string prefixo;          // the account-class prefix set by the caller
     std::string texto;            // the search box
-    bool usarFiltroConta = false; // "Usar Filtro (Conta)"
-    bool filtrarPorConta = false; // "Filtrar por Conta"
-    std::string codigoDigitado;   // with "Filtrar por Conta": the text Enter filtered on
+    bool usarFiltroConta = false; // "Usar Filtro (Conta)": only codes beginning with the prefix
+    bool filtrarPorConta = false; // "Filtrar por Conta": the search box searches codes only
+    std::string codigoDigitado;   // with "Filtrar por Conta": the code typed
 };
-// The chart rows the filter lets through, in chart order. Texts are matched literally
-// (quotes, "%" and "*" are characters like any other) and descriptions whatever their
-// letter case.
+// The chart rows the filter lets through, in chart order: codes that begin with the search
+// text or descriptions that hold it, as the pick lists search (relationships/pesquisa.h);
+// with "Filtrar por Conta" only the codes. Texts are matched literally (quotes, "%" and "*"
+// are characters like any other).
 std::vector<std::size_t> filtrarElenco(const courttables::TabelaTce& elenco, const FiltroElenco& filtro);
 
 // The chosen court account may be related: only accounts that receive entries (TIPO "S").

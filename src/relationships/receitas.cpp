@@ -5,6 +5,7 @@
 #include "format/funcoes.h"
 #include "format/texto.h"
 #include "format/utf8.h"
+#include "relationships/pesquisa.h"
 
 namespace siga::relationships {
 
@@ -48,6 +49,14 @@ std::vector<std::size_t> itensComPrefixo(const courttables::TabelaTce& tabela, s
         return todas;
     }
     return tabela.filtrarPorPrefixo(prefixo);
+}
+
+std::vector<std::size_t> itensDaPesquisa(const courttables::TabelaTce& tabela, std::string_view texto) {
+    const Pesquisa p(texto);
+    std::vector<std::size_t> r;
+    for (std::size_t l = 0; l < tabela.tamanho(); ++l)
+        if (p.casa(tabela.codigo(l), tabela.descricao(l))) r.push_back(l);
+    return r;
 }
 
 std::string textoPainel(const courttables::TabelaTce* tabela, std::string_view codTce) {

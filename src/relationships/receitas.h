@@ -75,6 +75,11 @@ courttables::TabelaTce ordenadaPorCodigo(courttables::TabelaTce tabela);
 // The court code "CODIGO = 'prefixo*'" picks: the rows whose code begins with the prefix.
 std::vector<std::size_t> itensComPrefixo(const courttables::TabelaTce& tabela, std::string_view prefixo);
 
+// The court revenue list's search box, as the user types: the items whose code begins with
+// the text or whose description holds it, case and accents aside (relationships/pesquisa.h);
+// every item for an empty text. In table order.
+std::vector<std::size_t> itensDaPesquisa(const courttables::TabelaTce& tabela, std::string_view texto);
+
 // The description panel under the grid: seventeen spaces, the code, two spaces and the
 // court's description; "" when the code is not in the table.
 std::string textoPainel(const courttables::TabelaTce* tabela, std::string_view codTce);

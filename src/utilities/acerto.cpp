@@ -30,17 +30,17 @@ DefinicaoConsulta consultaDoGrupo(GrupoAcerto g) {
         case GrupoAcerto::Programa:
             return {"SELECT DISTINCT A.PROGRAMA, A.NOME, B.OBJETIVOS, DT_INSERIR  FROM TABPROGRAMA A  LEFT JOIN "
                     "PPATABPROGRAMAS B ON B.PROGRAMA = A.PROGRAMA ",
-                    " where UPPER(A.PROGRAMA) LIKE "};
+                    " where UPPER(A.PROGRAMA) LIKE ", "PROGRAMA", "NOME"};
         case GrupoAcerto::Acao:
             return {"SELECT DISTINCT TABPROJATIV.PROJATIV, TABPROJATIV.NOME, DT_INSERIR FROM TABPROJATIV ",
-                    " where UPPER(PROJATIV) LIKE "};
+                    " where UPPER(PROJATIV) LIKE ", "PROJATIV", "NOME"};
         case GrupoAcerto::Unidade:
             return {"SELECT DISTINCT TABUNIDADE.CODLO AS CODLO, TABUNIDADE.NOME, TABUNIDADE.DT_INSERIR FROM TABUNIDADE "
                     "LEFT JOIN DESORC ON DESORC.CODLO = TABUNIDADE.CODLO",
-                    " where UPPER(TABUNIDADE.CODLO) LIKE "};
+                    " where UPPER(TABUNIDADE.CODLO) LIKE ", "CODLO", "NOME"};
         case GrupoAcerto::Ficha:
             return {"SELECT DISTINCT DESDIS.FICHA, DESDIS.CATEC, DESDIS.DT_INSERIR FROM DESDIS ",
-                    " where UPPER(DESDIS.CATEC) LIKE "};
+                    " where UPPER(DESDIS.CATEC) LIKE ", "FICHA", "CATEC"};
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "utilities/consulta.h"
 
 #include "format/texto.h"
+#include "relationships/pesquisa.h"
 
 namespace siga::utilities {
 
@@ -33,6 +34,24 @@ ResultadoConsulta executarConsulta(database::Transacao& t, const DefinicaoConsul
         r.linhas.push_back(std::move(linha));
     }
     return r;
+}
+
+std::vector<std::size_t> filtrarConsulta(const ResultadoConsulta& r, const DefinicaoConsulta& d,
+                                         std::string_view pesquisa) {
+    const relationships::Pesquisa p(pesquisa);
+    const int codigo = d.colunaCodigo.empty() ? -1 : r.indice(d.colunaCodigo);
+    const int descricao = d.colunaDescricao.empty() ? -1 : r.indice(d.colunaDescricao);
+    std::vector<std::size_t> linhas;
+    for (std::size_t l = 0; l < r.linhas.size(); ++l) {
+        const auto& linha = r.linhas[l];
+        bool casa = p.vazia();
+        if (!casa && codigo < 0 && descricao < 0)
+            for (const std::string& v : linha) casa = casa || p.casaDescricao(v);
+        if (!casa && codigo >= 0) casa = p.casaCodigo(linha[static_cast<std::size_t>(codigo)]);
+        if (!casa && descricao >= 0) casa = p.casaDescricao(linha[static_cast<std::size_t>(descricao)]);
+        if (casa) linhas.push_back(l);
+    }
+    return linhas;
 }
 
 }  // namespace siga::utilities

@@ -16,6 +16,10 @@ struct DefinicaoConsulta {
     // The search condition (`campo`), ending in "LIKE": the search text follows it as a
     // parameter, '%' + the text in capitals + '%'.
     std::string campo;
+    // The columns the search box looks at as the user types: the code (its beginning) and
+    // the description (anywhere). None named: every column, as a description.
+    std::string colunaCodigo;
+    std::string colunaDescricao;
 };
 
 struct ResultadoConsulta {
@@ -31,5 +35,11 @@ std::string comandoConsulta(const DefinicaoConsulta& d, std::string_view pesquis
 
 // Runs the lookup with the search text (empty: the base statement unchanged).
 ResultadoConsulta executarConsulta(database::Transacao& t, const DefinicaoConsulta& d, std::string_view pesquisa = {});
+
+// The rows of a lookup its search box lets through, as the pick lists search
+// (relationships/pesquisa.h): the code column beginning with the text, or the description
+// column holding it, case and accents aside. Every row for an empty text.
+std::vector<std::size_t> filtrarConsulta(const ResultadoConsulta& r, const DefinicaoConsulta& d,
+                                         std::string_view pesquisa);
 
 }  // namespace siga::utilities

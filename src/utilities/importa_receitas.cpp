@@ -56,6 +56,10 @@ ResultadoImportacao importarReceitas(const fs::path& planilha, const fs::path& p
         throw ErroImportacao(e.what() + std::string(textos_importacao::NADA_ALTERADO));
     }
     const courttables::PacoteDados tabela = tabelaDaPlanilha(p, progresso);
+    // An empty table would leave the run without a single valid revenue code.
+    if (tabela.linhas.empty())
+        throw ErroImportacao(std::string(textos_importacao::SEM_LINHAS) + settings::utf8DeCaminho(planilha) +
+                             textos_importacao::SEM_LINHAS_FIM + textos_importacao::NADA_ALTERADO);
 
     ResultadoImportacao r;
     r.arquivo = pasta / textos_importacao::ARQUIVO_TABELA;

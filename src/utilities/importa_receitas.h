@@ -26,6 +26,12 @@ inline constexpr const char* NAO_LOCALIZADO = "Arquivo Não Localizado, Importa�
 inline constexpr const char* SUCESSO = "Arquivos Gerados Com Sucesso!";
 inline constexpr const char* PASTA_INEXISTENTE = "A pasta onde a tabela seria gravada não existe: ";
 inline constexpr const char* NADA_ALTERADO = " A tabela anterior foi mantida.";
+// Column A of the first row is already blank: the table would be empty.
+// The spreadsheet's path goes between the two texts.
+inline constexpr const char* SEM_LINHAS = "A planilha ";
+inline constexpr const char* SEM_LINHAS_FIM =
+    " não tem nenhum item de receita: a coluna A (código) da primeira linha está em branco, e a importação para "
+    "na primeira linha sem código. Importação Cancelada.";
 inline constexpr const char* ARQUIVO_TABELA = "ESP_RECEITA_2012_BA.XML";
 inline constexpr const char* ANO = "2011";
 }  // namespace textos_importacao
@@ -50,7 +56,8 @@ struct ResultadoImportacao {
 // Reads `planilha` whole and writes the table into `pasta` (it must exist) under a
 // temporary name, renamed over ESP_RECEITA_2012_BA.XML at the end. Throws ErroImportacao
 // (missing spreadsheet: "Arquivo Não Localizado, Importação Cancelada!!!"; missing folder,
-// unreadable spreadsheet, failed write), with the old table left as it was.
+// unreadable spreadsheet, a spreadsheet without a single item before its first blank code,
+// failed write), with the old table left as it was.
 ResultadoImportacao importarReceitas(const std::filesystem::path& planilha, const std::filesystem::path& pasta,
                                      const ProgressoImportacao& progresso = {});
 

@@ -164,6 +164,44 @@ private slots:
         QCOMPARE(m->index(r, 3).data().toString(), QStringLiteral("4"));
     }
 
+    void listaDeFontesFiltraEnquantoDigitaEEnterEscolhe() {
+        Sessao s;
+        Caixas caixas;
+        TfrmFonteTce d(relationships::ui::lerTabelaDaSessao(s.sessao, courttables::FONTE_RECURSO));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto visiveis = [&] {
+            QStringList v;
+            for (int r = 0; r < d.grade()->rowCount(); ++r)
+                if (!d.grade()->isRowHidden(r)) v << d.grade()->item(r, 0)->text();
+            return v;
+        };
+        const struct {
+            const char* texto;
+            QStringList codigos;
+        } casos[] = {
+            {"saude", {"2"}},                                   // "Saúde", accents and case aside
+            {"TRANSFERENCIAS", {"1", "2", "14", "19", "22", "24"}},
+            {"1", {"1", "14", "19"}},                           // the beginning of the code
+            {"EXERCICIOS anteriores", {"91"}},
+            {"xyz", {}},
+            {"", {"0", "1", "2", "4", "14", "19", "22", "24", "42", "91"}},
+        };
+        for (const auto& c : casos) {
+            d.edPesquisa()->clear();
+            QTest::keyClicks(d.edPesquisa(), QString::fromUtf8(c.texto));
+            QCOMPARE(visiveis(), c.codigos);
+            QCOMPARE(d.lblStatus()->text(), QString::number(c.codigos.size()) + QStringLiteral(" Registro Encontrados"));
+        }
+        // Enter in the box picks the highlighted source.
+        d.edPesquisa()->clear();
+        QTest::keyClicks(d.edPesquisa(), QStringLiteral("19"));
+        QTest::keyClick(d.edPesquisa(), Qt::Key_Return);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(d.escolhida()->CODIGO, std::string("19"));
+        QVERIFY(caixas.pedidos.empty());
+    }
+
     void tabelaDeFontesAusenteDizQualArquivoFalta() {
         Sessao s;
         Caixas caixas;
@@ -365,6 +403,13 @@ private slots:
             QCOMPARE(d.lblStatus()->text(), QString::number(m->rowCount()) + QStringLiteral(" Registro Encontrados"));
             QTest::keyClicks(d.edPesquisa(), QStringLiteral("x"));
             QCOMPARE(m->rowCount(), 0);
+            // The description too, as the user types, accents and case aside.
+            d.edPesquisa()->clear();
+            QTest::keyClicks(d.edPesquisa(), QStringLiteral("remuneracao de depositos"));
+            QVERIFY(m->rowCount() > 0);
+            for (int i = 0; i < m->rowCount(); ++i)
+                QVERIFY(m->index(i, 1).data().toString().contains(QString::fromUtf8("REMUNERAÇÃO DE DEPÓSITOS"),
+                                                                  Qt::CaseInsensitive));
             d.edPesquisa()->clear();
             QCOMPARE(m->rowCount(), todas);
             // A heading (no postings) on 00 80 80 with white text.
@@ -387,6 +432,18 @@ private slots:
             const int l = linhaCom(m, 0, QStringLiteral("17220101"));
             QVERIFY(l >= 0);
             duploClique(d.grade()->viewport(), d.grade()->visualRect(m->index(l, 1)).center());
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QCOMPARE(d.escolhido(), std::optional<std::string>("17220101"));
+        }
+        {
+            // Picker: Enter in the search box picks the highlighted item.
+            TFLReceita d(relationships::ui::lerTabelaDaSessao(s.sessao, courttables::ESP_RECEITA));
+            d.DEVOLVE = QStringLiteral("SIM");
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QTest::keyClicks(d.edPesquisa(), QStringLiteral("17220101"));
+            QCOMPARE(d.grade()->model()->rowCount(), 1);
+            QTest::keyClick(d.edPesquisa(), Qt::Key_Return);
             QCOMPARE(d.result(), int(QDialog::Accepted));
             QCOMPARE(d.escolhido(), std::optional<std::string>("17220101"));
         }

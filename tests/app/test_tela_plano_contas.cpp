@@ -1,10 +1,13 @@
 // The chart-of-accounts relationship screen and the court chart pick list on the demo
 // installation: the grid, F2 then "&Voltar" or "&OK", the title accounts, the list without
 // relationship, export then import, a bad import file, and a missing court chart.
+#include <map>
+
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -14,6 +17,7 @@
 
 #include "apoio_telas.h"
 #include "app/inicio.h"
+#include "courttables/datapacket.h"
 #include "app/principal.h"
 #include "relationships/ui/elenco_contas_tce.h"
 #include "relationships/ui/plano_contas.h"
@@ -168,6 +172,79 @@ private slots:
         QCOMPARE(s.relacao("111110200"), std::string("1.1.1.1.1.03.00|8"));
     }
 
+    void codigoDigitadoNaGradeTrazSuaSequenciaOuERecusado() {
+        Sessao s;
+        Caixas caixas;
+        TfrmPlanoContas tela(s.sessao);
+        tela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tela));
+        QAbstractItemModel* m = tela.grade()->model();
+        const int r = linhaDe(m, QStringLiteral("111110100"));
+        QCOMPARE(m->index(r, 3).data().toString(), QStringLiteral("6"));
+        // Types in the court code cell as the user does, leaving the editor open.
+        auto digitar = [&](const QString& texto) -> QLineEdit* {
+            tela.grade()->setCurrentIndex(m->index(r, 1));
+            tela.grade()->edit(m->index(r, 1));
+            auto* ed = tela.grade()->viewport()->findChild<QLineEdit*>();
+            if (!ed) return nullptr;
+            ed->selectAll();
+            QTest::keyClicks(ed, texto);
+            return ed;
+        };
+        // Enter posts the cell once the event loop runs (the grid commits it queued).
+        auto confirmar = [](QLineEdit* ed) {
+            QPointer<QLineEdit> editor(ed);
+            QTest::keyClick(ed, Qt::Key_Return);
+            esperarAte([&] { return editor.isNull() || !editor->isVisible(); }, 5000);
+            QTest::qWait(20);
+        };
+        const QString foraDoElenco = app::textoTela(
+            "O Código TCM \"9.9.9\" não existe no Elenco de Contas do TCM.\rA conta continua com o relacionamento que "
+            "tinha. Use F2 para localizar a conta do TCM.");
+
+        // 1.1.1.1.1.05.00 (CAIXA) is the court's sequence 38: typed, it takes 38, not the 6
+        // of the code it replaced.
+        QLineEdit* ed = digitar(QStringLiteral("1.1.1.1.1.05.00"));
+        QVERIFY(ed);
+        confirmar(ed);
+        QCOMPARE(m->index(r, 1).data().toString(), QStringLiteral("1.1.1.1.1.05.00"));
+        QCOMPARE(m->index(r, 3).data().toString(), QStringLiteral("38"));
+        QCOMPARE(s.relacao("111110100"), std::string("1.1.1.1.1.01.00|6"));  // until "&Salvar"
+        QTest::mouseClick(tela.btnSalvar(), Qt::LeftButton);
+        QCOMPARE(caixas.textos(), QStringList{QString::fromUtf8("Alteração Salva Com Sucesso!")});
+        QCOMPARE(s.relacao("111110100"), std::string("1.1.1.1.1.05.00|38"));
+
+        // A code the court chart does not hold: refused with its message, once; the cell
+        // keeps the relation it had.
+        ed = digitar(QStringLiteral("9.9.9"));
+        QVERIFY(ed);
+        confirmar(ed);
+        QVERIFY(esperarAte([&] { return caixas.pedidos.size() == 2; }, 5000));
+        QTest::qWait(50);
+        QCOMPARE(caixas.textos(), (QStringList{QString::fromUtf8("Alteração Salva Com Sucesso!"), foraDoElenco}));
+        QCOMPARE(caixas.pedidos.back().icone, app::IconeCaixa::Aviso);
+        QCOMPARE(m->index(r, 1).data().toString(), QStringLiteral("1.1.1.1.1.05.00"));
+        QCOMPARE(m->index(r, 3).data().toString(), QStringLiteral("38"));
+        QVERIFY(!tela.relacionamento().alteracoesPendentes());
+
+        // "&Salvar" with the refused code still in the editor: the refusal, and no save.
+        ed = digitar(QStringLiteral("9.9.9"));
+        QVERIFY(ed);
+        QTest::mouseClick(tela.btnSalvar(), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(caixas.textos().mid(2), QStringList{foraDoElenco});
+        QCOMPARE(s.relacao("111110100"), std::string("1.1.1.1.1.05.00|38"));
+
+        // Emptied: no court account, no sequence.
+        ed = digitar(QString());
+        QVERIFY(ed);
+        ed->clear();
+        confirmar(ed);
+        QCOMPARE(m->index(r, 3).data().toString(), QString());
+        QTest::mouseClick(tela.btnSalvar(), Qt::LeftButton);
+        QCOMPARE(s.relacao("111110100"), std::string("<nulo>|<nulo>"));
+    }
+
     void f2NumaContaTituloAvisaEEsvazia() {
         Sessao s;
         Caixas caixas;
@@ -201,7 +278,7 @@ private slots:
                  QString::fromUtf8("Deseja Salvar Alterações da Lista Antes de Alterar a Exibição?"));
         QCOMPARE(caixas.pedidos.at(0).padrao, 1);
         QCOMPARE(caixas.pedidos.size(), std::size_t{1});  // no closing message
-        QCOMPARE(s.relacao("111110100"), std::string("1.1.1.1.1.05.00|6"));
+        QCOMPARE(s.relacao("111110100"), std::string("1.1.1.1.1.05.00|38"));
         QVERIFY(linhaDe(m, QStringLiteral("111110300")) >= 0);
         QVERIFY(linhaDe(m, QStringLiteral("111110100")) < 0);
         QCOMPARE(tela.lblStatus()->text(), QString::number(m->rowCount()) + QStringLiteral(" Registro Encontrados..."));
@@ -237,6 +314,45 @@ private slots:
         QTest::mouseClick(outra.btnExportar(), Qt::LeftButton);
         QTest::mouseClick(outra.btnImportar(), Qt::LeftButton);
         QCOMPARE(caixas.pedidos.size(), n);
+    }
+
+    void exportarComAListaSemRelacionamentoGravaTudoEDiz() {
+        Sessao s;
+        Caixas caixas;
+        const fs::path inteiro = s.inst.pasta / "inteiro.xml";
+        const fs::path parcial = s.inst.pasta / "parcial.xml";
+        TfrmPlanoContas tela(s.sessao);
+        tela.escolherArquivo = [&](bool) { return QString::fromStdString(settings::utf8DeCaminho(inteiro)); };
+        QTest::mouseClick(tela.btnExportar(), Qt::LeftButton);
+        const auto esperado = courttables::lerPacoteDados(inteiro).linhas;
+        QVERIFY(esperado.size() > 1);
+
+        // "Não" to the question: the list of accounts without relationship, then the export.
+        QTest::mouseClick(tela.chSemRelacionamento(), Qt::LeftButton);
+        QVERIFY(tela.chSemRelacionamento()->isChecked());
+        tela.escolherArquivo = [&](bool) { return QString::fromStdString(settings::utf8DeCaminho(parcial)); };
+        QTest::mouseClick(tela.btnExportar(), Qt::LeftButton);
+        // Every related account of the opening list is in the file (with the title accounts
+        // the list without relationship shows besides), however few rows the list shows.
+        std::map<std::string, std::vector<courttables::Valor>> porConta;
+        for (const auto& linha : esperado) porConta[*linha[0]] = linha;
+        QAbstractItemModel* m = tela.grade()->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const std::string codigo = m->index(r, 1).data().toString().trimmed().toStdString();
+            if (codigo.empty()) continue;
+            const std::string conta = m->index(r, 0).data().toString().toStdString();
+            const QString seq = m->index(r, 3).data().toString();
+            porConta[conta] = {conta, codigo, seq.isEmpty() ? courttables::Valor() : courttables::Valor(seq.toStdString())};
+        }
+        std::vector<std::vector<courttables::Valor>> todas;
+        for (const auto& [conta, linha] : porConta) todas.push_back(linha);
+        const auto gravadas = courttables::lerPacoteDados(parcial).linhas;
+        QCOMPARE(gravadas, todas);
+        QCOMPARE(caixas.textos().last(),
+                 app::textoTela("Arquivo:\r\r" + settings::utf8DeCaminho(parcial) +
+                                "\r\rSalvo com Sucesso!\r\rA lista mostra só parte das contas, mas o arquivo leva o "
+                                "relacionamento de todas: " + std::to_string(gravadas.size()) +
+                                " conta(s) relacionada(s)."));
     }
 
     void importarArquivoRuimNaoMudaNada() {
@@ -340,6 +456,48 @@ private slots:
         QTest::keyClick(lista.grade(), Qt::Key_Return);
         QCOMPARE(caixas.textos().last(), QString::fromUtf8("CONTAS do Tipo \"N\" não podem Receber Lançamento.!"));
         QVERIFY(lista.result() != QDialog::Accepted);
+    }
+
+    void elencoFiltraEnquantoDigitaCodigoOuDescricaoEEnterEscolhe() {
+        Sessao s;
+        Caixas caixas;
+        auto codigos = [](TfrmElencoContasTce& l) {
+            QStringList v;
+            for (int r = 0; r < l.grade()->rowCount(); ++r) v << l.grade()->item(r, 0)->text();
+            return v;
+        };
+        {
+            TfrmElencoContasTce lista(s.tabelas());
+            // Accents and case aside: "aplicacoes" finds "APLICAÇÕES FINANCEIRAS ...".
+            QTest::keyClicks(lista.edPesquisa(), QStringLiteral("aplicacoes"));
+            QCOMPARE(codigos(lista), QStringList{QStringLiteral("1.1.1.1.1.03.00")});
+            // The beginning of a code, with or without its points.
+            lista.edPesquisa()->clear();
+            QTest::keyClicks(lista.edPesquisa(), QStringLiteral("1111103"));
+            QCOMPARE(codigos(lista), QStringList{QStringLiteral("1.1.1.1.1.03.00")});
+            QCOMPARE(lista.lblStatus()->text(), QStringLiteral("1 Registro Encontrados"));
+            QTest::keyClick(lista.edPesquisa(), Qt::Key_Return);
+            QCOMPARE(lista.result(), int(QDialog::Accepted));
+            QCOMPARE(lista.elenco().tabela->codigo(*lista.escolhida()), std::string("1.1.1.1.1.03.00"));
+        }
+        {
+            // "Filtrar por Conta": the list follows the code as it is typed, not the
+            // descriptions; Enter picks the highlighted account.
+            TfrmElencoContasTce lista(s.tabelas());
+            QTest::mouseClick(lista.chFiltrarConta(), Qt::LeftButton);
+            QTest::keyClicks(lista.edPesquisa(), QStringLiteral("caixa"));
+            QCOMPARE(lista.grade()->rowCount(), 0);
+            lista.edPesquisa()->clear();
+            QTest::keyClicks(lista.edPesquisa(), QStringLiteral("1.1.1.1.1.0"));
+            QVERIFY(lista.grade()->rowCount() >= 3);
+            for (const QString& c : codigos(lista)) QVERIFY(c.startsWith(QStringLiteral("1.1.1.1.1.0")));
+            QTest::keyClicks(lista.edPesquisa(), QStringLiteral("2"));
+            QCOMPARE(codigos(lista), QStringList{QStringLiteral("1.1.1.1.1.02.00")});
+            QTest::keyClick(lista.edPesquisa(), Qt::Key_Return);
+            QCOMPARE(lista.result(), int(QDialog::Accepted));
+            QCOMPARE(lista.elenco().tabela->codigo(*lista.escolhida()), std::string("1.1.1.1.1.02.00"));
+        }
+        QVERIFY(caixas.pedidos.empty());
     }
 };
 

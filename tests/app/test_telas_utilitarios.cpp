@@ -2,7 +2,10 @@
 // of a group), the send dates of the accounts, and the spreadsheet import reached from
 // the menu only in maintenance mode.
 #include <QAction>
+#include <QCalendarWidget>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -11,6 +14,7 @@
 #include <QtTest>
 
 #include "apoio_telas.h"
+#include "app/comum/campo_data.h"
 #include "app/inicio.h"
 #include "app/principal.h"
 #include "courttables/datapacket.h"
@@ -19,6 +23,14 @@
 #include "utilities/ui/consulta.h"
 #include "utilities/ui/contas_pi.h"
 #include "utilities/ui/importa_xls.h"
+#include "relationships/ui/elenco_contas_tce.h"
+#include "relationships/ui/fonte.h"
+#include "relationships/ui/fonte_tce.h"
+#include "relationships/ui/grade_tce.h"
+#include "relationships/ui/l_receita.h"
+#include "relationships/ui/m9.h"
+#include "relationships/ui/plano_contas.h"
+#include "settings/caminhos_utf8.h"
 
 using namespace siga;
 using namespace siga::teste;
@@ -50,6 +62,48 @@ private slots:
         usuario_ = std::make_unique<PastaTemporaria>("siga-usuario");
         isolarUsuario(usuario_->caminho());
         demoModelo();
+    }
+
+    void cadaTelaCabeNaAreaDeTrabalhoDe1024x768() {
+        // The work area under a task bar at 1024x768 is about 1024x728; the window manager's
+        // title bar takes some 30 of it. Every relationship and utility screen opens inside
+        // it and can be made that small without losing a control.
+        Sessao s;
+        Caixas caixas;
+        const QSize area(1024, 728 - 30);
+        const fs::path tabelas = settings::caminhoDeUtf8(s.instalacao.CAMINHO("TD"));
+        std::vector<std::unique_ptr<QDialog>> telas;
+        telas.emplace_back(new relationships::ui::TfrmPlanoContas(s.sessao, true));
+        telas.emplace_back(new relationships::ui::TfrmElencoContasTce(tabelas));
+        telas.emplace_back(new relationships::ui::TfrmFonte(s.sessao));
+        telas.emplace_back(new relationships::ui::TfrmFonteTce(
+            relationships::ui::lerTabelaDaSessao(s.sessao, courttables::FONTE_RECURSO)));
+        telas.emplace_back(new relationships::ui::TFM9(s.sessao));
+        telas.emplace_back(
+            new relationships::ui::TFLReceita(relationships::ui::lerTabelaDaSessao(s.sessao, courttables::ESP_RECEITA)));
+        telas.emplace_back(new utilities::ui::TfrmAcerto(s.sessao));
+        telas.emplace_back(new utilities::ui::TfrmCosulta(s.sessao, utilities::consultaDoGrupo(GrupoAcerto::Programa)));
+        telas.emplace_back(new utilities::ui::TfrmContaCorrentePI(s.sessao));
+        telas.emplace_back(new utilities::ui::TfrmContaContabilPI(s.sessao));
+        telas.emplace_back(new utilities::ui::TfrmImportaXLS(QStringLiteral("/tmp/")));
+        for (const auto& t : telas) {
+            t->show();
+            QVERIFY(QTest::qWaitForWindowExposed(t.get()));
+            const QSize minimo = t->minimumSizeHint().expandedTo(t->minimumSize());
+            QVERIFY2(minimo.width() <= area.width() && minimo.height() <= area.height(),
+                     qPrintable(t->objectName() + QStringLiteral(" precisa de %1x%2").arg(minimo.width()).arg(minimo.height())));
+            QVERIFY2(t->width() <= area.width() && t->height() <= area.height(),
+                     qPrintable(t->objectName() + QStringLiteral(" abre com %1x%2").arg(t->width()).arg(t->height())));
+            // Made as small as the area allows, every button is still inside the window.
+            t->resize(minimo.boundedTo(area));
+            QTest::qWait(10);
+            for (QAbstractButton* b : t->findChildren<QAbstractButton*>()) {
+                if (!b->isVisibleTo(t.get()) || b->window() != t.get()) continue;
+                const QRect r(b->mapTo(t.get(), QPoint(0, 0)), b->size());
+                QVERIFY2(t->rect().contains(r), qPrintable(t->objectName() + QStringLiteral(": ") + b->text()));
+            }
+            t->hide();
+        }
     }
 
     void acertoExecutarComSuasMensagens() {
@@ -124,6 +178,41 @@ private slots:
         QVERIFY(caixas.pedidos.empty());
     }
 
+    void pesquisaFiltraEnquantoDigitaEEnterEscolhe() {
+        Sessao s;
+        Caixas caixas;
+        utilities::ui::TfrmAcerto tela(s.sessao);
+        QStringList vistos;
+        aoAbrirModal<utilities::ui::TfrmCosulta>([&](utilities::ui::TfrmCosulta* c) {
+            QAbstractItemModel* m = c->grade()->model();
+            const int todas = m->rowCount();
+            // The name without its accents, in small letters: only the grid changes, no
+            // button is needed.
+            QTest::keyClicks(c->edPesquisa(), QStringLiteral("administracao geral"));
+            for (int r = 0; r < m->rowCount(); ++r) vistos << m->index(r, 0).data().toString();
+            QVERIFY(m->rowCount() < todas);
+            QTest::keyClick(c->edPesquisa(), Qt::Key_Return);
+        });
+        tela.pesquisar(GrupoAcerto::Acao);
+        QCOMPARE(vistos, QStringList{QStringLiteral("2003")});
+        QCOMPARE(tela.grupo(GrupoAcerto::Acao).edCodigo->text(), QStringLiteral("2003"));
+
+        // The beginning of the code; Down goes to the grid and Enter there picks.
+        aoAbrirModal<utilities::ui::TfrmCosulta>([&](utilities::ui::TfrmCosulta* c) {
+            QTest::keyClicks(c->edPesquisa(), QStringLiteral("200"));
+            QAbstractItemModel* m = c->grade()->model();
+            QVERIFY(m->rowCount() >= 1);
+            for (int r = 0; r < m->rowCount(); ++r) QVERIFY(m->index(r, 0).data().toString().startsWith("200"));
+            const int l = m->rowCount() - 1;
+            c->grade()->setCurrentIndex(m->index(l, 0));
+            QTest::keyClick(c->grade(), Qt::Key_Return);
+            vistos = {m->index(l, 0).data().toString()};
+        });
+        tela.pesquisar(GrupoAcerto::Acao);
+        QCOMPARE(tela.grupo(GrupoAcerto::Acao).edCodigo->text(), vistos.value(0));
+        QVERIFY(caixas.pedidos.empty());
+    }
+
     void contasCorrentesAlterarTodasESalvar() {
         Sessao s;
         Caixas caixas;
@@ -145,7 +234,7 @@ private slots:
         QTest::mouseClick(tela.btnAplicar(), Qt::LeftButton);
         const int daUm = std::stoi(s.inst.coluna("SELECT COUNT(*) FROM DESCON WHERE EMPRESA = 1").at(0));
         QCOMPARE(tela.grade()->model()->rowCount(), daUm);
-        tela.EvDateEdit1()->setText(QStringLiteral("01/04/2012"));
+        QTest::keyClicks(tela.EvDateEdit1()->editor(), QStringLiteral("01/04/2012"));
         QTest::mouseClick(tela.btnAlterarTodas(), Qt::LeftButton);
         QCOMPARE(tela.grade()->model()->index(0, 0).data().toString(), QStringLiteral("01/04/2012"));
         QTest::mouseClick(tela.btnSalvar(), Qt::LeftButton);
@@ -153,6 +242,46 @@ private slots:
         QCOMPARE(caixas.ultimo()->titulo, QString::fromUtf8("Atenção"));
         QCOMPARE(s.inst.coluna("SELECT COUNT(*) FROM DESCON WHERE EMPRESA = 1 AND DT_INSERIR = '2012-04-01'").at(0),
                  std::to_string(daUm));
+    }
+
+    void caixasDeDataSaoOEditorDeDatasDoPrograma() {
+        Sessao s;
+        Caixas caixas;
+        utilities::ui::TfrmContaCorrentePI correntes(s.sessao);
+        utilities::ui::TfrmContaContabilPI contabil(s.sessao);
+        for (QWidget* tela : std::initializer_list<QWidget*>{&correntes, &contabil}) {
+            const QStringList nomes = tela == &correntes ? QStringList{"EvDateEdit1"}
+                                                         : QStringList{"EvDateEdit1", "EvDateFiltro"};
+            for (const QString& nome : nomes) {
+                auto* c = tela->findChild<app::CampoData*>(nome);
+                QVERIFY2(c, qPrintable(nome));
+                // Empty at start (no December 1899), with its calendar button.
+                QVERIFY(c->vazio());
+                QCOMPARE(c->editor()->text(), QString());
+                QVERIFY(c->botaoCalendario());
+            }
+        }
+
+        // An impossible date: "Data Inválida!" once, the focus on the box, nothing changed.
+        const QString antes = contabil.grade()->model()->index(0, 0).data().toString();
+        QTest::keyClicks(contabil.EvDateEdit1()->editor(), QStringLiteral("31/02/2012"));
+        QTest::mouseClick(contabil.btnAlterarTodas(), Qt::LeftButton);
+        QCOMPARE(caixas.textos(), QStringList{QString::fromUtf8("Data Inválida!")});
+        QCOMPARE(contabil.grade()->model()->index(0, 0).data().toString(), antes);
+        QVERIFY(!contabil.elenco().pendente());
+
+        // A date picked in the calendar is the one "Alterar Todas" puts in every row.
+        contabil.EvDateEdit1()->setData(QDate(2012, 5, 2));
+        QTest::mouseClick(contabil.btnAlterarTodas(), Qt::LeftButton);
+        QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+        for (int r = 0; r < contabil.grade()->model()->rowCount(); ++r)
+            QCOMPARE(contabil.grade()->model()->index(r, 0).data().toString(), QStringLiteral("02/05/2012"));
+
+        // "Data Maior que:" typed without the slashes filters on 01/03/2012.
+        QTest::keyClicks(contabil.EvDateFiltro()->editor(), QStringLiteral("01032012"));
+        QTest::mouseClick(contabil.btnFiltrar(), Qt::LeftButton);
+        QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+        QCOMPARE(contabil.EvDateFiltro()->data(), QDate(2012, 3, 1));
     }
 
     void elencoFiltrarECorrigirDatas() {
@@ -213,6 +342,18 @@ private slots:
         tela.edCaminho()->setText(QStringLiteral(SIGA_FIXTURES_UTILITARIOS "/corrompida.xls"));
         QVERIFY(!tela.gerar());
         QVERIFY(caixas.ultimo()->texto.contains(QString::fromUtf8("A tabela anterior foi mantida.")));
+        QCOMPARE(lerArquivo(pasta / "ESP_RECEITA_2012_BA.XML"), antiga);
+        // A spreadsheet without a single item before its first blank code: the same refusal
+        // as the command line's, the table byte for byte.
+        const QString semCodigo = QStringLiteral(SIGA_FIXTURES_UTILITARIOS "/sem_codigo.xls");
+        tela.edCaminho()->setText(semCodigo);
+        QVERIFY(!tela.gerar());
+        QCOMPARE(caixas.ultimo()->icone, app::IconeCaixa::Aviso);
+        QCOMPARE(caixas.ultimo()->texto,
+                 QStringLiteral("A planilha ") + semCodigo +
+                     QString::fromUtf8(" não tem nenhum item de receita: a coluna A (código) da primeira linha está em "
+                                       "branco, e a importação para na primeira linha sem código. Importação Cancelada. "
+                                       "A tabela anterior foi mantida."));
         QCOMPARE(lerArquivo(pasta / "ESP_RECEITA_2012_BA.XML"), antiga);
         tela.edCaminho()->setText(QStringLiteral("/nao/existe.xls"));
         QVERIFY(!tela.gerar());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "banco_teste.h"
@@ -149,23 +150,67 @@ TEST_F(PlanoContas, SemLancamentosNoDiarioAListaFicaVazia) {
     EXPECT_EQ(carregado().linhas(), 0u);
 }
 
-TEST_F(PlanoContas, DigitarOCodigoMudaSoOCodigoENuncaNumaContaTitulo) {
+TEST_F(PlanoContas, OCodigoDigitadoTrazASuaSequenciaDoElencoOuERecusado) {
+    // 111110100 is related to 1.1.1.1.1.01.00, sequence 6. A typed court code takes the
+    // sequence the court chart gives it, never keeps the one of the code it replaced.
+    const std::string foraDoElenco =
+        "O Código TCM \"9.9.9\" não existe no Elenco de Contas do TCM.\rA conta continua com o relacionamento que "
+        "tinha. Use F2 para localizar a conta do TCM.";
+    const struct {
+        const char* nome;
+        std::string digitado;
+        bool aceito;
+        std::string codigo, seq;  // in the list afterwards
+        std::string mensagem;
+    } casos[] = {
+        {"conta do elenco", " 1.1.1.1.1.02.00 ", true, "1.1.1.1.1.02.00", "7", ""},
+        {"outra conta do elenco", "1.1.1.1.1.05.00", true, "1.1.1.1.1.05.00", "38", ""},
+        {"o mesmo código", "1.1.1.1.1.01.00", true, "1.1.1.1.1.01.00", "6", ""},
+        {"célula esvaziada", "  ", true, "", "", ""},
+        {"fora do elenco", "9.9.9", false, "1.1.1.1.1.01.00", "6", foraDoElenco},
+        {"conta do TCM sem lançamento", "1.1.1.0.0.00.00", false, "1.1.1.1.1.01.00", "6",
+         "CONTAS do Tipo \"N\" não podem Receber Lançamento.!"},
+        {"mais largo que a coluna", std::string(31, '1'), false, "1.1.1.1.1.01.00", "6",
+         "O Código TCM tem no máximo 30 caracteres."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RelacionamentoPlanoContas r = carregado();
+        const std::size_t mov = linha(r, "111110100");
+        const CodigoDigitado d = r.definirCodigo(mov, c.digitado);
+        EXPECT_EQ(d.aceito, c.aceito);
+        EXPECT_EQ(d.mensagem, c.mensagem);
+        EXPECT_EQ(r.codigo(mov), c.codigo);
+        EXPECT_EQ(r.seq(mov), c.seq);
+        EXPECT_EQ(r.alteracoesPendentes(), c.aceito && c.codigo != "1.1.1.1.1.01.00");
+    }
+
+    // What is saved is the typed code with its own sequence; an emptied cell saves neither.
     RelacionamentoPlanoContas r = carregado();
     const std::size_t mov = linha(r, "111110100");
+    ASSERT_TRUE(r.definirCodigo(mov, "1.1.1.1.1.02.00").aceito);
+    EXPECT_TRUE(r.salvar(con).salvo);
+    EXPECT_EQ(naBase().at("111110100"), "1.1.1.1.1.02.00|7");
+    ASSERT_TRUE(r.definirCodigo(mov, "").aceito);
+    EXPECT_TRUE(r.salvar(con).salvo);
+    EXPECT_EQ(naBase().at("111110100"), "<nulo>|<nulo>");
+
+    // A title account takes no typing; without the court chart no code can be checked.
     const std::size_t titulo = linha(r, "11");
-    EXPECT_FALSE(r.definirCodigo(titulo, "1.1.0.0.0.00.00"));
+    const CodigoDigitado t = r.definirCodigo(titulo, "1.1.0.0.0.00.00");
+    EXPECT_FALSE(t.aceito);
     EXPECT_EQ(r.codigo(titulo), "");
-    EXPECT_FALSE(r.definirCodigo(mov, std::string(31, '1')));  // wider than the column
-    ASSERT_TRUE(r.definirCodigo(mov, std::string(30, '1')));
-    ASSERT_TRUE(r.definirCodigo(mov, " 1.1.1.1.1.02.00 "));
-    EXPECT_EQ(r.codigo(mov), "1.1.1.1.1.02.00");
-    EXPECT_EQ(r.seq(mov), "6");  // the sequence stays as it was
-    EXPECT_TRUE(r.salvar(con).salvo);
-    EXPECT_EQ(naBase().at("111110100"), "1.1.1.1.1.02.00|6");
-    // Clearing the cell takes the relation away.
-    ASSERT_TRUE(r.definirCodigo(mov, ""));
-    EXPECT_TRUE(r.salvar(con).salvo);
-    EXPECT_EQ(naBase().at("111110100"), "<nulo>|6");
+    RelacionamentoPlanoContas semElenco;
+    {
+        Transacao tr(con);
+        semElenco.carregar(tr);
+        tr.commit();
+    }
+    const std::size_t l = linha(semElenco, "111110200");
+    const CodigoDigitado s = semElenco.definirCodigo(l, "1.1.1.1.1.02.00");
+    EXPECT_FALSE(s.aceito);
+    EXPECT_EQ(s.mensagem, textos_plano::DIGITADO_SEM_ELENCO);
+    EXPECT_FALSE(semElenco.alteracoesPendentes());
 }
 
 TEST_F(PlanoContas, F2NumaContaTituloEsvaziaOsCodigosSemElencoNadaFaz) {
@@ -214,9 +259,9 @@ TEST_F(PlanoContas, BarraDoTcmELinhasPendentes) {
     EXPECT_FALSE(r.pendente(mov));
     EXPECT_TRUE(r.pendente(linha(r, "111110200")));  // no code, no sequence
     EXPECT_FALSE(r.pendente(linha(r, "11")));        // title accounts are never pending
-    ASSERT_TRUE(r.definirCodigo(mov, "1.1.1.0.0.00.00"));
+    r.definirRelacao(mov, "1.1.1.0.0.00.00", "3");  // as a relationship file may bring it
     EXPECT_TRUE(r.pendente(mov));  // related to a court account without entries
-    ASSERT_TRUE(r.definirCodigo(mov, "9.9.9"));
+    r.definirRelacao(mov, "9.9.9", "1");
     EXPECT_EQ(r.barraTce(mov), "");
 }
 
@@ -231,8 +276,8 @@ TEST_F(PlanoContas, SalvarSemAlteracaoDizQueSalvou) {
 
 TEST_F(PlanoContas, OutroUsuarioAlterouAContaNadaESalvoEASegundaTentativaGrava) {
     RelacionamentoPlanoContas r = carregado();
-    ASSERT_TRUE(r.definirCodigo(linha(r, "111110200"), "1.1.1.1.1.02.00"));
-    ASSERT_TRUE(r.definirCodigo(linha(r, "111110100"), "1.1.1.1.1.05.00"));
+    ASSERT_TRUE(r.definirCodigo(linha(r, "111110200"), "1.1.1.1.1.02.00").aceito);
+    ASSERT_TRUE(r.definirCodigo(linha(r, "111110100"), "1.1.1.1.1.05.00").aceito);
     sql("UPDATE CONPLA_TCE SET CODIGO_TCE = '1.1.1.1.1.03.00', SEQ_TCE = '8' WHERE BALCO = '111110100'");
     const ResultadoSalvarPlano s = r.salvar(con);
     EXPECT_FALSE(s.salvo);
@@ -241,8 +286,8 @@ TEST_F(PlanoContas, OutroUsuarioAlterouAContaNadaESalvoEASegundaTentativaGrava) 
     // All or nothing.
     EXPECT_EQ(naBase().at("111110200"), "<nulo>|<nulo>");
     EXPECT_TRUE(r.salvar(con).salvo);
-    EXPECT_EQ(naBase().at("111110200"), "1.1.1.1.1.02.00|<nulo>");
-    EXPECT_EQ(naBase().at("111110100"), "1.1.1.1.1.05.00|8");
+    EXPECT_EQ(naBase().at("111110200"), "1.1.1.1.1.02.00|7");
+    EXPECT_EQ(naBase().at("111110100"), "1.1.1.1.1.05.00|38");
 }
 
 TEST_F(PlanoContas, FiltrosDoElencoDoTcm) {
@@ -263,10 +308,16 @@ TEST_F(PlanoContas, FiltrosDoElencoDoTcm) {
                                                       "3.1.1.1.1.01.00"}},
         {"caixa em minúsculas acha CAIXA e Caixa", {"1", "caixa", false, false, ""}, {"1.1.1.0.0.00.00", "1.1.1.1.1.05.00"}},
         {"acentos sem caixa", {"1", "salários", false, false, ""}, {"2.1.1.1.1.01.00", "3.1.1.1.1.01.00"}},
+        {"sem os acentos", {"1", "SALARIOS", false, false, ""}, {"2.1.1.1.1.01.00", "3.1.1.1.1.01.00"}},
+        {"o começo do código", {"1", "1.1.1.1", false, false, ""},
+         {"1.1.1.1.1.01.00", "1.1.1.1.1.02.00", "1.1.1.1.1.05.00"}},
+        {"o código sem os pontos", {"1", "1111102", false, false, ""}, {"1.1.1.1.1.02.00"}},
+        {"código ou descrição", {"1", "3", false, false, ""}, {"3.1.1.1.1.01.00"}},
         {"usar filtro: só a classe", {"3", "", true, false, ""}, {"3.1.1.1.1.01.00"}},
         {"usar filtro com texto", {"2", "SALÁRIOS", true, false, ""}, {"2.1.1.1.1.01.00"}},
         {"filtrar por conta", {"1", "ignorado", false, true, "1.1.1.1"},
          {"1.1.1.1.1.01.00", "1.1.1.1.1.02.00", "1.1.1.1.1.05.00"}},
+        {"filtrar por conta não olha a descrição", {"1", "", false, true, "caixa"}, {}},
         {"filtrar por conta vazio", {"1", "", false, true, ""}, {"1.0.0.0.0.00.00", "1.1.1.0.0.00.00", "1.1.1.1.1.01.00",
                                                                   "1.1.1.1.1.02.00", "1.1.1.1.1.05.00",
                                                                   "2.1.1.1.1.01.00", "3.1.1.1.1.01.00"}},
@@ -318,6 +369,62 @@ TEST_F(PlanoContas, ExportarGravaAsContasRelacionadasNaOrdemDaLista) {
     const courttables::PacoteDados pv = courttables::lerPacoteDados(arq);
     EXPECT_EQ(pv.campos.size(), 3u);
     EXPECT_TRUE(pv.linhas.empty());
+}
+
+TEST_F(PlanoContas, ExportarComAListaParcialGravaORelacionamentoInteiro) {
+    // 111110300 (only a bank account) is related in the database: the opening list shows
+    // it, the other two lists do not.
+    sql("UPDATE CONPLA_TCE SET CODIGO_TCE = '1.1.1.1.1.05.00', SEQ_TCE = '38' WHERE BALCO = '111110300'");
+    using L = std::vector<courttables::Valor>;
+    const struct {
+        const char* nome;
+        ExibicaoPlano exibicao;
+        std::function<void(RelacionamentoPlanoContas&)> editar;
+        std::vector<L> esperado;
+    } casos[] = {
+        {"sem relacionamento, sem edição", ExibicaoPlano::SemRelacionamento, [](RelacionamentoPlanoContas&) {},
+         {{"1", "1.0.0.0.0.00.00", "1"},
+          {"111110100", "1.1.1.1.1.01.00", "6"},
+          {"111110300", "1.1.1.1.1.05.00", "38"},
+          {"311110100", "3.1.1.1.1.01.00", "26"}}},
+        // The list's edits, not yet saved, win: 111110200 related, the title "1" emptied.
+        {"sem relacionamento, com edições", ExibicaoPlano::SemRelacionamento,
+         [this](RelacionamentoPlanoContas& r) {
+             ASSERT_TRUE(r.relacionar(linha(r, "111110200"), *elenco->tabela->localizar("1.1.1.1.1.02.00")));
+             ASSERT_EQ(r.f2(linha(r, "1")), AcaoF2::ContaTitulo);
+         },
+         {{"111110100", "1.1.1.1.1.01.00", "6"},
+          {"111110200", "1.1.1.1.1.02.00", "7"},
+          {"111110300", "1.1.1.1.1.05.00", "38"},
+          {"311110100", "3.1.1.1.1.01.00", "26"}}},
+        // Unticked afterwards the list lacks the bank-only account and holds every title.
+        {"todas, com o título 2 relacionado", ExibicaoPlano::Todas,
+         [](RelacionamentoPlanoContas& r) { r.definirRelacao(*r.linhaDaConta("2"), "2.0.0.0.0.00.00", "15"); },
+         {{"1", "1.0.0.0.0.00.00", "1"},
+          {"111110100", "1.1.1.1.1.01.00", "6"},
+          {"111110300", "1.1.1.1.1.05.00", "38"},
+          {"2", "2.0.0.0.0.00.00", "15"},
+          {"311110100", "3.1.1.1.1.01.00", "26"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        RelacionamentoPlanoContas r = carregado(c.exibicao);
+        c.editar(r);
+        const fs::path arq = pasta / "rel.xml";
+        Transacao t(con);
+        EXPECT_EQ(exportarRelacionamento(r, arq, t), c.esperado.size());
+        t.commit();
+        EXPECT_EQ(courttables::lerPacoteDados(arq).linhas, c.esperado);
+    }
+    // The opening list is the whole relationship already.
+    RelacionamentoPlanoContas r = carregado();
+    Transacao t(con);
+    EXPECT_EQ(pacoteRelacionamentoCompleto(r, t).linhas, pacoteRelacionamento(r).linhas);
+    t.commit();
+    EXPECT_EQ(mensagemExportadoCompleto(pasta / "rel.xml", 4),
+              "Arquivo:\r\r" + courttables::textoCaminho(pasta / "rel.xml") +
+                  "\r\rSalvo com Sucesso!\r\rA lista mostra só parte das contas, mas o arquivo leva o relacionamento "
+                  "de todas: 4 conta(s) relacionada(s).");
 }
 
 TEST_F(PlanoContas, ExportarEImportarNoutraInstalacaoRelacionaAsMesmasContasSoAoSalvar) {
@@ -410,7 +517,7 @@ TEST_F(PlanoContas, ArquivoRuimNaoMudaNadaEDizOQueEstaErrado) {
     const Retrato antes = naBase();
     for (const Caso& c : casos) {
         RelacionamentoPlanoContas r = carregado();
-        ASSERT_TRUE(r.definirCodigo(linha(r, "111110300"), "1.1.1.1.1.05.00"));
+        ASSERT_TRUE(r.definirCodigo(linha(r, "111110300"), "1.1.1.1.1.05.00").aceito);
         const fs::path arq = pasta / "ruim.xml";
         escrever(arq, c.conteudo);
         const ResultadoImportacao res = importar(r, arq);

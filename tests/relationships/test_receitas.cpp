@@ -257,5 +257,38 @@ TEST(SituacaoReceita, PrefixoDoCodigoFiltraOsItensDoTcm) {
     EXPECT_TRUE(itensComPrefixo(tce, "1112*").empty());  // the text is taken literally
 }
 
+TEST(SituacaoReceita, PesquisaPeloCodigoOuPelaDescricaoSemCaixaNemAcentos) {
+    courttables::PacoteDados p;
+    p.campos = {courttables::campoTexto("ANO", 4), courttables::campoTexto("CODIGO", 30),
+                courttables::campoTexto("DESCRICAO", 255), courttables::campoTexto("TIPO", 1)};
+    p.linhas = {{"2012", "11120200", "Imposto Predial e Territorial Urbano", "S"},
+                {"2012", "11130500", "IMPOSTO SOBRE SERVIÇOS", "S"},
+                {"2012", "17210102", "Cota-Parte do FPM", "S"},
+                {"2012", "19990000", "OUTRAS RECEITAS - SERVIÇO 1112", "N"}};
+    const TabelaTce tce(courttables::Tabela(std::move(p)));
+    auto codigos = [&](std::string_view texto) {
+        std::vector<std::string> v;
+        for (std::size_t l : itensDaPesquisa(tce, texto)) v.push_back(tce.codigo(l));
+        return v;
+    };
+    using V = std::vector<std::string>;
+    const struct {
+        const char* texto;
+        V esperado;
+    } casos[] = {
+        {"", {"11120200", "11130500", "17210102", "19990000"}},
+        {"1113", {"11130500"}},                              // the beginning of a code
+        {"1112", {"11120200", "19990000"}},                  // or a description that holds it
+        {"servico", {"11130500", "19990000"}},               // accents and case aside
+        {"  SERVIÇOS ", {"11130500"}},                       // blanks around the text
+        {"cota-parte", {"17210102"}},
+        {"1721.01", {"17210102"}},                           // a code typed with its points
+        {"130500", {}},                                      // a code's middle is not its beginning
+        {"' OR '1'='1", {}},
+        {"%", {}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(codigos(c.texto), c.esperado) << c.texto;
+}
+
 }  // namespace
 }  // namespace siga::relationships

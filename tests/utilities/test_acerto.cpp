@@ -206,6 +206,39 @@ TEST_F(Acerto, ConsultasDosGruposComEsemPesquisa) {
     }
 }
 
+TEST_F(Acerto, APesquisaDoGrupoFiltraPeloCodigoOuPelaDescricaoSemCaixaNemAcentos) {
+    const struct {
+        GrupoAcerto grupo;
+        const char* pesquisa;
+        std::vector<std::string> codigos;
+    } casos[] = {
+        {GrupoAcerto::Programa, "", {"0001", "0002"}},
+        {GrupoAcerto::Programa, "gestao", {"0001"}},
+        {GrupoAcerto::Programa, "SAÚDE", {"0002"}},
+        {GrupoAcerto::Programa, "000", {"0001", "0002"}},
+        {GrupoAcerto::Acao, "construção", {"1001"}},
+        {GrupoAcerto::Acao, "20", {"2001"}},
+        {GrupoAcerto::Unidade, "educação", {"020301"}},
+        {GrupoAcerto::Unidade, "0203", {"020301"}},
+        {GrupoAcerto::Unidade, "03", {}},  // the middle of a code is not its beginning
+        {GrupoAcerto::Ficha, "3.3.90", {"15"}},
+        {GrupoAcerto::Ficha, "16", {"16"}},
+        {GrupoAcerto::Acao, "' OR 1=1 --", {}},
+    };
+    Transacao t(con);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pesquisa);
+        const DefinicaoConsulta d = consultaDoGrupo(c.grupo);
+        const ResultadoConsulta r = executarConsulta(t, d);
+        const int col = r.indice(colunaCodigoDoGrupo(c.grupo));
+        ASSERT_GE(col, 0);
+        std::vector<std::string> codigos;
+        for (std::size_t l : filtrarConsulta(r, d, c.pesquisa)) codigos.push_back(r.linhas[l][static_cast<std::size_t>(col)]);
+        std::sort(codigos.begin(), codigos.end());
+        EXPECT_EQ(codigos, c.codigos);
+    }
+}
+
 TEST(ComandoConsulta, OTextoDigitadoSoEntraComoParametroEmMaiusculas) {
     const DefinicaoConsulta d{"SELECT X FROM T ", " where UPPER(X) LIKE "};
     std::vector<Valor> p;

@@ -11,6 +11,7 @@
 
 #include "courttables/datapacket.h"
 #include "pasta_temporaria.h"
+#include "settings/caminhos_utf8.h"
 #include "utilities/importa_receitas.h"
 
 namespace siga::utilities {
@@ -91,9 +92,7 @@ TEST(ImportaReceitas, PlanilhasCsv) {
         {"virgula em UTF-8 com aspas",
          "\xEF\xBB\xBF\"1112,02\",\"IPTU, \"\"URBANO\"\"\",n\n 17 ,COTA-PARTE,Sim",
          {{"2011", "1112,02", "IPTU, \"URBANO\"", "N"}, {"2011", " 17 ", "COTA-PARTE", "S"}}},
-        {"primeira linha sem código", ";VAZIA;S\r\n1112;IPTU;S\r\n", {}},
         {"código só com espaços no meio", "1;A;S\r\n   ;B;S\r\n3;C;S\r\n", {{"2011", "1", "A", "S"}}},
-        {"arquivo vazio", "", {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -148,6 +147,43 @@ TEST(ImportaReceitas, FalhaDeixaATabelaAnteriorComoEstava) {
         EXPECT_EQ(arquivos(td), (std::vector<std::string>{"ESP_RECEITA_2012_BA.XML"}));
     }
     EXPECT_FALSE(fs::exists(pasta / "SEM_PASTA"));
+}
+
+TEST(ImportaReceitas, PlanilhaSemNenhumItemAntesDoPrimeiroCodigoEmBrancoERecusada) {
+    // Column A of row 1 blank (or nothing at all): the import would stop at once and leave
+    // an empty table, and every revenue code of the run would then be invalid.
+    const struct {
+        const char* nome;
+        const char* arquivo;
+        std::string conteudo;
+    } casos[] = {
+        {"csv vazio", "vazia.csv", ""},
+        {"csv só com quebras de linha", "linhas.csv", "\r\n\r\n"},
+        {"primeira linha sem código, o resto preenchido", "sem_codigo.csv", ";VAZIA;S\r\n1112;IPTU;S\r\n"},
+        {"primeira linha com o código só de espaços", "espacos.csv", "   ;IPTU;S\r\n1112;IPTU;S\r\n"},
+        {"xls com a primeira linha sem código", "sem_codigo.xls", ler(FIXTURES / "sem_codigo.xls")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        teste::PastaTemporaria pasta("siga-importa-vazia");
+        const fs::path td = pasta / "TABDEF";
+        fs::create_directory(td);
+        const std::string antiga = ler(FIXTURES / "receitas.xls") + "bytes quaisquer\r\n";
+        gravar(td / "ESP_RECEITA_2012_BA.XML", antiga);
+        gravar(pasta / c.arquivo, c.conteudo);
+        try {
+            importarReceitas(pasta / c.arquivo, td);
+            ADD_FAILURE() << "deveria recusar";
+        } catch (const ErroImportacao& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "A planilha " + settings::utf8DeCaminho(pasta / c.arquivo) +
+                          " não tem nenhum item de receita: a coluna A (código) da primeira linha está em branco, e a "
+                          "importação para na primeira linha sem código. Importação Cancelada. A tabela anterior foi "
+                          "mantida.");
+        }
+        EXPECT_EQ(ler(td / "ESP_RECEITA_2012_BA.XML"), antiga);
+        EXPECT_EQ(arquivos(td), (std::vector<std::string>{"ESP_RECEITA_2012_BA.XML"}));
+    }
 }
 
 TEST(ImportaReceitas, ProgressoPorLinhaSobreAsLinhasUsadasMaisUma) {

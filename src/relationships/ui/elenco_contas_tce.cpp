@@ -84,10 +84,10 @@ TfrmElencoContasTce::TfrmElencoContasTce(const std::filesystem::path& pastaTabel
     connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnImportar_, &QPushButton::clicked, this, [this] { importar(); });
     connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { escolher(); });
-    connect(edPesquisa_, &QLineEdit::textChanged, this, [this] {
-        if (!chFiltrarConta_->isChecked()) aplicarFiltro();
-    });
+    // The list follows the search box as the user types, in both search modes.
+    connect(edPesquisa_, &QLineEdit::textChanged, this, [this] { aplicarFiltro(); });
     connect(chUsarFiltro_, &QCheckBox::clicked, this, [this] { aplicarFiltro(); });
+    connect(chFiltrarConta_, &QCheckBox::clicked, this, [this] { aplicarFiltro(); });
     edPesquisa_->installEventFilter(this);
     grade_->installEventFilter(this);
 
@@ -107,6 +107,7 @@ void TfrmElencoContasTce::definirManutencao(database::Conexao* conexao) {
 
 void TfrmElencoContasTce::aplicarFiltro() {
     filtro_.texto = edPesquisa_->text().toStdString();
+    filtro_.codigoDigitado = filtro_.texto;
     filtro_.usarFiltroConta = chUsarFiltro_->isChecked();
     filtro_.filtrarPorConta = chFiltrarConta_->isChecked();
     linhas_ = elenco_.carregado() ? filtrarElenco(*elenco_.tabela, filtro_) : std::vector<std::size_t>{};
@@ -173,13 +174,8 @@ bool TfrmElencoContasTce::eventFilter(QObject* o, QEvent* e) {
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     if (o == edPesquisa_) {
         if (enter) {
-            if (chFiltrarConta_->isChecked()) {
-                // Codes beginning with what was typed; an empty box lifts the filter.
-                filtro_.codigoDigitado = edPesquisa_->text().toStdString();
-                aplicarFiltro();
-            } else {
-                escolher();
-            }
+            // The list already follows the box: Enter picks the highlighted account.
+            escolher();
             return true;
         }
         if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) {

@@ -3,11 +3,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/comum/mensagens.h"
+#include "relationships/pesquisa.h"
 #include "relationships/ui/grade_tce.h"
 
 namespace siga::relationships::ui {
@@ -30,6 +32,15 @@ TfrmFonteTce::TfrmFonteTce(TabelaLida tabela, QWidget* pai) : QDialog(pai) {
     titulo->setStyleSheet(QStringLiteral(
         "QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #4f86c6);"
         " color: white; font-weight: bold; font-size: 11pt; }"));
+
+    edPesquisa_ = new QLineEdit(this);
+    edPesquisa_->setObjectName(QStringLiteral("edPesquisa"));
+    edPesquisa_->setPlaceholderText(QString::fromUtf8("Código ou descrição"));
+    auto* pesquisa = new QHBoxLayout;
+    auto* rotuloPesquisa = new QLabel(QStringLiteral("Pes&quisa:"), this);
+    rotuloPesquisa->setBuddy(edPesquisa_);
+    pesquisa->addWidget(rotuloPesquisa);
+    pesquisa->addWidget(edPesquisa_, 1);
 
     grade_ = new QTableWidget(this);
     grade_->setObjectName(QStringLiteral("grdFontes"));
@@ -90,18 +101,55 @@ TfrmFonteTce::TfrmFonteTce(TabelaLida tabela, QWidget* pai) : QDialog(pai) {
     auto* l = new QVBoxLayout(this);
     l->addWidget(titulo);
     l->addWidget(lblErro);
+    l->addLayout(pesquisa);
     l->addWidget(grade_, 1);
     l->addLayout(barra);
     l->addLayout(rodape);
 
-    connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(edPesquisa_, &QLineEdit::textChanged, this, [this] { pesquisar(); });
+    // Enter in the search box or in the grid reaches "&OK", the default button.
+    connect(btnOK_, &QPushButton::clicked, this, [this] {
+        if (escolhivel(grade_->currentRow())) accept();
+    });
     connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) {
         // Only a row with a court code picks.
-        if (linha >= 0 && linha < static_cast<int>(fontes_.size()) &&
-            !fontes_[static_cast<std::size_t>(linha)].CODIGO.empty())
-            accept();
+        if (escolhivel(linha)) accept();
     });
+    edPesquisa_->setFocus();
+}
+
+bool TfrmFonteTce::escolhivel(int linha) const {
+    return linha >= 0 && linha < static_cast<int>(fontes_.size()) && !grade_->isRowHidden(linha) &&
+           !fontes_[static_cast<std::size_t>(linha)].CODIGO.empty();
+}
+
+void TfrmFonteTce::pesquisar() {
+    const Pesquisa p(edPesquisa_->text().toStdString());
+    int primeira = -1;
+    int n = 0;
+    for (int i = 0; i < static_cast<int>(fontes_.size()); ++i) {
+        const FonteTce& f = fontes_[static_cast<std::size_t>(i)];
+        const bool ve = p.casa(f.CODIGO, f.DESCRICAO);
+        grade_->setRowHidden(i, !ve);
+        if (!ve) continue;
+        if (primeira < 0) primeira = i;
+        for (int c = 0; c < grade_->columnCount(); ++c)
+            if (auto* item = grade_->item(i, c)) item->setBackground(corLinha(n));
+        ++n;
+    }
+    if (primeira >= 0)
+        grade_->selectRow(primeira);
+    else
+        grade_->setCurrentCell(-1, -1);
+    btnOK_->setEnabled(primeira >= 0);
+    lblStatus_->setText(QString::number(n) + QString::fromUtf8(REGISTROS));
+}
+
+int TfrmFonteTce::visiveis() const {
+    int n = 0;
+    for (int i = 0; i < grade_->rowCount(); ++i) n += grade_->isRowHidden(i) ? 0 : 1;
+    return n;
 }
 
 void TfrmFonteTce::definirTexto(const QString& texto) { lblTexto_->setText(texto); }
@@ -117,7 +165,7 @@ void TfrmFonteTce::showEvent(QShowEvent* e) {
 std::optional<FonteTce> TfrmFonteTce::escolhida() const {
     if (result() != QDialog::Accepted) return std::nullopt;
     const int l = grade_->currentRow();
-    if (l < 0 || l >= static_cast<int>(fontes_.size())) return std::nullopt;
+    if (l < 0 || l >= static_cast<int>(fontes_.size()) || grade_->isRowHidden(l)) return std::nullopt;
     return fontes_[static_cast<std::size_t>(l)];
 }
 

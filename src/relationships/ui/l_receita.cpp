@@ -27,9 +27,9 @@ public:
     explicit ModeloReceitaTce(const courttables::TabelaTce* tabela, QObject* pai)
         : QAbstractTableModel(pai), tabela_(tabela) {}
 
-    void filtrar(const std::string& prefixo) {
+    void filtrar(const std::string& texto) {
         beginResetModel();
-        linhas_ = tabela_ ? itensComPrefixo(*tabela_, prefixo) : std::vector<std::size_t>{};
+        linhas_ = tabela_ ? itensDaPesquisa(*tabela_, texto) : std::vector<std::size_t>{};
         endResetModel();
     }
     const std::vector<std::size_t>& linhas() const { return linhas_; }
@@ -143,7 +143,14 @@ TFLReceita::TFLReceita(TabelaLida tabela, QWidget* pai) : QDialog(pai) {
     l->addLayout(rodape);
 
     connect(edPesquisa_, &QLineEdit::textChanged, this, [this] { pesquisar(); });
-    connect(edPesquisa_, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
+    // The list follows the box as the user types; Enter there picks the highlighted item
+    // when the list picks for its caller.
+    connect(edPesquisa_, &QLineEdit::returnPressed, this, [this] {
+        if (!escolhendo())
+            pesquisar();
+        else if (grade_->currentIndex().isValid())
+            accept();
+    });
     connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnImprimir_, &QPushButton::clicked, this, [this] { imprimir(); });
@@ -166,7 +173,7 @@ void TFLReceita::definirPesquisa(const QString& texto) {
 }
 
 void TFLReceita::pesquisar() {
-    modelo_->filtrar(edPesquisa_->text().trimmed().toStdString());
+    modelo_->filtrar(edPesquisa_->text().toStdString());
     if (modelo_->rowCount() > 0) grade_->setCurrentIndex(modelo_->index(0, 0));
     atualizarStatus();
 }
@@ -210,7 +217,12 @@ void TFLReceita::imprimir() {
     if (tabela_)
         for (std::size_t l : modelo_->linhas())
             itens.push_back({tabela_->codigo(l), tabela_->descricao(l), tabela_->tipo(l)});
-    visualizarRelatorioReceita(this, RelatorioReceita(std::move(itens)));
+    // A list cut by the search says so on every page: the printout (or its PDF) is never
+    // taken for the whole table.
+    std::string nota;
+    if (tabela_ && itens.size() < tabela_->tamanho())
+        nota = notaFiltro(edPesquisa_->text().trimmed().toStdString(), itens.size(), tabela_->tamanho());
+    visualizarRelatorioReceita(this, RelatorioReceita(std::move(itens), std::move(nota)));
 }
 
 }  // namespace siga::relationships::ui

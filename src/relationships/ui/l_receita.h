@@ -1,7 +1,8 @@
 #pragma once
 // The court revenue list (TFLReceita): the items of ESP_RECEITA_2012_BA.XML in code order,
-// filtered by the beginning of the code typed in the search box. With DEVOLVE = "SIM" it
-// is a pick list (Enter or a double-click in the grid acts as "&OK"); otherwise a plain
+// filtered as the user types by the beginning of the code or by the description
+// (relationships/pesquisa.h). With DEVOLVE = "SIM" it is a pick list (Enter in the search
+// box or in the grid, or a double-click in the grid, acts as "&OK"); otherwise a plain
 // consultation. "Imprimir" previews the list as it is filtered (print or save as PDF).
 #include <optional>
 #include <string>
@@ -31,7 +32,7 @@ public:
     void definirTitulo(const QString& titulo);
     // The search text; the list is filtered at once.
     void definirPesquisa(const QString& texto);
-    // Filters by the search box ("CODIGO = 'texto*'"); an empty box shows every item.
+    // Filters by the search box (code beginning, or description); an empty box shows every item.
     void pesquisar();
     // The items shown, as rows of the table.
     const std::vector<std::size_t>& visiveis() const;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -163,7 +164,10 @@ TfrmPlanoContas::TfrmPlanoContas(app::Sessao& sessao, bool manutencao, QWidget* 
         {C{"BALCO", QStringLiteral("CONTA")}, C{"CODIGO_TCE", QStringLiteral("TCM - SIGA")},
          C{"TITCO", QString::fromUtf8("DESCRIÇÃO")}, C{"SEQ_TCE", QStringLiteral("SEQ. TCM")}},
         [this](std::size_t linha, std::size_t coluna, const QString& texto) {
-            return coluna == rel_.colunaCodigo() && rel_.definirCodigo(linha, texto.toStdString());
+            if (coluna != rel_.colunaCodigo()) return false;
+            const CodigoDigitado r = rel_.definirCodigo(linha, texto.toStdString());
+            if (!r.aceito && !r.mensagem.empty()) recusar(r.mensagem);
+            return r.aceito;
         },
         this);
     grade_->setModel(modelo_);
@@ -223,17 +227,36 @@ void TfrmPlanoContas::atualizarBarra() {
     lblBarraTce_->setText(l ? QString::fromStdString(rel_.barraTce(*l)) : QString());
 }
 
-void TfrmPlanoContas::concluirEdicao() {
+bool TfrmPlanoContas::concluirEdicao() {
     // The cell being typed in is posted first, as the grid does when it loses the focus.
     if (QWidget* ed = QApplication::focusWidget(); ed && ed != grade_ && grade_->viewport()->isAncestorOf(ed)) {
         QMetaObject::invokeMethod(grade_, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, ed));
         QMetaObject::invokeMethod(grade_, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, ed),
                                   Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
     }
+    // A refused code is told before anything else goes on.
+    return !mostrarRecusa();
+}
+
+void TfrmPlanoContas::recusar(const std::string& motivo) {
+    // Told once the cell's editor has closed: a box raised while the grid commits the cell
+    // would take its focus and make it commit again.
+    recusa_ = motivo;
+    if (!elenco_.carregado() && motivo == t::DIGITADO_SEM_ELENCO) recusa_ = elenco_.erro + "\r" + motivo;
+    QTimer::singleShot(0, this, [this] { mostrarRecusa(); });
+}
+
+bool TfrmPlanoContas::mostrarRecusa() {
+    if (recusa_.empty()) return false;
+    const std::string motivo = std::move(recusa_);
+    recusa_.clear();
+    app::caixaSistema(this, t::TITULO, motivo, app::IconeCaixa::Aviso);
+    grade_->setFocus();
+    return true;
 }
 
 bool TfrmPlanoContas::salvar(bool avisar) {
-    concluirEdicao();
+    if (!concluirEdicao()) return false;
     ResultadoSalvarPlano r;
     try {
         r = rel_.salvar(sessao_.dm.conexao());
@@ -251,7 +274,7 @@ bool TfrmPlanoContas::salvar(bool avisar) {
 }
 
 void TfrmPlanoContas::localizarF2() {
-    concluirEdicao();
+    if (!concluirEdicao()) return;
     const auto l = linhaAtual();
     if (!l) return;
     const QModelIndex atual = grade_->currentIndex();
@@ -288,8 +311,11 @@ void TfrmPlanoContas::localizarF2() {
 }
 
 void TfrmPlanoContas::alternarExibicao() {
-    concluirEdicao();
     const bool marcado = chSemRelacionamento_->isChecked();
+    if (!concluirEdicao()) {
+        chSemRelacionamento_->setChecked(!marcado);
+        return;
+    }
     const int resposta = app::caixaMensagem(this, QString::fromUtf8(t::TITULO), QString::fromUtf8(t::SALVAR_ANTES),
                                             app::IconeCaixa::Pergunta, {QStringLiteral("&Sim"), QString::fromUtf8("&Não")},
                                             1);
@@ -302,24 +328,33 @@ void TfrmPlanoContas::alternarExibicao() {
 }
 
 void TfrmPlanoContas::exportar() {
-    concluirEdicao();
+    if (!concluirEdicao()) return;
     const QString nome = escolherArquivo ? escolherArquivo(true) : QString();
     if (nome.isEmpty()) return;
     const fs::path arquivo = settings::caminhoDeUtf8(nome.toStdString());
     std::error_code ec;
     if (!fs::is_directory(fs::absolute(arquivo).parent_path(), ec)) return;
+    // Whatever part of the chart the list shows, the file takes the whole relationship (the
+    // accounts the opening list holds): a partial file would relate fewer accounts in the
+    // installation that imports it, without anyone knowing.
+    std::size_t contas = 0;
     try {
-        exportarRelacionamento(rel_, arquivo);
+        database::Transacao tr(sessao_.dm.conexao());
+        contas = exportarRelacionamento(rel_, arquivo, tr);
+        tr.commit();
     } catch (const std::exception& e) {
         app::caixaSistema(this, t::TITULO, std::string("O arquivo não foi gravado.\r") + e.what(), app::IconeCaixa::Erro);
         return;
     }
-    app::caixaSistema(this, t::TITULO, mensagemExportado(arquivo), app::IconeCaixa::Informacao);
+    app::caixaSistema(this, t::TITULO,
+                      rel_.exibicao() == ExibicaoPlano::Inicial ? mensagemExportado(arquivo)
+                                                                : mensagemExportadoCompleto(arquivo, contas),
+                      app::IconeCaixa::Informacao);
     irParaPrimeira();
 }
 
 void TfrmPlanoContas::importar() {
-    concluirEdicao();
+    if (!concluirEdicao()) return;
     const QString nome = escolherArquivo ? escolherArquivo(false) : QString();
     if (nome.isEmpty()) return;
     const fs::path arquivo = settings::caminhoDeUtf8(nome.toStdString());

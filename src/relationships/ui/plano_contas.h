@@ -6,6 +6,7 @@
 // and relationships/arquivo_relacionamento.h.
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <QDialog>
 #include <QString>
@@ -65,7 +66,10 @@ protected:
 
 private:
     void carregar(ExibicaoPlano exibicao);
-    void concluirEdicao();
+    // Posts the cell being typed in; false when its code was refused (the message shown).
+    bool concluirEdicao();
+    void recusar(const std::string& motivo);
+    bool mostrarRecusa();
     std::optional<std::size_t> linhaAtual() const;
     void irParaPrimeira();
 
@@ -73,6 +77,7 @@ private:
     bool manutencao_;
     RelacionamentoPlanoContas rel_;
     ElencoTce elenco_;
+    std::string recusa_;  // a typed code refused, not yet told
     ModeloPlanoContas* modelo_ = nullptr;
     QTableView* grade_;
     QLabel* lblTitulo_;

@@ -30,6 +30,7 @@ QFont fonte(RelatorioReceita::Estilo e) {
         case E::Titulo: f.setPointSizeF(12); f.setBold(true); break;
         case E::Cabecalho: f.setPointSizeF(8.5); f.setBold(true); break;
         case E::Pagina: f.setPointSizeF(7.5); break;
+        case E::Nota: f.setPointSizeF(8); f.setItalic(true); break;
         default: f.setPointSizeF(8); break;
     }
     return f;
@@ -78,7 +79,13 @@ void pintar(QPainter& p, const RelatorioReceita::Pagina& pg, double dpi) {
 
 }  // namespace
 
-RelatorioReceita::RelatorioReceita(std::vector<ItemImpresso> itens) : itens_(std::move(itens)) {}
+RelatorioReceita::RelatorioReceita(std::vector<ItemImpresso> itens, std::string nota)
+    : itens_(std::move(itens)), nota_(std::move(nota)) {}
+
+std::string notaFiltro(const std::string& pesquisa, std::size_t itens, std::size_t total) {
+    return "Lista filtrada pela pesquisa \"" + pesquisa + "\": " + std::to_string(itens) + " de " +
+           std::to_string(total) + " itens da tabela.";
+}
 
 std::vector<RelatorioReceita::Pagina> RelatorioReceita::paginar(QPaintDevice& d, double largura, double altura) const {
     const double dpi = d.logicalDpiY();
@@ -101,6 +108,11 @@ std::vector<RelatorioReceita::Pagina> RelatorioReceita::paginar(QPaintDevice& d,
         const double hTit = QFontMetricsF(fonte(Estilo::Titulo), &d).lineSpacing();
         el.push_back({QRectF(0, yy, largura, hTit), QString::fromUtf8(textos_receita::TITULO_RELATORIO), Estilo::Titulo});
         yy += hTit + mm(3);
+        if (!nota_.empty()) {
+            const double hNota = QFontMetricsF(fonte(Estilo::Nota), &d).lineSpacing();
+            el.push_back({QRectF(0, yy, largura, hNota), QString::fromStdString(nota_), Estilo::Nota});
+            yy += hNota + mm(2);
+        }
         const double hCab = QFontMetricsF(fonte(Estilo::Cabecalho), &d).lineSpacing();
         el.push_back({QRectF(0, yy, colCodigo, hCab), QString::fromUtf8(textos_receita::COLUNA_CODIGO), Estilo::Cabecalho});
         el.push_back({QRectF(colCodigo, yy, colDescricao, hCab), QString::fromUtf8(textos_receita::COLUNA_DESCRICAO),

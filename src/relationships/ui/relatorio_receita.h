@@ -24,7 +24,7 @@ struct ItemImpresso {
 
 class RelatorioReceita {
 public:
-    enum class Estilo { Titulo, Pagina, Cabecalho, Texto, Linha };
+    enum class Estilo { Titulo, Pagina, Cabecalho, Texto, Linha, Nota };
     struct Elemento {
         QRectF area;  // in the device's pixels, inside the margins
         QString texto;
@@ -36,8 +36,10 @@ public:
         std::vector<Elemento> elementos;
     };
 
-    explicit RelatorioReceita(std::vector<ItemImpresso> itens);
+    // `nota`: a line under the title of every page (the search that cut the list), or none.
+    explicit RelatorioReceita(std::vector<ItemImpresso> itens, std::string nota = {});
     const std::vector<ItemImpresso>& itens() const { return itens_; }
+    const std::string& nota() const { return nota_; }
 
     // The pages laid out for a device, given its printable area in its pixels.
     std::vector<Pagina> paginar(QPaintDevice& dispositivo, double largura, double altura) const;
@@ -49,7 +51,12 @@ public:
 
 private:
     std::vector<ItemImpresso> itens_;
+    std::string nota_;
 };
+
+// The line of a list cut by a search: what was searched and how many items of the table
+// the list holds.
+std::string notaFiltro(const std::string& pesquisa, std::size_t itens, std::size_t total);
 
 // The preview, maximised at page width, with "Salvar em PDF...".
 void visualizarRelatorioReceita(QWidget* pai, const RelatorioReceita& relatorio);

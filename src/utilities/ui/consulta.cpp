@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -60,7 +61,9 @@ TfrmCosulta::TfrmCosulta(app::Sessao& sessao, DefinicaoConsulta definicao, QWidg
     l->addLayout(rodape);
 
     connect(btnPesquisar_, &QPushButton::clicked, this, &TfrmCosulta::pesquisar);
-    connect(edPesquisa_, &QLineEdit::returnPressed, this, &TfrmCosulta::pesquisar);
+    connect(edPesquisa_, &QLineEdit::textChanged, this, &TfrmCosulta::filtrar);
+    edPesquisa_->installEventFilter(this);
+    grade_->installEventFilter(this);
     connect(btnOK_, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(grade_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
@@ -68,35 +71,57 @@ TfrmCosulta::TfrmCosulta(app::Sessao& sessao, DefinicaoConsulta definicao, QWidg
     });
 
     pesquisar();
+    edPesquisa_->setFocus();
 }
 
 void TfrmCosulta::pesquisar() {
     try {
         database::Transacao t(sessao_.dm.conexao());
-        resultado_ = executarConsulta(t, definicao_, edPesquisa_->text().toStdString());
+        resultado_ = executarConsulta(t, definicao_);
         t.commit();
     } catch (const std::exception& e) {
         resultado_ = {};
         app::caixaSistema(this, "Atenção", std::string("Não foi possível consultar: ") + e.what(), app::IconeCaixa::Erro);
     }
+    filtrar();
+    grade_->resizeColumnsToContents();
+}
+
+void TfrmCosulta::filtrar() {
+    visiveis_ = filtrarConsulta(resultado_, definicao_, edPesquisa_->text().toStdString());
     modelo_->clear();
     QStringList titulos;
     for (const std::string& c : resultado_.colunas) titulos << QString::fromStdString(c);
     modelo_->setHorizontalHeaderLabels(titulos);
-    for (const auto& linha : resultado_.linhas) {
+    for (std::size_t l : visiveis_) {
         QList<QStandardItem*> itens;
-        for (const std::string& v : linha) itens << new QStandardItem(QString::fromStdString(v));
+        for (const std::string& v : resultado_.linhas[l]) itens << new QStandardItem(QString::fromStdString(v));
         modelo_->appendRow(itens);
     }
-    grade_->resizeColumnsToContents();
     if (modelo_->rowCount() > 0) grade_->selectRow(0);
+}
+
+bool TfrmCosulta::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && (o == edPesquisa_ || o == grade_)) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            // Enter picks the highlighted row.
+            if (grade_->currentIndex().isValid()) accept();
+            return true;
+        }
+        if (o == edPesquisa_ && (k == Qt::Key_Down || k == Qt::Key_PageDown) && modelo_->rowCount() > 0) {
+            grade_->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 QString TfrmCosulta::valor(const QString& coluna) const {
     const int c = resultado_.indice(coluna.toStdString());
     const int l = grade_->currentIndex().row();
-    if (c < 0 || l < 0 || l >= static_cast<int>(resultado_.linhas.size())) return {};
-    return QString::fromStdString(resultado_.linhas[static_cast<std::size_t>(l)][static_cast<std::size_t>(c)]);
+    if (c < 0 || l < 0 || l >= static_cast<int>(visiveis_.size())) return {};
+    return QString::fromStdString(resultado_.linhas[visiveis_[static_cast<std::size_t>(l)]][static_cast<std::size_t>(c)]);
 }
 
 }  // namespace siga::utilities::ui

@@ -1,8 +1,12 @@
 #pragma once
 // The generic lookup (caption "Cosulta ..."): a search box with "Pesquisar", a grid of the
-// rows of the caller's base statement, "&OK" and "&Voltar"; a double-click confirms. The
-// caller reads the chosen row's column after an OK result. What it runs is
-// utilities::executarConsulta: the typed text is only ever a bound parameter.
+// rows of the caller's base statement, "&OK" and "&Voltar"; a double-click, or Enter in the
+// search box or the grid, confirms the highlighted row. The grid follows the search box as
+// the user types (utilities::filtrarConsulta: code or description, case and accents
+// aside); "Pesquisar" reads the base statement again. The caller reads the chosen row's
+// column after an OK result.
+#include <vector>
+
 #include <QDialog>
 
 #include "app/comum/sessao.h"
@@ -27,15 +31,21 @@ public:
     QPushButton* btnVoltar() const { return btnVoltar_; }
     QTableView* grade() const { return grade_; }
 
-    // "Pesquisar": the base statement, or with the search text when there is one.
+    // "Pesquisar": reads the base statement again and filters it by the search box.
     void pesquisar();
+    // The rows the search box lets through, shown in the grid.
+    void filtrar();
     // The current row's value of a column ("" with no row or no such column).
     QString valor(const QString& coluna) const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     app::Sessao& sessao_;
     DefinicaoConsulta definicao_;
     ResultadoConsulta resultado_;
+    std::vector<std::size_t> visiveis_;
     QLineEdit* edPesquisa_;
     QPushButton* btnPesquisar_;
     QPushButton* btnOK_;

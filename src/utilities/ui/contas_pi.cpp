@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/comum/ajuda.h"
+#include "app/comum/campo_data.h"
 #include "app/comum/mensagens.h"
 #include "app/comum/modelo_lista_editavel.h"
 #include "utilities/ui/consulta.h"
@@ -83,19 +84,20 @@ QToolButton* botaoAjuda(QWidget* pai) {
     return b;
 }
 
-QLineEdit* caixaData(const char* nome, QWidget* pai) {
-    auto* ed = new QLineEdit(pai);
-    ed->setObjectName(QString::fromLatin1(nome));
-    ed->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    ed->setMaximumWidth(110);
-    return ed;
+// The program's date box: empty at start, typed DD/MM/AAAA or picked in the calendar.
+app::CampoData* caixaData(const char* nome, QWidget* pai) {
+    auto* c = new app::CampoData(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    return c;
 }
 
-// The date of a date box: an empty box is no date; nullopt for a text that is no date.
-std::optional<format::Data> dataDaCaixa(const QLineEdit* ed) {
-    format::Data d;
-    if (!format::Data::deTexto(ed->text().trimmed().toStdString(), d)) return std::nullopt;
-    return d;
+// The date of a date box for the screen to act on: an empty box is no date; nullopt (the
+// box has said "Data Inválida!" and holds the focus) for a text that is no date.
+std::optional<format::Data> dataDaCaixa(app::CampoData* c) {
+    if (!c->verificar()) return std::nullopt;
+    const QDate d = c->data();
+    if (d.isNull()) return format::Data();
+    return format::Data(d.year(), d.month(), d.day());
 }
 
 QTableView* novaGrade(QWidget* pai) {
@@ -119,7 +121,7 @@ void postarCelula(QTableView* grade) {
 }
 
 // The bottom bars of both screens.
-QVBoxLayout* rodape(QWidget* pai, QLineEdit* data, QPushButton* alterar, QToolButton* ajuda, QPushButton* salvar,
+QVBoxLayout* rodape(QWidget* pai, app::CampoData* data, QPushButton* alterar, QToolButton* ajuda, QPushButton* salvar,
                     QPushButton* voltar) {
     auto* linha1 = new QHBoxLayout;
     linha1->addWidget(new QLabel(QString::fromUtf8(ROTULO_REFERENCIA), pai));
@@ -233,9 +235,10 @@ void TfrmContaCorrentePI::aplicar() {
 
 void TfrmContaCorrentePI::alterarTodas() {
     const std::optional<format::Data> d = dataDaCaixa(edData_);
-    if (!d || d->vazia()) {
+    if (!d) return;
+    if (d->vazia()) {
         app::caixaSistema(this, TITULO, DATA_INVALIDA, app::IconeCaixa::Aviso);
-        edData_->setFocus();
+        edData_->editor()->setFocus();
         return;
     }
     concluirEdicao();
@@ -345,11 +348,7 @@ void TfrmContaContabilPI::mostrar() {
 
 void TfrmContaContabilPI::filtrar() {
     const std::optional<format::Data> d = dataDaCaixa(edFiltro_);
-    if (!d) {
-        app::caixaSistema(this, TITULO, DATA_INVALIDA, app::IconeCaixa::Aviso);
-        edFiltro_->setFocus();
-        return;
-    }
+    if (!d) return;
     concluirEdicao();
     elenco_.filtrar(edConta_->text().toStdString(), *d);
     mostrar();
@@ -370,9 +369,10 @@ void TfrmContaContabilPI::corrigirDatas() {
 
 void TfrmContaContabilPI::alterarTodas() {
     const std::optional<format::Data> d = dataDaCaixa(edData_);
-    if (!d || d->vazia()) {
+    if (!d) return;
+    if (d->vazia()) {
         app::caixaSistema(this, TITULO, DATA_INVALIDA, app::IconeCaixa::Aviso);
-        edData_->setFocus();
+        edData_->editor()->setFocus();
         return;
     }
     concluirEdicao();

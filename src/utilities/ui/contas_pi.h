@@ -15,6 +15,7 @@ class QTableView;
 class QToolButton;
 
 namespace siga::app {
+class CampoData;
 class ModeloListaEditavel;
 }
 
@@ -28,7 +29,7 @@ public:
     explicit TfrmContaCorrentePI(app::Sessao& sessao, QWidget* pai = nullptr);
 
     QComboBox* cboEnt() const { return cboEnt_; }
-    QLineEdit* EvDateEdit1() const { return edData_; }
+    app::CampoData* EvDateEdit1() const { return edData_; }
     QTableView* grade() const { return grade_; }
     QPushButton* btnAplicar() const { return btnAplicar_; }
     QPushButton* btnAlterarTodas() const { return btnAlterar_; }
@@ -49,7 +50,7 @@ private:
     app::ModeloListaEditavel* modelo_ = nullptr;
     ProxyEnvio* proxy_ = nullptr;
     QComboBox* cboEnt_;
-    QLineEdit* edData_;
+    app::CampoData* edData_;
     QTableView* grade_;
     QPushButton* btnAplicar_;
     QPushButton* btnAlterar_;
@@ -64,8 +65,8 @@ public:
     explicit TfrmContaContabilPI(app::Sessao& sessao, QWidget* pai = nullptr);
 
     QLineEdit* edConta() const { return edConta_; }
-    QLineEdit* EvDateFiltro() const { return edFiltro_; }
-    QLineEdit* EvDateEdit1() const { return edData_; }
+    app::CampoData* EvDateFiltro() const { return edFiltro_; }
+    app::CampoData* EvDateEdit1() const { return edData_; }
     QTableView* grade() const { return grade_; }
     QPushButton* btnFiltrar() const { return btnFiltrar_; }
     QPushButton* btnCorrigir() const { return btnCorrigir_; }
@@ -89,8 +90,8 @@ private:
     app::ModeloListaEditavel* modelo_ = nullptr;
     ProxyEnvio* proxy_ = nullptr;
     QLineEdit* edConta_;
-    QLineEdit* edFiltro_;
-    QLineEdit* edData_;
+    app::CampoData* edFiltro_;
+    app::CampoData* edData_;
     QTableView* grade_;
     QPushButton* btnFiltrar_;
     QPushButton* btnCorrigir_;
