@@ -30,6 +30,10 @@ std::optional<Programa> iniciar(const LinhaComando& linha) {
         // The database connects on its first use; the start-up check runs then.
         p.dm->conexao();
         p.janela = std::make_unique<TFrmPrincipalTCMBA>(*p.sessao, linha.argumentos);
+    } catch (const database::ErroBaseEmUso& e) {
+        // The database is there and sound: the message says who holds it, not that it is missing.
+        caixaSistema(nullptr, database::kTituloErroBase, e.what(), IconeCaixa::Erro);
+        return std::nullopt;
     } catch (const database::ErroBaseNaoEncontrada&) {
         caixaSistema(nullptr, database::kTituloErroBase, database::kMensagemBaseNaoEncontrada, IconeCaixa::Erro);
         return std::nullopt;

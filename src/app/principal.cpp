@@ -59,7 +59,7 @@ TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, Q
     auto* siga = new QGroupBox(QStringLiteral("S I G A"), esquerdo);
     siga->setObjectName(QStringLiteral("grpSIGA"));
     auto* ls = new QVBoxLayout(siga);
-    btnGerar_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QStringLiteral("&Gerar Arquivos"), siga);
+    btnGerar_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QStringLiteral("Gerar &Arquivos"), siga);
     btnGerar_->setObjectName(QStringLiteral("btnGerarArquivos"));
     btnGerar_->setToolTip(QStringLiteral("Gerar os arquivos do mês para o SIGA"));
     ls->addWidget(btnGerar_);
@@ -78,7 +78,7 @@ TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, Q
     l->addWidget(mdi_, 1);
     setCentralWidget(central);
 
-    btnSair_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Sai&r"), this);
+    btnSair_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Sair"), this);
     btnSair_->setObjectName(QStringLiteral("btnSair"));
     btnSair_->setFlat(true);
     btnSair_->setToolTip(QStringLiteral("Fecha a tela aberta; sem tela aberta, encerra o programa"));
@@ -150,7 +150,9 @@ void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
     connect(notas, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirCaminhoNotas);
     acaoImportarXls_ = uti->addAction(QString::fromUtf8("Importar Tabelas de &XLS"));
     connect(acaoImportarXls_, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirImportaXls);
-    manutencao_ = argumentos.size() >= 2 && argumentos.at(1) == QString::fromUtf8(PALAVRA_MANUTENCAO);
+    // The maintenance word counts wherever it stands: "--instalacao PASTA" and other
+    // options around it must not shift it out of sight.
+    manutencao_ = argumentos.contains(QString::fromUtf8(PALAVRA_MANUTENCAO));
     acaoImportarXls_->setVisible(manutencao_);
 }
 

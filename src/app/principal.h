@@ -29,8 +29,8 @@ inline constexpr const char* PALAVRA_MANUTENCAO = "vortex";
 class TFrmPrincipalTCMBA : public QMainWindow {
     Q_OBJECT
 public:
-    // `argumentos`: the command line's arguments after the program's name (the second one
-    // may be the maintenance word).
+    // `argumentos`: the command line's arguments after the program's name (the maintenance word
+    // may stand anywhere among them).
     TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, QWidget* pai = nullptr);
 
     // The status bar's panels: exercise, version, client.

@@ -1,7 +1,11 @@
 // The main window on the demo installation: start-up, caption, status bar, menu, "Sair",
 // help, and the first court codes of the budget lines.
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -10,14 +14,71 @@
 #include <QtTest>
 
 #include "apoio_telas.h"
+#include "app/comum/abrir_diretorio.h"
 #include "app/comum/ajuda.h"
 #include "app/inicio.h"
 #include "app/principal.h"
 #include "generation/ui/gera_arquivo_txt.h"
+#include "relationships/ui/elenco_contas_tce.h"
+#include "relationships/ui/fonte_tce.h"
+#include "relationships/ui/grade_tce.h"
+#include "relationships/ui/pesquisa_empresas.h"
+#include "utilities/acerto.h"
+#include "utilities/ui/consulta.h"
 #include "settings/versao.h"
 
 using namespace siga;
 using namespace siga::teste;
+
+namespace {
+
+// Alt+letter of a caption's "&" (empty for none, and for "&&").
+QString atalho(const QString& caption) { return QKeySequence::mnemonic(caption).toString(QKeySequence::PortableText); }
+
+// Every Alt+letter the user can press in a window at once: buttons, labels that lead to a
+// box, group titles, tabs and the menu bar's menus, counting only what is visible in it
+// (a child window, such as a dialog the screen owns, is a window of its own). Returns the
+// clashes as "Alt+X: caption | caption".
+QStringList choquesDeAtalho(QWidget* janela) {
+    QMap<QString, QStringList> donos;
+    const auto anotar = [&](const QString& caption) {
+        const QString a = atalho(caption);
+        if (!a.isEmpty()) donos[a] << caption;
+    };
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (w->window() != janela || !w->isVisibleTo(janela)) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            anotar(b->text());
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->buddy()) anotar(l->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            anotar(g->title());
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i)) anotar(t->tabText(i));
+        } else if (auto* m = qobject_cast<QMenuBar*>(w)) {
+            for (QAction* a : m->actions())
+                if (a->isVisible()) anotar(a->text());
+        }
+    }
+    QStringList choques;
+    for (auto it = donos.cbegin(); it != donos.cend(); ++it)
+        if (it->size() > 1) choques << janela->windowTitle() + QStringLiteral(": ") + it.key() + QStringLiteral(": ") + it->join(QStringLiteral(" | "));
+    // Inside each menu its entries' letters.
+    for (QMenu* menu : janela->findChildren<QMenu*>()) {
+        QMap<QString, QStringList> entradas;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            const QString k = atalho(a->text());
+            if (!k.isEmpty()) entradas[k] << a->text();
+        }
+        for (auto it = entradas.cbegin(); it != entradas.cend(); ++it)
+            if (it->size() > 1) choques << menu->title() + QStringLiteral(": ") + it.key() + QStringLiteral(": ") + it->join(QStringLiteral(" | "));
+    }
+    return choques;
+}
+
+}  // namespace
 
 class TestTelaPrincipal : public QObject {
     Q_OBJECT
@@ -74,22 +135,33 @@ private slots:
         QCOMPARE(QString(j.btnHelp()->text()).remove(QChar('&')), QStringLiteral("Arquivo de Help"));
     }
 
-    void palavraDeManutencaoNoSegundoArgumento() {
+    // The maintenance word shows "Importar Tabelas de XLS" wherever it stands among the
+    // arguments, before or after "--instalacao PASTA"; only the exact word counts.
+    void palavraDeManutencaoEmQualquerPosicao() {
         InstalacaoDemo inst;
         Caixas caixas;
+        const QString pasta = QString::fromStdString(settings::utf8DeCaminho(inst.raiz));
+        const QString v = QStringLiteral("vortex");
+        const QString opcao = QStringLiteral("--instalacao");
         struct Caso {
             QStringList args;
             bool visivel;
         };
-        const Caso casos[] = {{{}, false},
-                              {{QStringLiteral("vortex")}, false},
-                              {{QStringLiteral("x"), QStringLiteral("vortex")}, true},
-                              {{QStringLiteral("x"), QStringLiteral("VORTEX")}, false},
-                              {{QStringLiteral("x"), QStringLiteral("vortex2")}, false}};
+        const Caso casos[] = {{{opcao, pasta}, false},
+                              {{opcao, pasta, v}, true},
+                              {{v, opcao, pasta}, true},
+                              {{opcao + QStringLiteral("=") + pasta, QStringLiteral("x"), v}, true},
+                              {{QStringLiteral("x"), v, opcao, pasta}, true},
+                              {{opcao, pasta, QStringLiteral("x"), QStringLiteral("y"), v}, true},
+                              {{opcao, pasta, QStringLiteral("VORTEX")}, false},
+                              {{opcao, pasta, QStringLiteral("vortex2")}, false},
+                              {{opcao, pasta, QStringLiteral("x")}, false}};
         for (const Caso& c : casos) {
-            auto p = abrir(inst, c.args);
-            QVERIFY(p);
-            QCOMPARE(p->janela->acaoImportarXls()->isVisible(), c.visivel);
+            const app::LinhaComando l = app::lerLinhaComando(c.args);
+            QCOMPARE(l.instalacao.value_or(""), settings::utf8DeCaminho(inst.raiz));
+            auto p = app::iniciar(l);
+            QVERIFY2(p, qPrintable(c.args.join(' ')));
+            QVERIFY2(p->janela->acaoImportarXls()->isVisible() == c.visivel, qPrintable(c.args.join(' ')));
         }
         // "--instalacao" is not an argument of its own.
         const app::LinhaComando l = app::lerLinhaComando(
@@ -189,6 +261,122 @@ private slots:
         QCOMPARE(abertos[0].first, inst.raiz / "ORLA9.chm");
         QCOMPARE(abertos[0].second, QStringLiteral("::/IDH_Topic2080.htm"));
         app::definirAbridorAjuda(nullptr);
+    }
+
+    // Each "&" letter once per window, in every window of the program: the main window
+    // with the generation screen inside it, every screen of the menus, and the pick lists
+    // and choosers those screens open.
+    void cadaLetraDeAtalhoUmaVezPorJanela() {
+        InstalacaoDemo inst;
+        Caixas caixas;
+        auto p = abrir(inst, {QStringLiteral("vortex")});
+        QVERIFY(p);
+        auto& j = *p->janela;
+        j.show();
+        QStringList choques = choquesDeAtalho(&j);
+        QTest::mouseClick(j.btnGerarArquivos(), Qt::LeftButton);
+        QVERIFY(j.geracao());
+        choques << choquesDeAtalho(&j);
+
+        // Every entry of the menus opens its screen modally: look at it, then close it.
+        int conferidas = 0;
+        for (QAction* m : j.menuBar()->actions()) {
+            if (!m->menu()) continue;
+            for (QAction* a : m->menu()->actions()) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                bool abriu = false;
+                auto* timer = new QTimer;
+                QObject::connect(timer, &QTimer::timeout, [&, timer] {
+                    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    if (!d) return;
+                    timer->stop();
+                    timer->deleteLater();
+                    abriu = true;
+                    choques << choquesDeAtalho(d);
+                    d->reject();
+                });
+                timer->start(30);
+                QTimer::singleShot(20000, timer, [timer] { timer->stop(); });
+                a->trigger();
+                QTest::qWait(50);
+                if (!abriu) {
+                    timer->stop();
+                    timer->deleteLater();
+                }
+                // "Acerta Cadastros Duplicador  (Fornecedores)" opens nothing.
+                if (QString(a->text()).remove(QChar('&')).startsWith(QStringLiteral("Acerta Cadastros"))) continue;
+                QVERIFY2(abriu, qPrintable(a->text()));
+                ++conferidas;
+            }
+        }
+        QCOMPARE(conferidas, 10);
+
+        // The pick lists and choosers that screens open.
+        std::vector<std::unique_ptr<QWidget>> outras;
+        outras.emplace_back(new relationships::ui::TfrmPesquisaEmpresas(*p->sessao));
+        outras.emplace_back(new app::TfrmOpenDiretorio(QString::fromStdString(settings::utf8DeCaminho(inst.raiz))));
+        outras.emplace_back(new relationships::ui::TfrmElencoContasTce(settings::caminhoDeUtf8(p->sessao->instalacao.CAMINHO("TD"))));
+        outras.emplace_back(new relationships::ui::TfrmFonteTce(
+            relationships::ui::lerTabelaDaSessao(*p->sessao, courttables::FONTE_RECURSO)));
+        for (auto g : {utilities::GrupoAcerto::Programa, utilities::GrupoAcerto::Acao, utilities::GrupoAcerto::Unidade,
+                       utilities::GrupoAcerto::Ficha})
+            outras.emplace_back(new utilities::ui::TfrmCosulta(*p->sessao, utilities::consultaDoGrupo(g)));
+        for (auto& w : outras) {
+            w->show();
+            choques << choquesDeAtalho(w.get());
+            w->close();
+        }
+        QVERIFY2(choques.isEmpty(), qPrintable(choques.join(QStringLiteral("\n"))));
+    }
+
+    // The entity pick list goes with its screen: leaving the unit box with an unknown
+    // unit by a click on "Sair" closes the generation screen, and no pick list comes up
+    // over the main window afterwards; while the screen is open, it still comes up.
+    void pesquisaDeEntidadeNaoSobreviveATela() {
+        InstalacaoDemo inst;
+        Caixas caixas;
+        auto p = abrir(inst);
+        QVERIFY(p);
+        auto& j = *p->janela;
+        j.show();
+        QVERIFY(QTest::qWaitForWindowActive(&j));
+        QStringList abertas;  // pick lists seen, and whether their screen was still open
+        auto* vigia = new QTimer(&j);
+        QObject::connect(vigia, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<relationships::ui::TfrmPesquisaEmpresas*>(QApplication::activeModalWidget())) {
+                abertas << (j.geracao() ? QStringLiteral("com a tela") : QStringLiteral("sem a tela"));
+                d->reject();
+            }
+        });
+        vigia->start(20);
+
+        // With the screen open, leaving the box for another box of the screen asks.
+        QTest::mouseClick(j.btnGerarArquivos(), Qt::LeftButton);
+        QVERIFY(j.geracao());
+        auto* unidade = j.geracao()->findChild<QLineEdit*>(QStringLiteral("edUnidade"));
+        QVERIFY(unidade);
+        unidade->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(unidade->hasFocus());
+        unidade->setText(QStringLiteral("99999"));
+        QTest::keyClick(unidade, Qt::Key_Tab);
+        QTRY_COMPARE(abertas, QStringList{QStringLiteral("com a tela")});
+
+        // Leaving it by closing the screen: nothing comes up.
+        abertas.clear();
+        j.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&j));
+        unidade->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(unidade->hasFocus());
+        unidade->setText(QStringLiteral("99998"));
+        QTest::mouseClick(j.btnSair(), Qt::LeftButton);
+        QVERIFY(esperarAte([&] { return j.mdi()->subWindowList().isEmpty(); }, 5000));
+        QTest::qWait(300);
+        vigia->stop();
+        QVERIFY2(abertas.isEmpty(), qPrintable(abertas.join(QStringLiteral(", "))));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!(qobject_cast<relationships::ui::TfrmPesquisaEmpresas*>(w) && w->isVisible()),
+                     "a pesquisa de entidades ficou na tela");
+        QVERIFY(j.isVisible());
     }
 };
 

@@ -1,8 +1,15 @@
 // The shared screen helpers: the five-deep modal stack, starting a program without a
 // shell, the folder chooser and the text-editor path screen.
-#include <QDialog>
-#include <QDir>
 #include <QAction>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QLineEdit>
@@ -16,6 +23,7 @@
 #include "app/comum/caminho_notas.h"
 #include "app/comum/modal.h"
 #include "app/comum/programa.h"
+#include "app/comum/traducao.h"
 #include "app/comum/visualizar_impressao.h"
 #include "settings/tcmbaparam.h"
 
@@ -185,6 +193,103 @@ private slots:
         QVERIFY(comBotaoPdf);
         QVERIFY(paginas >= 1);
         QVERIFY(caixas.textos().contains(QStringLiteral("impressora sem papel")));
+    }
+
+    // The preview opens at the top of page 1 with the whole page in its width, whatever
+    // size the window takes after opening (a window manager maximizes it later), at
+    // 100 % and fitted to the width.
+    void visualizacaoAbreNoTopoDaPrimeiraPagina() {
+        Caixas caixas;
+        struct Caso {
+            bool largura;
+            QList<QSize> tamanhos;  // the sizes the window takes, one after the other
+        };
+        const Caso casos[] = {{true, {QSize(1024, 728)}},
+                              {false, {QSize(1024, 728)}},
+                              {true, {QSize(800, 600), QSize(1366, 768)}},
+                              {false, {QSize(640, 480), QSize(1024, 728)}},
+                              {false, {QSize(1366, 768)}}};
+        for (const Caso& c : casos) {
+            QStringList problemas;
+            int verificados = 0;
+            QTimer::singleShot(300, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!d) {
+                    problemas << QStringLiteral("a visualização não abriu");
+                    return;
+                }
+                d->showNormal();
+                for (const QSize& t : c.tamanhos) {
+                    d->resize(t);
+                    QTest::qWait(150);
+                    auto* view = d->findChild<QGraphicsView*>();
+                    if (!view || !view->scene()) {
+                        problemas << QStringLiteral("sem página");
+                        break;
+                    }
+                    QRectF pagina;
+                    int paginas = 0;
+                    for (QGraphicsItem* i : view->scene()->items()) {
+                        if (i->parentItem()) continue;
+                        ++paginas;
+                        if (pagina.isEmpty() || i->sceneBoundingRect().top() < pagina.top())
+                            pagina = i->sceneBoundingRect();
+                    }
+                    const QRectF visivel = view->mapToScene(view->viewport()->rect()).boundingRect();
+                    const QString onde = QStringLiteral("%1x%2 largura=%3: página 1 %4,%5 %6x%7, visível %8,%9 %10x%11")
+                                             .arg(t.width()).arg(t.height()).arg(c.largura)
+                                             .arg(pagina.left()).arg(pagina.top()).arg(pagina.width()).arg(pagina.height())
+                                             .arg(visivel.left()).arg(visivel.top()).arg(visivel.width()).arg(visivel.height());
+                    if (paginas != 3) problemas << QStringLiteral("%1 páginas em vez de 3").arg(paginas);
+                    // The top of page 1 in view, near the window's top.
+                    // (Its rectangle includes the page's shadow; a pixel's rounding is no fault.)
+                    if (pagina.top() < visivel.top() - 2 || pagina.top() > visivel.top() + visivel.height() / 8)
+                        problemas << QStringLiteral("não está no topo da página 1 (") + onde + QStringLiteral(")");
+                    // The whole width of the page in view.
+                    if (pagina.left() < visivel.left() - 2 || pagina.right() > visivel.right() + 2)
+                        problemas << QStringLiteral("a largura da página não cabe (") + onde + QStringLiteral(")");
+                    ++verificados;
+                }
+                d->reject();
+            });
+            QPrinter impressora;
+            impressora.setPageSize(QPageSize(QPageSize::A4));
+            app::visualizarImpressao(nullptr, impressora,
+                                     {"frmTeste", "RELATORIO DE TESTE", "Salvar em PDF (Ctrl+S)", "TESTE.pdf", c.largura,
+                                      [](QPrinter& p) {
+                                          QPainter pintor(&p);
+                                          for (int i = 1; i <= 3; ++i) {
+                                              pintor.drawText(100, 100, QStringLiteral("página %1").arg(i));
+                                              if (i < 3) p.newPage();
+                                          }
+                                      },
+                                      [](const std::filesystem::path&) {}});
+            QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(QStringLiteral("\n"))));
+            QCOMPARE(verificados, int(c.tamanhos.size()));
+        }
+    }
+
+    // Qt's own dialogs speak Portuguese: the standard buttons of a message box, the
+    // calendar's month and day names and its first day of the week (Sunday in Brazil).
+    void dialogosDoQtEmPortugues() {
+        QVERIFY(app::instalarTraducoes(*qApp));
+        QMessageBox caixa(QMessageBox::Question, QStringLiteral("Atenção"), QStringLiteral("Continuar?"),
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const auto texto = [&](QMessageBox::StandardButton b) { return QString(caixa.button(b)->text()).remove(QChar('&')); };
+        QCOMPARE(texto(QMessageBox::Yes), QStringLiteral("Sim"));
+        QCOMPARE(texto(QMessageBox::No), QString::fromUtf8("Não"));
+        QCOMPARE(texto(QMessageBox::Cancel), QStringLiteral("Cancelar"));
+        QDialogButtonBox botoes(QDialogButtonBox::Ok | QDialogButtonBox::Close | QDialogButtonBox::Save);
+        QCOMPARE(QString(botoes.button(QDialogButtonBox::Close)->text()).remove(QChar('&')), QStringLiteral("Fechar"));
+        QCOMPARE(QString(botoes.button(QDialogButtonBox::Save)->text()).remove(QChar('&')), QStringLiteral("Salvar"));
+
+        QCalendarWidget calendario;
+        calendario.setSelectedDate(QDate(2012, 3, 15));
+        QCOMPARE(calendario.locale().language(), QLocale::Portuguese);
+        QCOMPARE(calendario.firstDayOfWeek(), Qt::Sunday);
+        QCOMPARE(calendario.locale().standaloneMonthName(3).toLower(), QString::fromUtf8("março"));
+        QCOMPARE(calendario.locale().dayName(1, QLocale::LongFormat).toLower(), QString::fromUtf8("segunda-feira"));
+        QCOMPARE(QLocale().toString(QDate(2012, 3, 15), QStringLiteral("MMMM")).toLower(), QString::fromUtf8("março"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "relationships/ui/pesquisa_empresas.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -45,6 +46,14 @@ TfrmPesquisaEmpresas::TfrmPesquisaEmpresas(app::Sessao& sessao, QWidget* pai) : 
     connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancela_, &QPushButton::clicked, this, &QDialog::reject);
     connect(grade_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { accept(); });
+    // The screen that opened it closing (its window closed, hidden or freed) closes it too,
+    // so nothing of that screen stays on view or takes keys.
+    if (pai) {
+        for (QWidget* w = pai; w; w = w->parentWidget()) w->installEventFilter(this);
+        connect(pai, &QObject::destroyed, this, [this] {
+            if (isVisible()) reject();
+        });
+    }
 
     try {
         database::Transacao t(sessao.dm.conexao());
@@ -66,6 +75,26 @@ TfrmPesquisaEmpresas::TfrmPesquisaEmpresas(app::Sessao& sessao, QWidget* pai) : 
         grade_->setItem(i, 2, c2);
     }
     if (!empresas_.empty()) grade_->selectRow(0);
+}
+
+int TfrmPesquisaEmpresas::exec() {
+    // Asked for by a screen that has just closed (its unit box lost the focus to the click
+    // that closed it): there is nothing left to choose for.
+    if (QWidget* p = parentWidget(); p && !p->isVisible()) {
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
+}
+
+bool TfrmPesquisaEmpresas::eventFilter(QObject* o, QEvent* e) {
+    if ((e->type() == QEvent::Hide || e->type() == QEvent::Close) && o != this && isVisible()) {
+        // After the event: the screen may still refuse to close.
+        QMetaObject::invokeMethod(this, [this] {
+            if (isVisible() && parentWidget() && !parentWidget()->isVisible()) reject();
+        }, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 std::optional<EmpresaPesquisa> TfrmPesquisaEmpresas::escolhida() const {

@@ -1,6 +1,8 @@
 #pragma once
 // The entity pick list ("Pesquisa de Empresas"): every entity ordered by name; "&Ok" (or a
-// double-click on a row) closes with the current row chosen, "&Cancela" without.
+// double-click on a row) closes with the current row chosen, "&Cancela" without. It goes
+// with the screen that opened it: closed when that screen closes or hides, and not shown
+// at all for a screen that is no longer on view.
 #include <optional>
 #include <vector>
 
@@ -26,6 +28,11 @@ public:
     QTableWidget* grade() const { return grade_; }
     QPushButton* btnOk() const { return btnOk_; }
     QPushButton* btnCancela() const { return btnCancela_; }
+
+    int exec() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     std::vector<EmpresaPesquisa> empresas_;
