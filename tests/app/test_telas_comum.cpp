@@ -1,5 +1,6 @@
 // The shared screen helpers: the five-deep modal stack, starting a program without a
 // shell, the folder chooser and the text-editor path screen.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDialog>
@@ -20,6 +21,7 @@
 
 #include "apoio_telas.h"
 #include "app/comum/abrir_diretorio.h"
+#include "app/comum/aguarde.h"
 #include "app/comum/caminho_notas.h"
 #include "app/comum/modal.h"
 #include "app/comum/programa.h"
@@ -290,6 +292,50 @@ private slots:
         QCOMPARE(calendario.locale().standaloneMonthName(3).toLower(), QString::fromUtf8("março"));
         QCOMPARE(calendario.locale().dayName(1, QLocale::LongFormat).toLower(), QString::fromUtf8("segunda-feira"));
         QCOMPARE(QLocale().toString(QDate(2012, 3, 15), QStringLiteral("MMMM")).toLower(), QString::fromUtf8("março"));
+    }
+
+    // The shared dialogs fit the work area of a 1024x768 screen under a task bar (about
+    // 1024x728) and every button and box of theirs is inside the window there.
+    void dialogosCompartilhadosCabemEm1024x768() {
+        const QSize area(1024, 728);
+        PastaTemporaria pasta("siga-1024");
+        const QString base = QString::fromStdString(settings::utf8DeCaminho(pasta.caminho()));
+        QStringList problemas;
+        const auto conferir = [&](QWidget* w) {
+            w->show();
+            w->resize(w->size().boundedTo(area));
+            QTest::qWait(50);
+            const QString nome = w->metaObject()->className();
+            const QSize minimo = w->minimumSizeHint().expandedTo(w->minimumSize());
+            if (minimo.width() > area.width() || minimo.height() > area.height())
+                problemas << nome + QStringLiteral(": tamanho mínimo %1x%2").arg(minimo.width()).arg(minimo.height());
+            if (w->width() > area.width() || w->height() > area.height())
+                problemas << nome + QStringLiteral(": abre com %1x%2").arg(w->width()).arg(w->height());
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (!c->isVisibleTo(w) || c->window() != w) continue;
+                if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QLineEdit*>(c)) continue;
+                const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+                if (!w->rect().contains(r))
+                    problemas << nome + QStringLiteral(": ") + c->objectName() + QStringLiteral(" fora da janela");
+            }
+            w->close();
+        };
+        app::TfrmOpenDiretorio diretorio(base);
+        conferir(&diretorio);
+        app::TfrmCaminhoNotas notas(pasta / "TCMBAPARAM.ini");
+        conferir(&notas);
+        app::Tfrmaguarde aguarde;
+        conferir(&aguarde);
+        QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Atenção"),
+                          QString::fromUtf8("A base de dados C:\\ORLA_8\\DADOS\\PREFEITURA MUNICIPAL\\EXERCICIOS\\ARQ2012\\"
+                                            "ORLA2012.FDB está aberta por outro programa que não permite o uso ao mesmo "
+                                            "tempo. Feche esse programa (ou use a base pelo servidor Firebird) e tente de "
+                                            "novo. [I/O error during \"lock\" operation for file \"C:\\ORLA_8\\DADOS\\"
+                                            "PREFEITURA MUNICIPAL\\EXERCICIOS\\ARQ2012\\ORLA2012.FDB\" Database already "
+                                            "opened with engine instance, incompatible with current]"),
+                          QMessageBox::Yes | QMessageBox::No);
+        conferir(&caixa);
+        QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(QStringLiteral("\n"))));
     }
 };
 
