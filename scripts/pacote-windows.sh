@@ -32,12 +32,12 @@ unzip -l "$zip"
 [ -n "$validar" ] || exit 0
 trabalho="$(mktemp -d)"
 trap 'rm -rf "$trabalho"' EXIT
-"$validar" demo "$trabalho/demo" >/dev/null
+"$validar" demo "$trabalho/demo" >/dev/null 2>&1
 saida="$trabalho/Prestação de Contas/Março"
 mkdir -p "$saida"
 rc=0
 "$validar" gerar --instalacao "$trabalho/demo" --mes 01 --unidade 1234 --nome "SECRETARIO DE DEMONSTRACAO" \
-    --cpf 52998224725 --saida "$saida" >/dev/null || rc=$?
+    --cpf 52998224725 --saida "$saida" >/dev/null 2>&1 || rc=$?
 [ "$rc" -le 1 ] || { echo "pacote: a geração de janeiro pelo siga do Linux falhou ($rc)" >&2; exit 1; }
 mkdir -p "$trabalho/Programas Contábeis"
 (cd "$trabalho/Programas Contábeis" && unzip -q "$zip" && mv siga-windows-x64 siga)
