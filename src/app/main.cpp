@@ -3,6 +3,7 @@
 
 #include "app/comum/estilo.h"
 #include "app/comum/traducao.h"
+#include "app/encerramento.h"
 #include "app/inicio.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,12 @@ int main(int argc, char** argv) {
     if (!argumentos.isEmpty()) argumentos.removeFirst();
     auto programa = siga::app::iniciar(siga::app::lerLinhaComando(argumentos));
     if (!programa) return 1;
+    // A kill, Ctrl-C or the session's end closes the program as "Sair" does. Taken after
+    // the start-up has opened the database: the engine installs handlers of its own then.
+    siga::app::EncerramentoExterno externo;
+    QObject::connect(&externo, &siga::app::EncerramentoExterno::pedido, programa->janela.get(),
+                     &siga::app::TFrmPrincipalTCMBA::encerrar);
+    externo.instalar();
     programa->janela->showMaximized();
     return QApplication::exec();
 }

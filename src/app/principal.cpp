@@ -1,6 +1,9 @@
 #include "app/principal.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -82,8 +85,20 @@ TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, Q
     btnSair_->setObjectName(QStringLiteral("btnSair"));
     btnSair_->setFlat(true);
     btnSair_->setToolTip(QStringLiteral("Fecha a tela aberta; sem tela aberta, encerra o programa"));
+    // The menu bar and "Sair" share the top row. The row is no menu bar of its own, so a
+    // screen maximised inside the window keeps its buttons in its own title bar and never
+    // takes the corner where "Sair" stands.
+    barra_ = new QMenuBar;
+    barra_->setObjectName(QStringLiteral("barraMenu"));
     montarMenu(argumentos);
-    menuBar()->setCornerWidget(btnSair_, Qt::TopRightCorner);
+    auto* linhaTopo = new QWidget(this);
+    linhaTopo->setObjectName(QStringLiteral("linhaTopo"));
+    auto* lt = new QHBoxLayout(linhaTopo);
+    lt->setContentsMargins(0, 0, 4, 0);
+    lt->setSpacing(0);
+    lt->addWidget(barra_, 1);
+    lt->addWidget(btnSair_);
+    setMenuWidget(linhaTopo);
 
     for (int i = 0; i < 3; ++i) {
         paineis_[i] = new QLabel(this);
@@ -110,7 +125,7 @@ TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, Q
 }
 
 void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
-    QMenu* rel = menuBar()->addMenu(QString::fromUtf8("      &Relacionamento das Tabelas"));
+    QMenu* rel = barra_->addMenu(QString::fromUtf8("      &Relacionamento das Tabelas"));
     rel->setObjectName(QStringLiteral("mnuRelacionamento"));
     rel->setToolTipsVisible(true);
     QAction* ent = rel->addAction(QString::fromUtf8("Relacionamento das &Entidades Contábeis"));
@@ -125,13 +140,13 @@ void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
     QAction* plano = rel->addAction(QString::fromUtf8("Relacionamento do &Plano de Contas"));
     connect(plano, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirPlanoContas);
 
-    QMenu* tab = menuBar()->addMenu(QString::fromUtf8("      &Tabelas TCM - BA"));
+    QMenu* tab = barra_->addMenu(QString::fromUtf8("      &Tabelas TCM - BA"));
     tab->setObjectName(QStringLiteral("mnuTabelas"));
     tab->setToolTipsVisible(true);
     QAction* consulta = tab->addAction(QString::fromUtf8("&Consulta Tabela de Itens de Receita"));
     connect(consulta, &QAction::triggered, this, &TFrmPrincipalTCMBA::abrirConsultaReceita);
 
-    QMenu* uti = menuBar()->addMenu(QString::fromUtf8("      &Utilitários"));
+    QMenu* uti = barra_->addMenu(QString::fromUtf8("      &Utilitários"));
     uti->setObjectName(QStringLiteral("mnuUtilitarios"));
     uti->setToolTipsVisible(true);
     connect(uti->addAction(QString::fromUtf8("Acertar Envio do &Elenco Contábil")), &QAction::triggered, this,
@@ -159,7 +174,7 @@ void TFrmPrincipalTCMBA::montarMenu(const QStringList& argumentos) {
 QLabel* TFrmPrincipalTCMBA::painel(int i) const { return paineis_[i]; }
 
 QAction* TFrmPrincipalTCMBA::acao(const QString& caption) const {
-    for (QAction* m : menuBar()->actions())
+    for (QAction* m : barra_->actions())
         if (m->menu())
             for (QAction* a : m->menu()->actions())
                 if (!a->isSeparator() && QString(a->text()).remove(QChar('&')) == caption) return a;
@@ -269,11 +284,43 @@ void TFrmPrincipalTCMBA::abrirCaminhoNotas() {
 void TFrmPrincipalTCMBA::closeEvent(QCloseEvent* e) {
     for (QMdiSubWindow* s : mdi_->subWindowList()) {
         if (s->isVisible() && !s->close()) {
+            // A run asked about: with "Sim" the program ends once the screen has closed
+            // after it; with "Não" nothing changes.
+            if (auto* g = qobject_cast<generation::ui::TfrmGeraArquivoTXT*>(s->widget());
+                g && g->fechandoAoTerminar())
+                encerrarAoFechar(g);
             e->ignore();
             return;
         }
     }
     e->accept();
+}
+
+void TFrmPrincipalTCMBA::encerrarAoFechar(QObject* tela) {
+    if (tela->property("encerraPrograma").toBool()) return;
+    tela->setProperty("encerraPrograma", true);
+    connect(tela, &QObject::destroyed, this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+void TFrmPrincipalTCMBA::encerrar() {
+    // What is open over the window goes first (modal screens, message boxes), without
+    // asking; their own loops end as soon as this call returns.
+    for (int i = 0; i < 10; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) break;
+        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+        else modal->close();
+        if (QApplication::activeModalWidget() == modal) modal->hide();
+    }
+    if (auto* g = geracao(); g && g->emExecucao()) {
+        // The run is cancelled cleanly (its file finished or removed); the window closes
+        // once the screen has gone.
+        encerrarAoFechar(g);
+        g->encerrarSemPerguntar();
+        return;
+    }
+    if (auto* g = geracao()) g->encerrarSemPerguntar();
+    QTimer::singleShot(0, this, [this] { close(); });
 }
 
 }  // namespace siga::app

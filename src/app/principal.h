@@ -12,6 +12,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 
 namespace siga::generation::ui {
@@ -37,6 +38,8 @@ public:
     QLabel* painel(int i) const;
     QMdiArea* mdi() const { return mdi_; }
     QPushButton* btnSair() const { return btnSair_; }
+    // The menu bar (beside "Sair" on the top row).
+    QMenuBar* barraMenu() const { return barra_; }
     QPushButton* btnGerarArquivos() const { return btnGerar_; }
     QPushButton* btnHelp() const { return btnHelp_; }
     QAction* acaoImportarXls() const { return acaoImportarXls_; }
@@ -49,6 +52,9 @@ public:
 
     void abrirGeracao();
     void sair();
+    // The program is asked to end (SIGTERM, Ctrl-C, the session's end): closes as "Sair"
+    // does, without a question; a run is cancelled and waited for.
+    void encerrar();
     void abrirEntidades();
     void abrirFontes();
     void abrirReceita();
@@ -66,10 +72,13 @@ protected:
 private:
     void montarMenu(const QStringList& argumentos);
     QMdiSubWindow* filhaVisivel() const;
+    // When this screen has gone, the window closes (the program ends).
+    void encerrarAoFechar(QObject* tela);
 
     Sessao& sessao_;
     QMdiArea* mdi_;
     QPushButton* btnSair_;
+    QMenuBar* barra_;
     QPushButton* btnGerar_;
     QPushButton* btnHelp_;
     QLabel* paineis_[3];

@@ -179,6 +179,30 @@ int codigoSaida(DesfechoGeracao d) {
     return 2;
 }
 
+// The run's messages send the user to the screen's "Visualizar Erros"; on a terminal they
+// say where the error log is and how to get its report instead.
+std::string textoTerminal(const std::string& texto, const std::string& arquivoLog, const std::string& instalacao,
+                          const std::string& relatorioGravado) {
+    std::string inicio;
+    std::string resto;
+    const std::string comErros = mensagens::COM_ERROS;
+    if (texto.rfind(comErros, 0) == 0) {
+        inicio = "Arquivos Gerados Com Erro.";
+        resto = texto.substr(comErros.size());
+    } else if (texto == mensagens::CANCELADA_COM_ERROS) {
+        inicio = "Ocorreram Erros na Geração dos Arquivos.";
+    } else {
+        return texto;
+    }
+    std::string t = inicio + "\rAs ocorrências estão no log de erros: " + arquivoLog;
+    if (!relatorioGravado.empty())
+        t += "\rRelatório de erros (PDF): " + relatorioGravado;
+    else
+        t += "\rPara o relatório de erros em PDF: siga relatorio-erros --instalacao \"" + instalacao +
+             "\" relatorio.pdf\r(ou, numa próxima geração, a opção --relatorio ARQUIVO.pdf).";
+    return t + resto;
+}
+
 const char* nomeDesfecho(DesfechoGeracao d) {
     switch (d) {
         case DesfechoGeracao::Sucesso: return "sucesso";
@@ -317,10 +341,16 @@ int comandoGerar(const OpcoesGerar& op) {
 
     const auto& status = geracao.status().linhas();
     if (!falhaRelatorio.empty()) std::cerr << "Relatório de erros não gravado: " << falhaRelatorio << "\n";
+    const std::string relatorioGravado =
+        (op.relatorio && !r.arquivoLog.empty() && falhaRelatorio.empty()) ? *op.relatorio : std::string();
+    auto paraTerminal = [&](const std::string& texto) {
+        return textoTerminal(texto, settings::utf8DeCaminho(r.arquivoLog), settings::utf8DeCaminho(inst.pasta()),
+                             relatorioGravado);
+    };
     if (op.json) {
         std::ostringstream o;
         o << "{\n  \"resultado\": " << json(nomeDesfecho(r.desfecho)) << ",\n  \"codigo_saida\": "
-          << codigoSaida(r.desfecho) << ",\n  \"mensagem\": " << json(r.mensagem.texto)
+          << codigoSaida(r.desfecho) << ",\n  \"mensagem\": " << json(paraTerminal(r.mensagem.texto))
           << ",\n  \"mes\": " << json(p.mes.substr(0, 2)) << ",\n  \"unidade\": " << json(p.unidade)
           << ",\n  \"entidade\": " << json(p.entidade) << ",\n  \"nome_entidade\": " << json(p.nomeEntidade)
           << ",\n  \"pasta_saida\": " << json(p.pastaSaida)
@@ -366,7 +396,7 @@ int comandoGerar(const OpcoesGerar& op) {
     }
     for (const Mensagem& m : frente.mensagens()) {
         std::ostream& s = (r.desfecho == DesfechoGeracao::Sucesso) ? std::cout : std::cerr;
-        s << "\n" << linhas(m.texto) << "\n";
+        s << "\n" << linhas(paraTerminal(m.texto)) << "\n";
     }
     if (op.relatorio && !r.arquivoLog.empty() && falhaRelatorio.empty())
         std::cout << "Relatório de erros: " << *op.relatorio << "\n";

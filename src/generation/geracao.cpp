@@ -9,6 +9,7 @@
 #include "database/erro.h"
 #include "format/funcoes.h"
 #include "platform/arquivo_atomico.h"
+#include "platform/erro_sistema.h"
 #include "database/tdm.h"
 #include "settings/caminhos_utf8.h"
 #include "settings/instalacao.h"
@@ -62,11 +63,31 @@ std::optional<Periodo> calcularPeriodo(std::string_view textoMes, std::string_vi
 
 bool naoExportarIniciaisDoMes(std::string_view mes) { return mes.substr(0, 2) != "01"; }
 
+bool cpfResponsavelValido(std::string_view cpf) {
+    std::string digitos;
+    for (char c : cpf) {
+        if (c >= '0' && c <= '9') digitos += c;
+        else if (c != '.' && c != '-' && c != ' ') return false;
+    }
+    if (digitos.size() != 11) return false;
+    if (digitos.find_first_not_of(digitos[0]) == std::string::npos) return false;
+    return format::VALIDA_CPF_CNPJ(digitos);
+}
+
 std::string mensagens::exercicioDeOutroAno(std::string_view banco, std::string_view doBanco,
                                            std::string_view doIni) {
     return "A base de dados " + std::string(banco) + " é do exercício " + std::string(doBanco) +
            ", mas o orla.ini indica o ano " + std::string(doIni) +
            ": confira a chave \"Ano\" do orla.ini e a base de dados do exercício.";
+}
+
+std::string mensagens::pastaNaoCriada(std::string_view pasta, std::string_view causa) {
+    return std::string(CAMINHO_INVALIDO) + "\rNão é possível gravar na pasta \"" + std::string(pasta) +
+           "\": ela não existe e não pôde ser criada (" + std::string(causa) + ").";
+}
+
+std::string mensagens::pastaSemGravacao(std::string_view pasta, std::string_view causa) {
+    return "Não é possível gravar na pasta \"" + std::string(pasta) + "\": " + std::string(causa) + ".";
 }
 
 std::string mensagens::tabelaNaoLocalizada(std::string_view nome) {
@@ -312,21 +333,36 @@ std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optiona
 
     if (format::EM_BRANCO(p.nome)) return msg(NOME_VAZIO, Entrada::Nome);
     if (format::EM_BRANCO(p.cpf)) return msg(CPF_VAZIO, Entrada::Cpf);
+    if (!cpfResponsavelValido(p.cpf)) return msg(CPF_INVALIDO, Entrada::Cpf);
 
     if (format::EM_BRANCO(p.pastaSaida)) return msg(CAMINHO_INVALIDO, Entrada::Caminho);
     {
         const fs::path pasta = settings::caminhoDeUtf8(p.pastaSaida);
         std::error_code ec;
-        if (!fs::is_directory(pasta, ec)) fs::create_directory(pasta, ec);  // one level only
-        if (!fs::is_directory(pasta, ec)) return msg(CAMINHO_INVALIDO, Entrada::Caminho);
+        if (!fs::is_directory(pasta, ec)) {
+            std::error_code criar;
+            fs::create_directory(pasta, criar);  // one level only
+            if (!fs::is_directory(pasta, ec)) {
+                // The cause the user can act on. A missing folder above it is named: only
+                // the last folder of the path is created.
+                const fs::path acima = pasta.parent_path();
+                std::string causa;
+                if (!acima.empty() && !fs::exists(acima, ec))
+                    causa = "a pasta \"" + settings::utf8DeCaminho(acima) +
+                            "\" também não existe; só a última pasta do caminho é criada";
+                else
+                    causa = platform::descricaoErroSistema(
+                        criar ? criar : std::make_error_code(std::errc::file_exists));
+                return msg(pastaNaoCriada(p.pastaSaida, causa), Entrada::Caminho);
+            }
+        }
         // A folder that takes no files is found out now, before the January stamp
         // changes the database for a run that could not write a single file.
         try {
             platform::ArquivoAtomico sonda(pasta / ".siga-teste-gravacao");
             sonda.descartar();
         } catch (const platform::ErroArquivo& e) {
-            return msg("Não é possível gravar na pasta \"" + p.pastaSaida + "\": " + e.causa() + ".",
-                       Entrada::Caminho, Icone::Erro);
+            return msg(pastaSemGravacao(p.pastaSaida, e.causa()), Entrada::Caminho, Icone::Erro);
         }
     }
 
@@ -446,6 +482,7 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao&
         return terminar(DesfechoGeracao::Falhou, msg(texto, Entrada::Nenhuma, Icone::Erro));
     };
 
+    frente_.execucaoIniciada();
     if (periodo.mes == "01") {
         if (auto falha = marcarDotacoes(con, periodo)) return falhou(*falha);
     }

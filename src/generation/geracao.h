@@ -36,6 +36,11 @@ class Tdm;
 
 namespace siga::generation {
 
+// The responsible official's CPF: eleven digits (dots, dash and spaces aside) whose two
+// check digits are right, and not one digit eleven times (those pass the check digits
+// but belong to nobody).
+bool cpfResponsavelValido(std::string_view cpf);
+
 // The month list of the generation screen, "01 - Janeiro" .. "12 - Dezembro".
 const std::vector<std::string>& MESES();
 
@@ -125,6 +130,9 @@ public:
     virtual void statusAlterado(std::optional<std::size_t>, std::optional<LinhaStatus>) {}
     // A row was added to the error log: the screen brings the error grid into view.
     virtual void erroRegistrado(LinhaErro) {}
+    // The checks before the run passed and the run gets under way: what the screen shows
+    // of the last run (status list, error grid, bars) goes now, never for a refused run.
+    virtual void execucaoIniciada() {}
     // The counter beside the bars (`Label6`): the rows the file being written has handled
     // so far, counting from 1. Called at most a few dozen times a second, and always with
     // the file's last count.
@@ -379,6 +387,9 @@ inline constexpr const char* TITULO = "Atenção";
 inline constexpr const char* ESCOLHA_MES = "Escolha o Mês de Referência!";
 inline constexpr const char* NOME_VAZIO = "O Campo Nome do Responsável não pode Ficar em Branco!";
 inline constexpr const char* CPF_VAZIO = "O Campo CPF do Responsável não pode Ficar em Branco!";
+inline constexpr const char* CPF_INVALIDO =
+    "O Campo CPF do Responsável não contém um CPF válido!\rInforme os 11 dígitos do CPF, conferindo os dois "
+    "dígitos verificadores.";
 inline constexpr const char* CAMINHO_INVALIDO = "Caminho Inválido!";
 inline constexpr const char* ESCOLHA_ENTIDADE = "Escolha uma Entidade Contábil!";
 inline constexpr const char* UNIDADE_VAZIA =
@@ -419,6 +430,10 @@ inline constexpr const char* JA_EM_ANDAMENTO =
     "Já existe uma geração de arquivos em andamento. Aguarde o seu término.";
 // The database of another exercise than the installation's year.
 std::string exercicioDeOutroAno(std::string_view banco, std::string_view doBanco, std::string_view doIni);
+// The output folder could not be created (`causa` in Portuguese).
+std::string pastaNaoCriada(std::string_view pasta, std::string_view causa);
+// The output folder takes no files (`causa` in Portuguese).
+std::string pastaSemGravacao(std::string_view pasta, std::string_view causa);
 // The court table missing from the TD folder: its name as the message gives it.
 std::string tabelaNaoLocalizada(std::string_view nome);
 }  // namespace mensagens

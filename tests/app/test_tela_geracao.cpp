@@ -4,11 +4,11 @@
 // grid, cancel, closing during a run, and opening a generated file.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "apoio_telas.h"
+#include "app/comum/campo_data.h"
 #include "generation/geracao.h"
 #include "generation/log_erros.h"
 #include "generation/ui/gera_arquivo_txt.h"
@@ -119,7 +120,8 @@ private slots:
         QCOMPARE(t.w<QPushButton>("BtnImportar")->text(), QString::fromUtf8("Sequência \nde Importação"));
         QCOMPARE(t.ed("edNome")->text(), QStringLiteral("MARIA DAS DORES"));
         QCOMPARE(t.ed("edCPF")->text(), QStringLiteral("12345678909"));
-        QCOMPARE(t.w<QDateEdit>("evDtInicio")->date(), QDate(2009, 3, 15));
+        QCOMPARE(t.w<app::CampoData>("evDtInicio")->data(), QDate(2009, 3, 15));
+        QCOMPARE(t.w<app::CampoData>("evDtInicio")->editor()->text(), QStringLiteral("15/03/2009"));
         QCOMPARE(t.w<QComboBox>("cbAto")->currentText(), QStringLiteral("2 - Decreto"));
         QCOMPARE(t.ed("edCaminho")->text(), QStringLiteral("/tmp/saida-lembrada/"));
         QCOMPARE(t.ed("edUnidade")->text(), QStringLiteral("1235"));
@@ -177,8 +179,52 @@ private slots:
         }
     }
 
+    // The mandate date from the keyboard: empty shown empty and left with Tab, a typed date
+    // remembered as dd/mm/aaaa, an impossible one stops "Gerar Arquivos" with one message.
+    void dataDoMandatoPeloTeclado() {
+        Tela t;
+        settings::TcmbaParam(t.tcmbaParam()).gravarEntradas(settings::EntradasGeracao{});
+        t.abrir();
+        t.mostrar();
+        Caixas caixas;
+        auto* data = t.w<app::CampoData>("evDtInicio");
+        QVERIFY(data->vazio());
+        QCOMPARE(data->editor()->text(), QString());
+        t.ed("edCPF")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), data->editor());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(t.w<QComboBox>("cbAto")->hasFocus());
+        QVERIFY(caixas.pedidos.empty());
+
+        t.preencher(2);
+        data->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(data->editor(), QStringLiteral("01022009"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(data->data(), QDate(2009, 2, 1));
+        QVERIFY(t.gerar());
+        QCOMPARE(settings::TcmbaParam(t.tcmbaParam()).lerEntradas().data, std::string("01/02/2009"));
+
+        // An impossible date typed and the button clicked at once.
+        QVERIFY(esperarAte([&] { return !caixas.pedidos.empty(); }, 5000));
+        const std::size_t antes = caixas.pedidos.size();
+        data->setFocus(Qt::TabFocusReason);
+        data->editor()->selectAll();
+        QTest::keyClicks(data->editor(), QStringLiteral("31022009"));
+        QSignalSpy fim(t.tela.get(), &TfrmGeraArquivoTXT::execucaoTerminou);
+        QTest::mouseClick(t.w<QPushButton>("btnGeraArq"), Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(fim.count(), 0);
+        QVERIFY(!t.tela->emExecucao());
+        QCOMPARE(caixas.pedidos.size(), antes + 1);
+        QCOMPARE(caixas.pedidos.back().texto, QString::fromUtf8("Data Inválida!"));
+        QCOMPARE(QApplication::focusWidget(), data->editor());
+        QCOMPARE(settings::TcmbaParam(t.tcmbaParam()).lerEntradas().data, std::string("01/02/2009"));
+    }
+
     void unidadeGestoraAchaAEntidadeOuAbreAPesquisa() {
         Tela t;
+        t.mostrar();  // the pick list opens over a screen on view
         Caixas caixas;
         t.ed("edUnidade")->setText(QStringLiteral("1235"));
         t.tela->edUnidadeExit();
@@ -264,7 +310,13 @@ private slots:
              [](Tela& t) {
                  t.ed("edCaminho")->setText(QString::fromStdString(settings::utf8DeCaminho(t.inst.raiz / "nao" / "existe")));
              },
-             QString::fromUtf8("Caminho Inválido!"), "edCaminho", app::IconeCaixa::Informacao},
+             QString::fromUtf8("Caminho Inválido!\nNão é possível gravar na pasta \"%1\": ela não existe e não pôde ser "
+                               "criada (a pasta \"%2\" também não existe; só a última pasta do caminho é criada)."),
+             "edCaminho", app::IconeCaixa::Informacao},
+            {"cpf inválido", [](Tela& t) { t.ed("edCPF")->setText(QStringLiteral("12345678900")); },
+             QString::fromUtf8("O Campo CPF do Responsável não contém um CPF válido!\nInforme os 11 dígitos do CPF, "
+                               "conferindo os dois dígitos verificadores."),
+             "edCPF", app::IconeCaixa::Informacao},
             {"entidade", [](Tela& t) { t.ed("edEmpresa")->clear(); }, QString::fromUtf8("Escolha uma Entidade Contábil!"),
              "edEmpresa", app::IconeCaixa::Informacao},
             {"unidade", [](Tela& t) { t.ed("edUnidade")->clear(); },
@@ -305,7 +357,11 @@ private slots:
             QVERIFY2(t.gerar(), c.nome);
             QVERIFY2(esperarAte([&] { return !caixas.pedidos.empty(); }, 5000), c.nome);
             QCOMPARE(caixas.pedidos.size(), std::size_t{1});
-            QCOMPARE(caixas.pedidos[0].texto, c.mensagem);
+            QCOMPARE(caixas.pedidos[0].texto,
+                     QString(c.mensagem)
+                         .replace(QStringLiteral("%1"),
+                                  QString::fromStdString(settings::utf8DeCaminho(t.inst.raiz / "nao" / "existe")))
+                         .replace(QStringLiteral("%2"), QString::fromStdString(settings::utf8DeCaminho(t.inst.raiz / "nao"))));
             // The payments' message is a plain one, without the title the others have.
             QCOMPARE(caixas.pedidos[0].titulo,
                      c.icone == app::IconeCaixa::Nenhum ? QString() : QString::fromUtf8("Atenção"));
@@ -486,10 +542,151 @@ private slots:
         QCOMPARE(caixas.pedidos.at(0).texto,
                  QString::fromUtf8("Há uma geração de arquivos em andamento.\nDeseja cancelá-la e fechar a tela?"));
         QCOMPARE(caixas.pedidos.at(0).botoes, (QStringList{QStringLiteral("Sim"), QString::fromUtf8("Não")}));
+        // Until the run has stopped: the screen says it is cancelling, nothing to press.
         QVERIFY(t.tela->isVisible());
+        QVERIFY(t.tela->emExecucao());
+        QCOMPARE(t.w<QLabel>("lblStatus")->text(),
+                 QString::fromUtf8("Cancelando: a geração para quando o arquivo atual terminar..."));
+        for (const char* b : {"btnGeraArq", "BitParar", "btnVisualizar"})
+            QVERIFY2(!t.w<QPushButton>(b)->isEnabled(), b);
         QVERIFY(fim.count() > 0 || fim.wait(120000));
         QVERIFY(esperarAte([&] { return !t.tela->isVisible(); }, 5000));
         QCOMPARE(fim.at(0).at(0).toInt(), int(generation::DesfechoGeracao::Cancelado));
+        // The screen went without another box ("Operação Cancelada!!" has nobody to tell).
+        QTest::qWait(50);
+        QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+    }
+
+    void fecharDuranteAGeracaoNaoDeixaAGeracaoSeguir() {
+        Tela t;
+        t.mostrar();
+        Caixas caixas;
+        t.preencher(2);
+        QSignalSpy fim(t.tela.get(), &TfrmGeraArquivoTXT::execucaoTerminou);
+        QTest::mouseClick(t.w<QPushButton>("btnGeraArq"), Qt::LeftButton);
+        QVERIFY(esperarAte([&] { return t.tela->modeloStatus()->rowCount() > 0 || !t.tela->emExecucao(); }, 60000));
+        QVERIFY(t.tela->emExecucao());
+        caixas.respostas.push_back({1, {}});  // "Não"
+        QVERIFY(!t.tela->close());
+        QVERIFY(t.w<QPushButton>("BitParar")->isEnabled());
+        QVERIFY(t.w<QLabel>("lblStatus")->text() != QString::fromUtf8("Cancelando: a geração para quando o arquivo atual terminar..."));
+        QVERIFY(fim.count() > 0 || fim.wait(120000));
+        QCOMPARE(fim.at(0).at(0).toInt(), int(generation::DesfechoGeracao::ComErros));
+        QVERIFY(esperarAte([&] { return caixas.pedidos.size() >= 2; }, 5000));
+        QCOMPARE(caixas.pedidos[1].texto,
+                 QString::fromUtf8("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+        QVERIFY(t.tela->isVisible());
+    }
+
+    // The closing question belongs to its run: when the run ends first the question goes,
+    // and an answer given afterwards acts on nothing.
+    void perguntaDeFecharSomeComOFimDaGeracao() {
+        Tela t;
+        t.mostrar();
+        Caixas caixas;
+        t.preencher(2);
+        caixas.aoPerguntar = [&](const app::PedidoCaixa& p) {
+            // The user is slow to answer: the run ends meanwhile.
+            if (p.botoes.size() == 2) esperarAte([&] { return !t.tela->emExecucao(); }, 120000);
+        };
+        caixas.respostas.push_back({0, {}});  // "Sim", too late
+        QSignalSpy fim(t.tela.get(), &TfrmGeraArquivoTXT::execucaoTerminou);
+        QTest::mouseClick(t.w<QPushButton>("btnGeraArq"), Qt::LeftButton);
+        QVERIFY(esperarAte([&] { return t.tela->modeloStatus()->rowCount() > 0 || !t.tela->emExecucao(); }, 60000));
+        QVERIFY(t.tela->emExecucao());
+        QVERIFY(!t.tela->close());
+        QCOMPARE(fim.count(), 1);
+        QCOMPARE(fim.at(0).at(0).toInt(), int(generation::DesfechoGeracao::ComErros));
+        // The screen stays, ready for another run; the end of the run is told after the question.
+        QVERIFY(esperarAte([&] { return caixas.pedidos.size() >= 2; }, 5000));
+        QTest::qWait(50);
+        QCOMPARE(caixas.pedidos.size(), std::size_t{2});
+        QCOMPARE(caixas.pedidos[1].texto,
+                 QString::fromUtf8("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+        QVERIFY(t.tela->isVisible());
+        QVERIFY(t.w<QPushButton>("btnGeraArq")->isEnabled());
+        QVERIFY(t.w<QLabel>("lblStatus")->text().isEmpty());
+        // Closing now is closing an idle screen: no question.
+        QVERIFY(t.tela->close());
+        QCOMPARE(caixas.pedidos.size(), std::size_t{2});
+    }
+
+    // "Cancelar" after errors: the errors warning, then "Operação Cancelada!!", one box at a
+    // time. Then a run refused by its checks leaves the list, the grid and the buttons as
+    // they were: only its message and the focus.
+    void cancelarComErrosUmaCaixaPorVezERecusaNaoApagaNada() {
+        Tela t;
+        t.mostrar();
+        Caixas caixas;
+        int abertas = 0, maximo = 0;
+        caixas.aoPerguntar = [&](const app::PedidoCaixa&) {
+            maximo = std::max(maximo, ++abertas);
+            QTest::qWait(300);  // the user reads the box; the screen goes on receiving
+            --abertas;
+        };
+        t.preencher();
+        t.w<QCheckBox>("chCheio")->setChecked(false);
+        QSignalSpy fim(t.tela.get(), &TfrmGeraArquivoTXT::execucaoTerminou);
+        QTest::mouseClick(t.w<QPushButton>("btnGeraArq"), Qt::LeftButton);
+        QVERIFY(esperarAte([&] { return t.tela->modeloErros()->rowCount() > 0 || !t.tela->emExecucao(); }, 60000));
+        QVERIFY(t.tela->emExecucao());
+        QTest::mouseClick(t.w<QPushButton>("BitParar"), Qt::LeftButton);
+        QVERIFY(fim.count() > 0 || fim.wait(120000));
+        QCOMPARE(fim.at(0).at(0).toInt(), int(generation::DesfechoGeracao::Cancelado));
+        QVERIFY(esperarAte([&] { return caixas.pedidos.size() >= 2 && abertas == 0; }, 10000));
+        QTest::qWait(50);
+        QCOMPARE(caixas.textos(),
+                 (QStringList{QString::fromUtf8("Ocorreram Erros na Geração dos Arquivos, Clique em Visualizar Erros para "
+                                                "Conferir!"),
+                              QStringLiteral("Operação Cancelada!!")}));
+        QCOMPARE(maximo, 1);
+
+        const int linhas = t.tela->modeloStatus()->rowCount();
+        const int erros = t.tela->modeloErros()->rowCount();
+        QVERIFY(linhas > 0);
+        QVERIFY(erros > 0);
+        QVERIFY(t.tela->gradeErrosVisivel());
+        QVERIFY(t.w<QPushButton>("btnVisualizar")->isVisible());
+        QVERIFY(t.w<QPushButton>("btnVisualizar")->isEnabled());
+        const QString rotulo = t.w<QLabel>("lblStatus")->text();
+        caixas.aoPerguntar = nullptr;
+        caixas.pedidos.clear();
+        t.ed("edNome")->clear();
+        QVERIFY(t.gerar());
+        QVERIFY(esperarAte([&] { return !caixas.pedidos.empty(); }, 5000));
+        QCOMPARE(caixas.textos(), QStringList{QString::fromUtf8("O Campo Nome do Responsável não pode Ficar em Branco!")});
+        QVERIFY(t.ed("edNome")->hasFocus());
+        QCOMPARE(t.tela->modeloStatus()->rowCount(), linhas);
+        QCOMPARE(t.tela->modeloErros()->rowCount(), erros);
+        QVERIFY(t.tela->gradeErrosVisivel());
+        QVERIFY(t.w<QPushButton>("btnVisualizar")->isVisible());
+        QVERIFY(t.w<QPushButton>("btnVisualizar")->isEnabled());
+        QVERIFY(t.w<QPushButton>("btnGeraArq")->isEnabled());
+        QVERIFY(!t.w<QPushButton>("BitParar")->isEnabled());
+        QCOMPARE(t.w<QLabel>("lblStatus")->text(), rotulo);
+    }
+
+    // 1024x768 under a task bar leaves the screen about 830x620 inside the main window:
+    // every control is within reach (the layouts shrink, the rest scrolls into view).
+    void cabeEmTelaDe1024() {
+        Tela t;
+        t.tela->resize(830, 620);
+        t.mostrar();
+        t.preencher();
+        auto* rolagem = t.tela->findChild<QScrollArea*>();
+        for (const char* nome : {"cboMes", "edNome", "edCPF", "evDtInicio", "cbAto", "edCaminho", "btnAbrir",
+                                 "edEmpresa", "edUnidade", "btnEntidade", "chINICIAL", "chCheio", "btnGeraArq",
+                                 "BitParar", "BtnImportar", "lstStatus", "lblStatus", "GParte", "GTodos"}) {
+            QWidget* w = t.tela->findChild<QWidget*>(nome);
+            QVERIFY2(w, nome);
+            QRect area = t.tela->rect();
+            if (rolagem) {
+                rolagem->ensureWidgetVisible(w, 0, 0);
+                area = QRect(rolagem->viewport()->mapTo(t.tela.get(), QPoint(0, 0)), rolagem->viewport()->size());
+            }
+            const QRect r(w->mapTo(t.tela.get(), QPoint(0, 0)), w->size());
+            QVERIFY2(area.contains(r), nome);
+        }
     }
 
     void duploCliqueAbreOArquivoNoEditor() {

@@ -11,14 +11,23 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QComboBox>
+#include <QSignalSpy>
 #include <QtTest>
+
+#ifndef _WIN32
+#include <csignal>
+#include <unistd.h>
+#endif
 
 #include "apoio_telas.h"
 #include "app/comum/abrir_diretorio.h"
 #include "app/comum/ajuda.h"
+#include "app/encerramento.h"
 #include "app/inicio.h"
 #include "app/principal.h"
 #include "generation/ui/gera_arquivo_txt.h"
+#include "generation/ui/modelos_geracao.h"
 #include "relationships/ui/elenco_contas_tce.h"
 #include "relationships/ui/fonte_tce.h"
 #include "relationships/ui/grade_tce.h"
@@ -92,6 +101,27 @@ class TestTelaPrincipal : public QObject {
         return app::iniciar(l);
     }
 
+    // Opens the generation screen in the window and starts a March run of unit 1234;
+    // returns once the run has written its first status row.
+    static generation::ui::TfrmGeraArquivoTXT* iniciarGeracao(app::TFrmPrincipalTCMBA& j, const InstalacaoDemo& inst,
+                                                              std::unique_ptr<QSignalSpy>& fim) {
+        QTest::mouseClick(j.btnGerarArquivos(), Qt::LeftButton);
+        auto* g = j.geracao();
+        if (!g) return nullptr;
+        g->findChild<QComboBox*>(QStringLiteral("cboMes"))->setCurrentIndex(2);
+        g->findChild<QLineEdit*>(QStringLiteral("edNome"))->setText(QStringLiteral("JOSE DA SILVA"));
+        g->findChild<QLineEdit*>(QStringLiteral("edCPF"))->setText(QStringLiteral("52998224725"));
+        g->findChild<QLineEdit*>(QStringLiteral("edCaminho"))
+            ->setText(QString::fromStdString(settings::utf8DeCaminho(inst.raiz / "saida")));
+        g->findChild<QLineEdit*>(QStringLiteral("edEmpresa"))->setText(QStringLiteral("1"));
+        g->findChild<QLineEdit*>(QStringLiteral("edUnidade"))->setText(QStringLiteral("1234"));
+        g->edUnidadeExit();
+        fim = std::make_unique<QSignalSpy>(g, &generation::ui::TfrmGeraArquivoTXT::execucaoTerminou);
+        QTest::mouseClick(g->findChild<QPushButton*>(QStringLiteral("btnGeraArq")), Qt::LeftButton);
+        esperarAte([&] { return g->modeloStatus()->rowCount() > 0 || !g->emExecucao(); }, 60000);
+        return g;
+    }
+
 private slots:
     void initTestCase() {
         usuario_ = std::make_unique<PastaTemporaria>("siga-usuario");
@@ -115,7 +145,7 @@ private slots:
 
         // The three menus with their leading spaces, every entry with its caption.
         QStringList menus;
-        for (QAction* a : j.menuBar()->actions()) menus << QString(a->text()).remove(QChar('&'));
+        for (QAction* a : j.barraMenu()->actions()) menus << QString(a->text()).remove(QChar('&'));
         QCOMPARE(menus, (QStringList{QStringLiteral("      Relacionamento das Tabelas"),
                                      QStringLiteral("      Tabelas TCM - BA"), QString::fromUtf8("      Utilitários")}));
         const char* ativas[] = {"Relacionamento das Entidades Contábeis", "Acerta Cadastros Duplicador  (Fornecedores)",
@@ -235,6 +265,100 @@ private slots:
         QVERIFY(!j.isVisible());
     }
 
+    // A screen maximised in the window leaves "Sair" where it was, at the top right.
+    void sairAoAlcanceComATelaMaximizada() {
+        InstalacaoDemo inst;
+        Caixas caixas;
+        auto p = abrir(inst);
+        QVERIFY(p);
+        auto& j = *p->janela;
+        j.resize(1024, 728);
+        j.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&j));
+        QTest::mouseClick(j.btnGerarArquivos(), Qt::LeftButton);
+        QVERIFY(j.geracao());
+        QVERIFY(j.mdi()->subWindowList().first()->isMaximized());
+        QCoreApplication::processEvents();
+        QVERIFY(j.btnSair()->isVisible());
+        const QRect r(j.btnSair()->mapTo(&j, QPoint(0, 0)), j.btnSair()->size());
+        QVERIFY(j.rect().contains(r));
+        QVERIFY(r.center().x() > j.width() * 3 / 4);
+        QVERIFY(r.bottom() < j.mdi()->mapTo(&j, QPoint(0, 0)).y());
+        QTest::mouseClick(j.btnSair(), Qt::LeftButton);
+        QVERIFY(esperarAte([&] { return j.mdi()->subWindowList().isEmpty(); }, 5000));
+        QVERIFY(j.isVisible());
+    }
+
+    // Closing the window while the screen runs: the question once; "Sim" cancels the run,
+    // the screen goes with its frame (no empty child window), then the program ends.
+    void fecharAJanelaDuranteAGeracao() {
+        InstalacaoDemo inst;
+        Caixas caixas;
+        auto p = abrir(inst);
+        QVERIFY(p);
+        auto& j = *p->janela;
+        j.show();
+        std::unique_ptr<QSignalSpy> fim;
+        auto* g = iniciarGeracao(j, inst, fim);
+        QVERIFY(g);
+        QVERIFY(g->emExecucao());
+        caixas.respostas.push_back({0, {}});  // "Sim"
+        QVERIFY(!j.close());
+        QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+        QCOMPARE(caixas.pedidos[0].texto,
+                 QString::fromUtf8("Há uma geração de arquivos em andamento.\nDeseja cancelá-la e fechar a tela?"));
+        QVERIFY(j.isVisible());
+        QVERIFY(fim->count() > 0 || fim->wait(120000));
+        QCOMPARE(fim->at(0).at(0).toInt(), int(generation::DesfechoGeracao::Cancelado));
+        QVERIFY(esperarAte([&] { return j.mdi()->subWindowList().isEmpty(); }, 5000));
+        QVERIFY(esperarAte([&] { return !j.isVisible(); }, 5000));
+        QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+        for (const auto& e : fs::directory_iterator(inst.raiz / "saida")) QVERIFY(e.path().extension() != ".tmp");
+    }
+
+#ifndef _WIN32
+    // SIGTERM sent to this very process while a run goes: the window closes as "Sair" does,
+    // the run cancelled cleanly, no question; the process lives on to tell.
+    void sigtermFechaComoSairCancelandoAGeracao() {
+        InstalacaoDemo inst;
+        Caixas caixas;
+        auto p = abrir(inst);  // the engine has started: its own handlers are in place
+        QVERIFY(p);
+        auto& j = *p->janela;
+        app::EncerramentoExterno externo;
+        connect(&externo, &app::EncerramentoExterno::pedido, &j, &app::TFrmPrincipalTCMBA::encerrar);
+        QVERIFY(externo.instalar());
+        j.show();
+        std::unique_ptr<QSignalSpy> fim;
+        auto* g = iniciarGeracao(j, inst, fim);
+        QVERIFY(g);
+        QVERIFY(g->emExecucao());
+        QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+        QVERIFY(fim->count() > 0 || fim->wait(120000));
+        QCOMPARE(fim->at(0).at(0).toInt(), int(generation::DesfechoGeracao::Cancelado));
+        QVERIFY(esperarAte([&] { return !j.isVisible(); }, 10000));
+        QVERIFY(j.mdi()->subWindowList().isEmpty());
+        QVERIFY(caixas.pedidos.empty());
+        for (const auto& e : fs::directory_iterator(inst.raiz / "saida")) QVERIFY(e.path().extension() != ".tmp");
+
+        // Idle, with a modal screen open: it goes too, and the window closes.
+        InstalacaoDemo inst2;
+        auto p2 = abrir(inst2);
+        QVERIFY(p2);
+        auto& j2 = *p2->janela;
+        connect(&externo, &app::EncerramentoExterno::pedido, &j2, &app::TFrmPrincipalTCMBA::encerrar);
+        j2.show();
+        bool aberta = false;
+        aoAbrirModal<QDialog>([&](QDialog*) {
+            aberta = true;
+            ::kill(::getpid(), SIGINT);
+        });
+        j2.abrirCaminhoNotas();
+        QVERIFY(aberta);
+        QVERIFY(esperarAte([&] { return !j2.isVisible(); }, 10000));
+    }
+#endif
+
     void ajudaAbreOTopicoOuAvisaQueFalta() {
         InstalacaoDemo inst;
         Caixas caixas;
@@ -280,7 +404,7 @@ private slots:
 
         // Every entry of the menus opens its screen modally: look at it, then close it.
         int conferidas = 0;
-        for (QAction* m : j.menuBar()->actions()) {
+        for (QAction* m : j.barraMenu()->actions()) {
             if (!m->menu()) continue;
             for (QAction* a : m->menu()->actions()) {
                 if (a->isSeparator() || !a->isVisible()) continue;

@@ -22,6 +22,10 @@ using siga::teste::FrenteTeste;
 
 namespace {
 
+const char* const kCpfInvalido =
+    "O Campo CPF do Responsável não contém um CPF válido!\rInforme os 11 dígitos do CPF, conferindo os dois "
+    "dígitos verificadores.";
+
 TEST(Periodo, InicioEFimDoMes) {
     struct Caso {
         const char* mes;
@@ -76,11 +80,30 @@ TEST(VerificacaoAntesDaGeracao, CadaEntradaComSuaMensagem) {
         {"nome e cpf", [](ParametrosGeracao& p) { p.nome = p.cpf = ""; }, "O Campo Nome do Responsável não pode Ficar em Branco!", Entrada::Nome,
          Icone::Informacao},
         {"cpf", [](ParametrosGeracao& p) { p.cpf = ""; }, "O Campo CPF do Responsável não pode Ficar em Branco!", Entrada::Cpf, Icone::Informacao},
+        // The second check digit of 123456789 is 9, not 0.
+        {"cpf com dígito errado", [](ParametrosGeracao& p) { p.cpf = "12345678900"; }, kCpfInvalido, Entrada::Cpf,
+         Icone::Informacao},
+        {"cpf de um dígito só", [](ParametrosGeracao& p) { p.cpf = "111.111.111-11"; }, kCpfInvalido, Entrada::Cpf,
+         Icone::Informacao},
+        // The CPF is checked before the folder.
+        {"cpf e pasta", [](ParametrosGeracao& p) { p.cpf = "52998224724"; p.pastaSaida = ""; }, kCpfInvalido,
+         Entrada::Cpf, Icone::Informacao},
         {"pasta", [](ParametrosGeracao& p) { p.pastaSaida = ""; }, "Caminho Inválido!", Entrada::Caminho,
          Icone::Informacao},
-        // Only one missing level is created.
+        // Only one missing level is created; the message names the folder and why.
         {"pasta funda", [](ParametrosGeracao& p) { p.pastaSaida = siga::settings::utf8DeCaminho(siga::settings::caminhoDeUtf8(p.pastaSaida) / "a" / "b"); },
-         "Caminho Inválido!", Entrada::Caminho, Icone::Informacao},
+         "Caminho Inválido!\rNão é possível gravar na pasta \"{pasta}\": ela não existe e não pôde ser criada "
+         "(a pasta \"{acima}\" também não existe; só a última pasta do caminho é criada).",
+         Entrada::Caminho, Icone::Informacao},
+        {"arquivo no lugar da pasta",
+         [](ParametrosGeracao& p) {
+             const fs::path f = siga::settings::caminhoDeUtf8(p.pastaSaida).parent_path() / "ocupado";
+             std::ofstream(f) << "x";
+             p.pastaSaida = siga::settings::utf8DeCaminho(f);
+         },
+         "Caminho Inválido!\rNão é possível gravar na pasta \"{pasta}\": ela não existe e não pôde ser criada "
+         "(já existe um arquivo com esse nome).",
+         Entrada::Caminho, Icone::Informacao},
         {"entidade", [](ParametrosGeracao& p) { p.entidade = ""; }, "Escolha uma Entidade Contábil!", Entrada::Entidade,
          Icone::Informacao},
         {"unidade", [](ParametrosGeracao& p) { p.unidade = ""; }, "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\r"
@@ -96,10 +119,15 @@ TEST(VerificacaoAntesDaGeracao, CadaEntradaComSuaMensagem) {
         c.sql("INSERT INTO DESDIS (FICHA, EMPRESA, DT_INSERIR) VALUES (1, 1, '15.03.2012')");
         ParametrosGeracao p = c.parametros();
         caso.altera(p);
+        std::string esperada = caso.mensagem;
+        for (const auto& [marca, valor] :
+             {std::pair<std::string, std::string>{"{pasta}", p.pastaSaida},
+              {"{acima}", siga::settings::utf8DeCaminho(siga::settings::caminhoDeUtf8(p.pastaSaida).parent_path())}})
+            if (auto i = esperada.find(marca); i != std::string::npos) esperada.replace(i, marca.size(), valor);
         FrenteTeste f;
         const auto r = c.gerar(p, f);
         EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusado) << caso.nome;
-        EXPECT_EQ(r.mensagem.texto, caso.mensagem) << caso.nome;
+        EXPECT_EQ(r.mensagem.texto, esperada) << caso.nome;
         EXPECT_EQ(r.mensagem.titulo, "Atenção") << caso.nome;
         EXPECT_EQ(r.mensagem.foco, caso.foco) << caso.nome;
         EXPECT_EQ(r.mensagem.icone, caso.icone) << caso.nome;
@@ -113,6 +141,27 @@ TEST(VerificacaoAntesDaGeracao, CadaEntradaComSuaMensagem) {
         ASSERT_TRUE(q.proxima());
         EXPECT_EQ(q[0].data(), siga::format::Data(2012, 3, 15)) << caso.nome;
     }
+}
+
+// Check digits worked out by hand with the taxpayer register's rule (weights 10..2, then
+// 11..2; 11 minus the sum modulo 11, 0 for 10 or 11).
+TEST(VerificacaoAntesDaGeracao, CpfDoResponsavel) {
+    const std::pair<const char*, bool> casos[] = {
+        {"52998224725", true},     // 295 mod 11 = 9 -> 2; 347 mod 11 = 6 -> 5
+        {"529.982.247-25", true},  // as the user may type it
+        {"12345678909", true},     // 210 mod 11 = 1 -> 10 -> 0; 255 mod 11 = 2 -> 9
+        {"11144477735", true},     // 162 mod 11 = 8 -> 3; 204 mod 11 = 6 -> 5
+        {"12345678900", false},    // second check digit should be 9
+        {"52998224715", false},    // first check digit should be 2
+        {"11111111111", false},    // right check digits, but one digit eleven times
+        {"00000000000", false},
+        {"5299822472", false},     // ten digits
+        {"529982247250", false},   // twelve digits
+        {"11222333000181", false}, // a CNPJ is no CPF
+        {"529982247AB", false},
+        {"", false},
+    };
+    for (const auto& [cpf, valido] : casos) EXPECT_EQ(cpfResponsavelValido(cpf), valido) << cpf;
 }
 
 TEST(VerificacaoAntesDaGeracao, PastaDeSaidaCriadaUmNivel) {

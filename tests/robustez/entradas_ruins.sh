@@ -188,7 +188,7 @@ caso base_outro_exercicio 2 "é do exercício 2012, mas o orla.ini indica o ano 
 
 # --- the output folder
 saida_e_arquivo() { : >"$inst/arquivo"; destino="$inst/arquivo/sub"; }
-caso saida_e_arquivo 2 "Caminho Inválido!" saida_e_arquivo
+caso saida_e_arquivo 2 "Não é possível gravar na pasta \"$PASTA/casos/saida_e_arquivo/arquivo/sub\": ela não existe e não pôde ser criada (parte do caminho não é uma pasta)." saida_e_arquivo
 
 saida_somente_leitura() {
     if [ "$raiz" -eq 1 ]; then
@@ -249,6 +249,12 @@ cpf_com_letras() { cpf=529982247AB; }
 caso mes_13 2 'Mês inválido: "13"' mes_13
 caso unidade_com_letra 2 'Nenhuma entidade contábil tem a Unidade Gestora "12a4"' unidade_com_letra
 caso cpf_com_letras 2 'CPF inválido: "529982247AB"' cpf_com_letras
+# Eleven digits that are no CPF (a wrong check digit; one digit eleven times): refused
+# before anything is written, with the field named.
+cpf_digito_errado() { cpf=12345678900; }
+cpf_digitos_iguais() { cpf=11111111111; }
+caso cpf_digito_errado 2 'O Campo CPF do Responsável não contém um CPF válido!' cpf_digito_errado
+caso cpf_digitos_iguais 2 'O Campo CPF do Responsável não contém um CPF válido!' cpf_digitos_iguais
 
 # A name Windows-1252 cannot hold: the run goes on, and the name is remembered whole.
 nome_fora_1252() { responsavel="JOSÉ 日本 😀 DA SILVA"; mes=03; reescreve=1; depois=nome_guardado; }
@@ -257,6 +263,22 @@ nome_guardado() {
         { echo "FALHA [nome_fora_1252]: o nome não foi guardado inteiro" >&2; falhas=$((falhas + 1)); }
 }
 caso nome_fora_1252 1 "Arquivos Gerados Com Erro" nome_fora_1252
+
+# A run with errors, on a terminal: where its log is and how to get the report, never a
+# button to click.
+com_erros_no_terminal() { mes=03; reescreve=1; depois=sem_botao_no_terminal; }
+sem_botao_no_terminal() {
+    if grep -qF "Visualizar Erros" <<<"$saida_cmd"; then
+        echo "FALHA [com_erros_no_terminal]: o terminal é mandado clicar em Visualizar Erros" >&2
+        falhas=$((falhas + 1))
+    fi
+    if ! grep -qF "As ocorrências estão no log de erros: $inst/LOG_ERROS.XML" <<<"$saida_cmd"; then
+        echo "FALHA [com_erros_no_terminal]: não diz onde está o log de erros" >&2
+        falhas=$((falhas + 1))
+    fi
+}
+caso com_erros_no_terminal 1 "siga relatorio-erros --instalacao \"$PASTA/casos/com_erros_no_terminal\" relatorio.pdf" \
+    com_erros_no_terminal
 
 echo "$casos casos, $falhas falhas"
 [ "$falhas" -eq 0 ]

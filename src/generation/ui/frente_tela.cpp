@@ -63,4 +63,12 @@ void FrenteTela::erroRegistrado(LinhaErro l) {
         Qt::QueuedConnection);
 }
 
+void FrenteTela::execucaoIniciada() {
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (destino_.iniciada) destino_.iniciada();
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace siga::generation::ui

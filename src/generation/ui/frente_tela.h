@@ -22,6 +22,7 @@ public:
         std::function<void(std::string)> rotulo;
         std::function<void(std::optional<std::size_t>, std::optional<LinhaStatus>)> status;
         std::function<void(LinhaErro)> erro;
+        std::function<void()> iniciada;
     };
 
     explicit FrenteTela(Destino destino, QObject* pai = nullptr);
@@ -39,6 +40,7 @@ public:
     void progresso(Progresso p) override;
     void statusAlterado(std::optional<std::size_t> i, std::optional<LinhaStatus> l) override;
     void erroRegistrado(LinhaErro l) override;
+    void execucaoIniciada() override;
 
 private:
     Destino destino_;

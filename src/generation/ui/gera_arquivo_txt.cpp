@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -18,8 +17,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
@@ -30,6 +32,7 @@
 
 #include "app/comum/abrir_diretorio.h"
 #include "app/comum/aguarde.h"
+#include "app/comum/campo_data.h"
 #include "app/comum/estilo.h"
 #include "app/comum/mensagens.h"
 #include "app/comum/modal.h"
@@ -71,7 +74,7 @@ QGroupBox* grupo(const char* titulo, QWidget* pai) {
     return g;
 }
 
-const QDate kSemData(1899, 12, 30);
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 }  // namespace
 
@@ -86,10 +89,17 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(app::Sessao& sessao, QWidget* pai)
     d.perguntar = [this](const Pergunta& p) -> std::size_t {
         QStringList botoes;
         for (const auto& o : p.opcoes) botoes << q(o);
+        // The run waits for this answer: the closing question gives way to it.
+        if (caixaExecucao_) caixaExecucao_->reject();
+        const bool outra = caixaAberta_;
+        caixaAberta_ = true;
         const int r = app::caixaMensagem(this, app::textoTela(p.titulo), app::textoTela(p.texto),
                                          app::IconeCaixa::Pergunta, botoes, static_cast<int>(p.padrao));
-        return r < 0 ? p.padrao : static_cast<std::size_t>(r);
+        caixaAberta_ = outra;
+        if (!caixaAberta_) QTimer::singleShot(0, this, &TfrmGeraArquivoTXT::mostrarProximaMensagem);
+        return r < 0 || r >= static_cast<int>(p.opcoes.size()) ? p.padrao : static_cast<std::size_t>(r);
     };
+    d.iniciada = [this] { aoIniciar(); };
     d.rotulo = [this](std::string r) { lblStatus_->setText(q(r)); };
     d.status = [this](std::optional<std::size_t> i, std::optional<LinhaStatus> l) {
         const bool nova = i && l && *i >= static_cast<std::size_t>(modeloStatus_->rowCount());
@@ -146,13 +156,25 @@ void TfrmGeraArquivoTXT::montar() {
     lt->addWidget(lblENTIDADE_);
     raiz->addWidget(topo);
 
-    auto* corpo = new QWidget(this);
+    // On a small screen (1024x768 under a task bar) the layouts shrink down to what the
+    // controls need; below that the screen scrolls, so nothing is ever out of reach.
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("rolagem"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* corpo = new QWidget;
+    corpo->setObjectName(QStringLiteral("corpo"));
     auto* lc = new QVBoxLayout(corpo);
     lc->setContentsMargins(10, 8, 10, 6);
-    raiz->addWidget(corpo, 1);
+    rolagem->setWidget(corpo);
+    raiz->addWidget(rolagem, 1);
 
     // Inputs
-    auto* entradas = new QHBoxLayout;
+    // Two rows of inputs and a row of buttons: narrow enough for 1024x768 beside the main
+    // window's left panel.
+    auto* entradas = new QGridLayout;
+    entradas->setColumnStretch(1, 3);
+    entradas->setColumnStretch(2, 2);
     lc->addLayout(entradas);
 
     auto* colEsq = new QVBoxLayout;
@@ -173,10 +195,13 @@ void TfrmGeraArquivoTXT::montar() {
     chCheio_ = new QCheckBox(QString::fromUtf8(OPCAO_SOMENTE_PREENCHIDOS), corpo);
     chCheio_->setObjectName(QStringLiteral("chCheio"));
     chCheio_->setChecked(true);
-    colEsq->addWidget(chINICIAL_);
-    colEsq->addWidget(chCheio_);
+    auto* colOpcoes = new QVBoxLayout;
+    colOpcoes->addWidget(chINICIAL_);
+    colOpcoes->addWidget(chCheio_);
+    colOpcoes->addStretch();
     colEsq->addStretch();
-    entradas->addLayout(colEsq);
+    entradas->addLayout(colEsq, 0, 0);
+    entradas->addLayout(colOpcoes, 1, 0);
 
     auto* gResp = new QGroupBox(QString::fromUtf8("Responsável"), corpo);
     auto* lr = new QGridLayout(gResp);
@@ -186,13 +211,8 @@ void TfrmGeraArquivoTXT::montar() {
     edCPF_ = new QLineEdit(gResp);
     edCPF_->setObjectName(QStringLiteral("edCPF"));
     edCPF_->setMaxLength(14);
-    evDtInicio_ = new QDateEdit(gResp);
+    evDtInicio_ = new app::CampoData(gResp);
     evDtInicio_->setObjectName(QStringLiteral("evDtInicio"));
-    evDtInicio_->setCalendarPopup(true);
-    evDtInicio_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    evDtInicio_->setMinimumDate(kSemData);
-    evDtInicio_->setSpecialValueText(QStringLiteral(" "));
-    evDtInicio_->setDate(kSemData);
     cbAto_ = new QComboBox(gResp);
     cbAto_->setObjectName(QStringLiteral("cbAto"));
     cbAto_->addItems({QStringLiteral("1 - Lei"), QStringLiteral("2 - Decreto"), QStringLiteral("3 - Portaria"),
@@ -211,9 +231,8 @@ void TfrmGeraArquivoTXT::montar() {
     lr->addWidget(edCPF_, 3, 0);
     lr->addWidget(evDtInicio_, 3, 1);
     lr->addWidget(cbAto_, 3, 2);
-    entradas->addWidget(gResp, 2);
+    entradas->addWidget(gResp, 0, 1, 1, 2);
 
-    auto* colDir = new QVBoxLayout;
     auto* gCam = grupo(" Salvo Arquivos em: ", corpo);
     edCaminho_ = new QLineEdit(gCam);
     edCaminho_->setObjectName(QStringLiteral("edCaminho"));
@@ -224,7 +243,7 @@ void TfrmGeraArquivoTXT::montar() {
     auto* lcam = new QHBoxLayout(gCam);
     lcam->addWidget(edCaminho_, 1);
     lcam->addWidget(btnAbrir_);
-    colDir->addWidget(gCam);
+    entradas->addWidget(gCam, 1, 1);
 
     auto* linhaEnt = new QHBoxLayout;
     auto* gEnt = grupo(" Entidade Contábil: ", corpo);
@@ -251,11 +270,9 @@ void TfrmGeraArquivoTXT::montar() {
     luni->addWidget(btnEntidade_);
     linhaEnt->addWidget(gEnt, 1);
     linhaEnt->addWidget(gUni);
-    colDir->addLayout(linhaEnt);
-    colDir->addStretch();
-    entradas->addLayout(colDir, 3);
+    entradas->addLayout(linhaEnt, 1, 2);
 
-    auto* botoes = new QVBoxLayout;
+    auto* botoes = new QHBoxLayout;
     btnGeraArq_ = new QPushButton(QStringLiteral("&Gerar Arquivos"), corpo);
     btnGeraArq_->setObjectName(QStringLiteral("btnGeraArq"));
     btnGeraArq_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
@@ -277,7 +294,7 @@ void TfrmGeraArquivoTXT::montar() {
         botoes->addWidget(b);
     }
     botoes->addStretch();
-    entradas->addLayout(botoes);
+    lc->addLayout(botoes);
 
     // Status list and error grid
     divisor_ = new QSplitter(Qt::Vertical, corpo);
@@ -302,17 +319,20 @@ void TfrmGeraArquivoTXT::montar() {
     lstStatus_->setColumnWidth(ModeloStatus::Tamanho, 90);
     lstStatus_->setToolTip(QString::fromUtf8("Duplo clique abre o arquivo no editor de textos"));
     ls->addWidget(lstStatus_, 1);
-    auto* legenda = new QHBoxLayout;
+    // The legend in three columns, so it never sets the screen's width.
+    auto* legenda = new QGridLayout;
+    legenda->setHorizontalSpacing(6);
+    int item = 0;
     for (Situacao st : {Situacao::DadosIncorretos, Situacao::Gerado, Situacao::SendoPreenchido, Situacao::SemInformacao,
                         Situacao::NaoGerado}) {
         auto* ic = new QLabel(pnlStatus);
         ic->setPixmap(iconeSituacao(st).pixmap(16, 16));
         auto* tx = new QLabel(q(legendaStatus(st)), pnlStatus);
-        legenda->addWidget(ic);
-        legenda->addWidget(tx);
-        legenda->addSpacing(14);
+        legenda->addWidget(ic, item / 3, (item % 3) * 2);
+        legenda->addWidget(tx, item / 3, (item % 3) * 2 + 1);
+        ++item;
     }
-    legenda->addStretch();
+    legenda->setColumnStretch(5, 1);
     ls->addLayout(legenda);
 
     pnlErros_ = new QWidget(divisor_);
@@ -431,8 +451,8 @@ void TfrmGeraArquivoTXT::FormShow() {
         edEmpresa_->setText(q(e.codEnt));
         lblNome_->setText(q(e.nomeEnt));
         cboMes_->setCurrentIndex(cboMes_->findText(q(e.periodo)));
-        const QDate data = QDate::fromString(q(e.data), QStringLiteral("dd/MM/yyyy"));
-        evDtInicio_->setDate(data.isValid() ? data : kSemData);
+        // A date the settings file does not hold as dd/mm/aaaa leaves the box empty.
+        evDtInicio_->setData(QDate::fromString(q(e.data), kFormatoData));
         if (!e.cheio.empty()) {
             if (auto cheio = param.lerCheio()) chCheio_->setChecked(*cheio);
         }
@@ -578,7 +598,7 @@ ParametrosGeracao TfrmGeraArquivoTXT::parametrosDaTela() const {
     p.mes = cboMes_->currentIndex() < 0 ? std::string() : s(cboMes_->currentText());
     p.nome = s(edNome_->text());
     p.cpf = s(edCPF_->text());
-    p.dataMandato = evDtInicio_->date() == kSemData ? std::string() : s(evDtInicio_->date().toString("dd/MM/yyyy"));
+    p.dataMandato = evDtInicio_->vazio() ? std::string() : s(evDtInicio_->data().toString(kFormatoData));
     p.tipoAto = cbAto_->currentIndex() < 0 ? std::string() : s(cbAto_->currentText());
     p.pastaSaida = s(edCaminho_->text());
     p.entidade = s(edEmpresa_->text());
@@ -590,7 +610,9 @@ ParametrosGeracao TfrmGeraArquivoTXT::parametrosDaTela() const {
 }
 
 void TfrmGeraArquivoTXT::BtnGeraArqClick() {
-    if (emExecucao_) return;  // a run never starts inside another
+    if (emExecucao_ || encerrando_) return;  // a run never starts inside another
+    // The mandate date typed and not yet taken (the click took the focus from its box).
+    if (!evDtInicio_->verificar()) return;
     // A unit typed and not yet looked up (the click took the focus from its box): the
     // entity is found first, as leaving the box does; the run starts only for a unit
     // whose entity is known.
@@ -601,6 +623,7 @@ void TfrmGeraArquivoTXT::BtnGeraArqClick() {
     }
     cboMesChange();
     const ParametrosGeracao p = parametrosDaTela();
+    pastaSaidaPedida_ = p.pastaSaida;
 
     AmbienteGeracao amb;
     try {
@@ -611,19 +634,15 @@ void TfrmGeraArquivoTXT::BtnGeraArqClick() {
     }
     amb.relogio = relogio_;
 
+    // Until the checks have passed nothing of the last run goes: a refused run changes
+    // nothing but the focus and its message (aoIniciar clears the screen).
     emExecucao_ = true;
-    pastaSaidaExecucao_ = p.pastaSaida;
+    iniciada_ = false;
+    ++execucaoAtual_;
+    visualizarAntes_ = btnVisualizar_->isEnabled();
     btnGeraArq_->setEnabled(false);
     btnVisualizar_->setEnabled(false);
-    btnVisualizar_->hide();
     BitParar_->setEnabled(true);
-    modeloStatus_->limpar();
-    modeloErros_->limpar();
-    mostrarGradeErros(false);
-    lblStatus_->clear();
-    GParte_->setValue(0);
-    GTodos_->setValue(0);
-    timerProgresso_->start();
 
     geracao_ = std::make_unique<GeracaoTxt>(std::move(amb), *frente_);
     GeracaoTxt* g = geracao_.get();
@@ -634,18 +653,95 @@ void TfrmGeraArquivoTXT::BtnGeraArqClick() {
     });
 }
 
+void TfrmGeraArquivoTXT::aoIniciar() {
+    iniciada_ = true;
+    pastaSaidaExecucao_ = pastaSaidaPedida_;
+    btnVisualizar_->hide();
+    modeloStatus_->limpar();
+    modeloErros_->limpar();
+    mostrarGradeErros(false);
+    lblStatus_->clear();
+    if (execucao_.joinable() && execucao_.get_stop_token().stop_requested())
+        lblStatus_->setText(QString::fromUtf8(textos_tela::CANCELANDO));
+    GParte_->setValue(0);
+    GTodos_->setValue(0);
+    timerProgresso_->start();
+}
+
 void TfrmGeraArquivoTXT::BitPararClick() {
     if (!emExecucao_) return;
     execucao_.request_stop();
     BitParar_->setEnabled(false);
-    btnVisualizar_->setEnabled(true);
-    if (modeloErros_->rowCount() > 0) btnVisualizar_->show();
-    lblStatus_->setText(QString::fromUtf8(textos_tela::CANCELANDO));
+    if (fecharAoTerminar_) {
+        // The screen closes once the run has stopped: nothing else to press meanwhile.
+        btnVisualizar_->setEnabled(false);
+        btnGeraArq_->setEnabled(false);
+    } else {
+        btnVisualizar_->setEnabled(true);
+        if (modeloErros_->rowCount() > 0) btnVisualizar_->show();
+    }
+    if (iniciada_) lblStatus_->setText(QString::fromUtf8(textos_tela::CANCELANDO));
+}
+
+void TfrmGeraArquivoTXT::encerrarSemPerguntar() {
+    encerrando_ = true;
+    frente_->encerrar();  // a question of the run gets its default answer
+    filaMensagens_.clear();
+    if (caixaExecucao_) caixaExecucao_->reject();
+    if (emExecucao_) {
+        fecharAoTerminar_ = true;
+        BitPararClick();
+        return;
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+    else close();
+}
+
+int TfrmGeraArquivoTXT::caixaDaExecucao(const QString& titulo, const QString& texto, const QStringList& botoes,
+                                        int padrao) {
+    const unsigned execucao = execucaoAtual_;
+    const bool outra = caixaAberta_;
+    caixaAberta_ = true;
+    int r = -1;
+    if (app::temRespondedor()) {
+        r = app::caixaMensagem(this, titulo, texto, app::IconeCaixa::Pergunta, botoes, padrao);
+    } else {
+        auto* caixa = new QMessageBox(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, this);
+        caixaExecucao_ = caixa;
+        std::vector<QPushButton*> lista;
+        for (const QString& b : botoes) lista.push_back(caixa->addButton(b, QMessageBox::AcceptRole));
+        if (padrao >= 0 && padrao < static_cast<int>(lista.size()))
+            caixa->setDefaultButton(lista[static_cast<std::size_t>(padrao)]);
+        caixa->exec();
+        for (std::size_t i = 0; i < lista.size(); ++i)
+            if (caixa->clickedButton() == lista[i]) r = static_cast<int>(i);
+        delete caixa;
+    }
+    caixaAberta_ = outra;
+    if (!caixaAberta_) QTimer::singleShot(0, this, &TfrmGeraArquivoTXT::mostrarProximaMensagem);
+    // The run it was raised for has ended meanwhile: the answer is for nothing.
+    if (!emExecucao_ || execucao != execucaoAtual_) return -1;
+    return r;
 }
 
 void TfrmGeraArquivoTXT::mostrarMensagem(const Mensagem& m) {
-    app::caixaMensagem(this, app::textoTela(m.titulo), app::textoTela(m.texto), icone(m.icone));
-    focar(m.foco);
+    // A screen closing after its run has nobody to tell.
+    if (encerrando_ || fecharAoTerminar_) return;
+    filaMensagens_.push_back(m);
+    mostrarProximaMensagem();
+}
+
+// One box at a time, in the order the run gave them: a message that arrives while a box
+// is open waits for it to close.
+void TfrmGeraArquivoTXT::mostrarProximaMensagem() {
+    while (!caixaAberta_ && !filaMensagens_.empty()) {
+        const Mensagem m = filaMensagens_.front();
+        filaMensagens_.pop_front();
+        caixaAberta_ = true;
+        app::caixaMensagem(this, app::textoTela(m.titulo), app::textoTela(m.texto), icone(m.icone));
+        caixaAberta_ = false;
+        focar(m.foco);
+    }
 }
 
 void TfrmGeraArquivoTXT::focar(Entrada e) {
@@ -678,23 +774,35 @@ void TfrmGeraArquivoTXT::atualizarProgresso() {
 void TfrmGeraArquivoTXT::aoTerminar(const ResultadoGeracao& r) {
     if (execucao_.joinable()) execucao_.join();
     emExecucao_ = false;
+    // The closing question was about this run: it goes with it.
+    if (caixaExecucao_) caixaExecucao_->reject();
     timerProgresso_->stop();
-    GParte_->setMaximum(100);
-    GParte_->setValue(0);
-    GParte_->setFormat(QString());
-    GTodos_->setValue(0);
-    lblStatus_->clear();
-    // The grid shows the run's log as it ended (the rows came one by one while it ran).
-    if (geracao_ && static_cast<std::size_t>(modeloErros_->rowCount()) != geracao_->log().tamanho())
-        modeloErros_->definir(geracao_->log().linhas());
-    const bool comErros = modeloErros_->rowCount() > 0;
-    if (comErros && !gradeErrosVisivel()) mostrarGradeErros(true);
-    btnGeraArq_->setEnabled(true);
-    btnVisualizar_->setEnabled(true);
-    btnVisualizar_->setVisible(comErros);
     BitParar_->setEnabled(false);
+    btnGeraArq_->setEnabled(true);
+    if (!iniciada_) {
+        // Refused by its checks (or stopped before it began): the screen is as it was.
+        btnVisualizar_->setEnabled(visualizarAntes_);
+    } else {
+        GParte_->setMaximum(100);
+        GParte_->setValue(0);
+        GParte_->setFormat(QString());
+        GTodos_->setValue(0);
+        lblStatus_->clear();
+        // The grid shows the run's log as it ended (the rows came one by one while it ran).
+        if (geracao_ && static_cast<std::size_t>(modeloErros_->rowCount()) != geracao_->log().tamanho())
+            modeloErros_->definir(geracao_->log().linhas());
+        const bool comErros = modeloErros_->rowCount() > 0;
+        if (comErros && !gradeErrosVisivel()) mostrarGradeErros(true);
+        btnVisualizar_->setEnabled(true);
+        btnVisualizar_->setVisible(comErros);
+    }
     emit execucaoTerminou(static_cast<int>(r.desfecho));
-    if (fecharAoTerminar_) close();
+    if (fecharAoTerminar_) {
+        // The frame of the child window goes with the screen (closing only the screen
+        // would leave it empty on the main window).
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+        else close();
+    }
 }
 
 void TfrmGeraArquivoTXT::btnVisualizarClick() {
@@ -769,25 +877,22 @@ void TfrmGeraArquivoTXT::gravarCheio() {
 
 void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* e) {
     if (emExecucao_) {
-        if (fecharAoTerminar_) {
-            e->ignore();
-            return;
-        }
-        const int r = app::caixaMensagem(this, QString::fromUtf8(mensagens::TITULO),
-                                         app::textoTela(textos_tela::FECHAR_EM_EXECUCAO), app::IconeCaixa::Pergunta,
-                                         {QStringLiteral("Sim"), QString::fromUtf8("Não")}, 1);
-        if (r == 0 && emExecucao_) {
+        e->ignore();
+        if (fecharAoTerminar_ || encerrando_ || caixaExecucao_) return;  // asked already
+        const int r = caixaDaExecucao(QString::fromUtf8(mensagens::TITULO),
+                                      app::textoTela(textos_tela::FECHAR_EM_EXECUCAO),
+                                      {QStringLiteral("Sim"), QString::fromUtf8("Não")}, 1);
+        if (r == 0) {
+            // "Sim": the screen says it is cancelling, and closes once the run has stopped.
             fecharAoTerminar_ = true;
+            filaMensagens_.clear();
             BitPararClick();
         }
-        if (r != 0 || emExecucao_) {
-            e->ignore();
-            return;
-        }
-        // The run ended while the question was open: the screen closes now.
+        return;
     }
     gravarCheio();
     e->accept();
+    emit fechada();
 }
 
 }  // namespace siga::generation::ui

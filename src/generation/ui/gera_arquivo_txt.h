@@ -3,12 +3,14 @@
 // output folder, the entity and its managing unit; "Gerar Arquivos" runs the monthly
 // generation on a thread of its own, while the status list, the error grid and the bars
 // follow it. The controls keep the names the system's documentation gives them.
+#include <deque>
 #include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "app/comum/sessao.h"
@@ -16,7 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class QMessageBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -26,6 +28,10 @@ class QTableView;
 class QTimer;
 class QToolButton;
 class QTreeView;
+
+namespace siga::app {
+class CampoData;
+}
 
 namespace siga::generation::ui {
 
@@ -59,6 +65,12 @@ public:
     void setRelogio(FonteRelogio relogio) { relogio_ = std::move(relogio); }
 
     bool emExecucao() const { return emExecucao_; }
+    // "Sim" to the closing question: the run is being cancelled and the screen closes
+    // when it has stopped.
+    bool fechandoAoTerminar() const { return fecharAoTerminar_; }
+    // The program is ending (a signal, the session's end): a run is cancelled without a
+    // question and the screen closes as soon as it has stopped (at once when idle).
+    void encerrarSemPerguntar();
     const std::string& exercicio() const { return exercicio_; }
     // The share of the split the status list takes while the error grid shows (PNLERRO).
     int percentualStatus() const;
@@ -81,8 +93,10 @@ public:
     void lstStatusDblClick(int linha);
 
 signals:
-    // The run ended (any outcome), after its end-of-run message.
+    // The run ended (any outcome); its end-of-run message may still be on screen.
     void execucaoTerminou(int desfecho);
+    // The screen has closed (after a run it waited for, if any).
+    void fechada();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -94,6 +108,10 @@ private:
     void mostrarGradeErros(bool mostrar);
     void aoTerminar(const ResultadoGeracao& r);
     void mostrarMensagem(const Mensagem& m);
+    void mostrarProximaMensagem();
+    void aoIniciar();
+    // A box raised for the running run: closed (answer -1) when that run ends first.
+    int caixaDaExecucao(const QString& titulo, const QString& texto, const QStringList& botoes, int padrao);
     void atualizarProgresso();
     void focar(Entrada e);
     ParametrosGeracao parametrosDaTela() const;
@@ -107,7 +125,7 @@ private:
     QComboBox* cboMes_;
     QLineEdit* edNome_;
     QLineEdit* edCPF_;
-    QDateEdit* evDtInicio_;
+    app::CampoData* evDtInicio_;
     QComboBox* cbAto_;
     QLineEdit* edCaminho_;
     QToolButton* btnAbrir_;
@@ -142,8 +160,17 @@ private:
     std::jthread execucao_;
     bool emExecucao_ = false;
     bool fecharAoTerminar_ = false;
+    bool encerrando_ = false;        // the program is ending: no question, no message
+    bool iniciada_ = false;          // the run got past its checks
+    // The run's messages, one box at a time in the order the run gave them.
+    std::deque<Mensagem> filaMensagens_;
+    bool caixaAberta_ = false;
+    QPointer<QMessageBox> caixaExecucao_;
+    unsigned execucaoAtual_ = 0;     // counts the runs, so a late answer knows its run
+    bool visualizarAntes_ = false;   // "Visualizar Erros" as the last run left it
     bool consultandoUnidade_ = false;
-    std::string pastaSaidaExecucao_;
+    std::string pastaSaidaExecucao_;  // the folder of the files the status list shows
+    std::string pastaSaidaPedida_;    // the folder of the run being checked
     // The unit code the entity boxes were last filled for (looked up or chosen).
     std::string unidadeConsultada_;
 };
