@@ -78,4 +78,10 @@ bool ModeloListaEditavel::setData(const QModelIndex& i, const QVariant& v, int p
     return true;
 }
 
+int ModeloListaEditavel::colunaDaGrade(std::string_view nome) const {
+    for (std::size_t c = 0; c < colunas_.size(); ++c)
+        if (colunas_[c].nome == nome) return static_cast<int>(c);
+    return -1;
+}
+
 }  // namespace siga::app

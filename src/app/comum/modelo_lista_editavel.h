@@ -5,6 +5,7 @@
 // checks the text and refuses what the column cannot hold). Rows cannot be added.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -32,6 +33,8 @@ public:
     void recarregado();
     // The list's column behind a grid column.
     std::size_t colunaDaLista(int coluna) const;
+    // The grid column that shows the list's column `nome`; -1 when the grid does not show it.
+    int colunaDaGrade(std::string_view nome) const;
 
     int rowCount(const QModelIndex& pai = {}) const override;
     int columnCount(const QModelIndex& pai = {}) const override;
