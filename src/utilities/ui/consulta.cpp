@@ -41,6 +41,9 @@ TfrmCosulta::TfrmCosulta(app::Sessao& sessao, DefinicaoConsulta definicao, QWidg
     coresGradeUtilitarios(grade_);
     modelo_ = new QStandardItemModel(this);
     grade_->setModel(modelo_);
+    // The columns follow what they show, whatever the search leaves in the grid.
+    grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grade_->horizontalHeader()->setStretchLastSection(true);
     btnOK_ = new QPushButton(QStringLiteral("&OK"), this);
     btnOK_->setObjectName(QStringLiteral("btnOK"));
     btnOK_->setAutoDefault(false);
@@ -84,7 +87,6 @@ void TfrmCosulta::pesquisar() {
         app::caixaSistema(this, "Atenção", std::string("Não foi possível consultar: ") + e.what(), app::IconeCaixa::Erro);
     }
     filtrar();
-    grade_->resizeColumnsToContents();
 }
 
 void TfrmCosulta::filtrar() {
