@@ -472,7 +472,9 @@ private slots:
             itens.push_back({"1112" + std::to_string(1000 + i), "ITEM DE RECEITA NUMERO " + std::to_string(i) +
                                                                      (i == 3 ? std::string(300, 'X') : std::string()),
                              i % 5 ? "S" : "N"});
-        const relationships::ui::RelatorioReceita rel(itens);
+        // Cut by a search, the list says so on every page (and so does its PDF).
+        const relationships::ui::RelatorioReceita rel(itens, relationships::ui::notaFiltro("1112", 150, 480));
+        const QString nota = QString::fromUtf8("Lista filtrada pela pesquisa \"1112\": 150 de 480 itens da tabela.");
         QImage img(10, 10, QImage::Format_RGB32);
         const int dpm = static_cast<int>(300 / 0.0254 + 0.5);
         img.setDotsPerMeterX(dpm);
@@ -490,6 +492,7 @@ private slots:
                 QVERIFY(e.area.bottom() <= (297 - 2 * 6.35) * pxmm + 1);
             }
             QVERIFY(textos.contains(QString::fromUtf8("TABELA DA ESPECIFICAÇÃO DA RECEITA  -  TCM - BA")));
+            QVERIFY(textos.contains(nota));
             for (const char* c : {"CÓDIGO", "DESCRIÇÃO", "LANÇ."}) QVERIFY(textos.contains(QString::fromUtf8(c)));
             QVERIFY(textos.contains(QString::fromUtf8("Página %1 de %2").arg(p + 1).arg(paginas.size())));
         }
