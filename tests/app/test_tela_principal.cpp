@@ -401,6 +401,10 @@ private slots:
         QTest::mouseClick(j.btnGerarArquivos(), Qt::LeftButton);
         QVERIFY(j.geracao());
         choques << choquesDeAtalho(&j);
+        // After a run with errors "Visualizar Erros" shows too.
+        for (QAbstractButton* b : j.geracao()->findChildren<QAbstractButton*>())
+            if (QString(b->text()).remove(QChar('&')) == QStringLiteral("Visualizar Erros")) b->show();
+        choques << choquesDeAtalho(&j);
 
         // Every entry of the menus opens its screen modally: look at it, then close it.
         int conferidas = 0;
