@@ -223,14 +223,18 @@ void TfrmGeraArquivoTXT::montar() {
         l->setBuddy(alvo);
         return l;
     };
-    lr->addWidget(rotulo("Nome do Secretário Municipal Resnponsável:", edNome_), 0, 0, 1, 3);
-    lr->addWidget(edNome_, 1, 0, 1, 3);
+    lr->addWidget(rotulo("Nome do Secretário Municipal Resnponsável:", edNome_), 0, 0, 1, 4);
+    lr->addWidget(edNome_, 1, 0, 1, 4);
     lr->addWidget(rotulo("CPF: (99999999999)", edCPF_), 2, 0);
     lr->addWidget(rotulo("Dt Ini. Mandato:", evDtInicio_), 2, 1);
     lr->addWidget(rotulo("Tipo de Ato Juridico:", cbAto_), 2, 2);
     lr->addWidget(edCPF_, 3, 0);
     lr->addWidget(evDtInicio_, 3, 1);
     lr->addWidget(cbAto_, 3, 2);
+    // The name takes the width; CPF, date and act keep the width their texts need.
+    lr->setColumnStretch(3, 1);
+    evDtInicio_->setMaximumWidth(evDtInicio_->sizeHint().width() + 20);
+    edCPF_->setMaximumWidth(edCPF_->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000-000")) + 16);
     entradas->addWidget(gResp, 0, 1, 1, 2);
 
     auto* gCam = grupo(" Salvo Arquivos em: ", corpo);
