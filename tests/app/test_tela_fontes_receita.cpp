@@ -199,6 +199,19 @@ private slots:
         QTest::keyClick(d.edPesquisa(), Qt::Key_Return);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(d.escolhida()->CODIGO, std::string("19"));
+
+        // Down from the box into the list, Down again to the next source found, Enter.
+        TfrmFonteTce e(relationships::ui::lerTabelaDaSessao(s.sessao, courttables::FONTE_RECURSO));
+        e.show();
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        QTest::keyClicks(e.edPesquisa(), QStringLiteral("1"));
+        QTest::keyClick(e.edPesquisa(), Qt::Key_Down);
+        QVERIFY(e.grade()->hasFocus());
+        QTest::keyClick(e.grade(), Qt::Key_Down);
+        QTest::keyClick(e.grade(), Qt::Key_Return);
+        QCOMPARE(e.result(), int(QDialog::Accepted));
+        QCOMPARE(e.escolhida()->CODIGO, std::string("14"));
         QVERIFY(caixas.pedidos.empty());
     }
 

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,7 +117,20 @@ TfrmFonteTce::TfrmFonteTce(TabelaLida tabela, QWidget* pai) : QDialog(pai) {
         // Only a row with a court code picks.
         if (escolhivel(linha)) accept();
     });
+    edPesquisa_->installEventFilter(this);
     edPesquisa_->setFocus();
+}
+
+bool TfrmFonteTce::eventFilter(QObject* o, QEvent* e) {
+    if (o == edPesquisa_ && e->type() == QEvent::KeyPress) {
+        // Down goes from the search box to the list, on the highlighted source.
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if ((k == Qt::Key_Down || k == Qt::Key_PageDown) && grade_->currentRow() >= 0) {
+            grade_->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 bool TfrmFonteTce::escolhivel(int linha) const {

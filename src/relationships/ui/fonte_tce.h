@@ -44,6 +44,7 @@ public:
     QPushButton* btnVoltar() const { return btnVoltar_; }
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

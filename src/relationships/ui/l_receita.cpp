@@ -115,6 +115,7 @@ TFLReceita::TFLReceita(TabelaLida tabela, QWidget* pai) : QDialog(pai) {
     grade_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     grade_->installEventFilter(this);
+    edPesquisa_->installEventFilter(this);
 
     lblStatus_ = new QLabel(this);
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
@@ -194,6 +195,14 @@ std::optional<std::string> TFLReceita::escolhido() const {
 }
 
 bool TFLReceita::eventFilter(QObject* o, QEvent* e) {
+    if (o == edPesquisa_ && e->type() == QEvent::KeyPress) {
+        // Down goes from the search box to the list, on the highlighted item.
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if ((k == Qt::Key_Down || k == Qt::Key_PageDown) && modelo_->rowCount() > 0) {
+            grade_->setFocus();
+            return true;
+        }
+    }
     if (o == grade_ && e->type() == QEvent::KeyPress && escolhendo()) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
