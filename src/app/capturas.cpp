@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "app/comum/campo_data.h"
 #include "app/comum/estilo.h"
 #include "app/comum/mensagens.h"
 #include "app/inicio.h"
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
     }
     {
         utilities::ui::TfrmContaCorrentePI tela(*programa->sessao, &janela);
-        tela.EvDateEdit1()->setText(QStringLiteral("01/03/2012"));
+        tela.EvDateEdit1()->setData(QDate(2012, 3, 1));
         tela.show();
         esperar(200);
         ok = salvar(&tela, saida / "tela_contas_correntes.png") && ok;
