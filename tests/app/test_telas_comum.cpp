@@ -250,6 +250,10 @@ private slots:
                     // The whole width of the page in view.
                     if (pagina.left() < visivel.left() - 2 || pagina.right() > visivel.right() + 2)
                         problemas << QStringLiteral("a largura da página não cabe (") + onde + QStringLiteral(")");
+                    // The toolbar's "fit to width" button shows when the zoom fits the width.
+                    for (QAction* a : d->findChildren<QAction*>())
+                        if (a->objectName() == QStringLiteral("fitWidthAction") && c.largura && !a->isChecked())
+                            problemas << QStringLiteral("o botão de largura da página não está marcado");
                     ++verificados;
                 }
                 d->reject();

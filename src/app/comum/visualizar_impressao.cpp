@@ -88,6 +88,12 @@ private:
             if (!pagina.isEmpty() && view_->transform().mapRect(pagina).width() > view_->viewport()->width())
                 w_->fitToWidth();
         }
+        // The toolbar's zoom buttons say the zoom in use.
+        const bool largura = w_->zoomMode() == QPrintPreviewWidget::FitToWidth;
+        for (QAction* a : w_->window()->findChildren<QAction*>()) {
+            if (a->objectName() == QStringLiteral("fitWidthAction") && a->isChecked() != largura) a->setChecked(largura);
+            if (a->objectName() == QStringLiteral("fitPageAction") && a->isChecked()) a->setChecked(false);
+        }
         const QRectF pagina = primeiraPagina();
         if (!pagina.isEmpty()) {
             // The page's top a few pixels below the window's top, its middle in the middle.
