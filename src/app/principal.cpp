@@ -22,6 +22,7 @@
 #include "app/comum/caminho_notas.h"
 #include "app/comum/mensagens.h"
 #include "app/comum/modal.h"
+#include "app/correcao.h"
 #include "generation/ui/gera_arquivo_txt.h"
 #include "relationships/ui/fonte.h"
 #include "relationships/ui/grade_tce.h"
@@ -201,9 +202,23 @@ void TFrmPrincipalTCMBA::abrirGeracao() {
     auto* tela = new generation::ui::TfrmGeraArquivoTXT(sessao_);
     QMdiSubWindow* sub = mdi_->addSubWindow(tela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(tela, &generation::ui::TfrmGeraArquivoTXT::correcaoPedida, this, &TFrmPrincipalTCMBA::abrirCorrecao);
     sub->showMaximized();
     setUpdatesEnabled(true);
     tela->setFocus();
+}
+
+void TFrmPrincipalTCMBA::abrirCorrecao(const generation::Correcao& correcao, const QString& empresa) {
+    bool numero = false;
+    const long long codigo = empresa.toLongLong(&numero);
+    TelaCorrecaoAberta aberta = criarTelaCorrecao(sessao_, correcao, numero ? std::optional<long long>(codigo) : std::nullopt,
+                                                  manutencao_, this);
+    if (!aberta.tela) return;
+    if (generation::ui::TfrmGeraArquivoTXT* g = geracao(); g && !aberta.posicionada)
+        g->mostrarStatus(QString::fromUtf8("O registro \"%1\" não está na lista da tela %2.")
+                             .arg(QString::fromStdString(correcao.chave),
+                                  QString::fromStdString(generation::nomeTelaCorrecao(correcao.tela))));
+    MOSTRA_MODAL(aberta.tela.get());
 }
 
 void TFrmPrincipalTCMBA::sair() {

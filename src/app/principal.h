@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "app/comum/sessao.h"
+#include "generation/correcoes.h"
 
 class QAction;
 class QLabel;
@@ -65,6 +66,9 @@ public:
     void abrirContasCorrentes();
     void abrirAcerto();
     void abrirImportaXls();
+    // From a row of the generation screen's error grid: the screen that fixes it, standing
+    // on the row's record (`empresa`: the run's entity, for the revenue items).
+    void abrirCorrecao(const generation::Correcao& correcao, const QString& empresa);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QtTest>
 
 #ifndef _WIN32
@@ -23,13 +24,16 @@
 #include "apoio_telas.h"
 #include "app/comum/abrir_diretorio.h"
 #include "app/comum/ajuda.h"
+#include "app/comum/modelo_lista_editavel.h"
 #include "app/encerramento.h"
 #include "app/inicio.h"
 #include "app/principal.h"
 #include "generation/ui/gera_arquivo_txt.h"
 #include "generation/ui/modelos_geracao.h"
 #include "relationships/ui/elenco_contas_tce.h"
+#include "relationships/ui/fonte.h"
 #include "relationships/ui/fonte_tce.h"
+#include "relationships/ui/m9.h"
 #include "relationships/ui/grade_tce.h"
 #include "relationships/ui/pesquisa_empresas.h"
 #include "utilities/acerto.h"
@@ -104,11 +108,11 @@ class TestTelaPrincipal : public QObject {
     // Opens the generation screen in the window and starts a March run of unit 1234;
     // returns once the run has written its first status row.
     static generation::ui::TfrmGeraArquivoTXT* iniciarGeracao(app::TFrmPrincipalTCMBA& j, const InstalacaoDemo& inst,
-                                                              std::unique_ptr<QSignalSpy>& fim) {
+                                                              std::unique_ptr<QSignalSpy>& fim, int mes = 2) {
         QTest::mouseClick(j.btnGerarArquivos(), Qt::LeftButton);
         auto* g = j.geracao();
         if (!g) return nullptr;
-        g->findChild<QComboBox*>(QStringLiteral("cboMes"))->setCurrentIndex(2);
+        g->findChild<QComboBox*>(QStringLiteral("cboMes"))->setCurrentIndex(mes);
         g->findChild<QLineEdit*>(QStringLiteral("edNome"))->setText(QStringLiteral("JOSE DA SILVA"));
         g->findChild<QLineEdit*>(QStringLiteral("edCPF"))->setText(QStringLiteral("52998224725"));
         g->findChild<QLineEdit*>(QStringLiteral("edCaminho"))
@@ -287,6 +291,87 @@ private slots:
         QTest::mouseClick(j.btnSair(), Qt::LeftButton);
         QVERIFY(esperarAte([&] { return j.mdi()->subWindowList().isEmpty(); }, 5000));
         QVERIFY(j.isVisible());
+    }
+
+    // An error row of the grid opens the screen that fixes it, standing on its record; once
+    // the fix is saved, the next run no longer logs it. A row no screen fixes says so.
+    void erroDaGradeAbreATelaQueOCorrige() {
+        InstalacaoDemo inst;
+        Caixas caixas;
+        auto p = abrir(inst);
+        QVERIFY(p);
+        auto& j = *p->janela;
+        j.show();
+        std::unique_ptr<QSignalSpy> fim;
+        auto* g = iniciarGeracao(j, inst, fim, 0);  // January: the sources and revenue items go
+        QVERIFY(g);
+        QVERIFY(fim->count() > 0 || fim->wait(180000));
+        auto* grade = g->findChild<QTableView*>(QStringLiteral("grdErros"));
+        QVERIFY(grade);
+        const auto linhaDoErro = [&](const char* tipo, const char* id) {
+            const auto& linhas = g->modeloErros()->linhas();
+            for (std::size_t i = 0; i < linhas.size(); ++i)
+                if (linhas[i].TIPO == tipo && (!id || linhas[i].ID == id)) return static_cast<int>(i);
+            return -1;
+        };
+        const auto ativar = [&](int linha) {
+            grade->setFocus();
+            grade->setCurrentIndex(g->modeloErros()->index(linha, 0));
+            QTest::keyClick(grade, Qt::Key_Return);
+        };
+        const auto valorDaLinhaAtual = [](QTableView* t, std::string_view coluna) {
+            auto* m = qobject_cast<app::ModeloListaEditavel*>(t->model());
+            return m->data(m->index(t->currentIndex().row(), m->colunaDaGrade(coluna))).toString().trimmed();
+        };
+
+        // The source without court code (demo source 0099), fixed on the sources screen.
+        const int fonte = linhaDoErro("FONTE DE RECURSO", "0099");
+        QVERIFY(fonte >= 0);
+        const std::vector<std::string> codigos =
+            inst.coluna("SELECT FIRST 1 FONCODIGOTCE FROM FONCODIGO WHERE COALESCE(FONCODIGOTCE, '') <> ''");
+        QVERIFY(!codigos.empty());
+        QString naTela;
+        bool salvou = false;
+        aoAbrirModal<relationships::ui::TfrmFonte>([&](relationships::ui::TfrmFonte* f) {
+            naTela = valorDaLinhaAtual(f->grade(), "FONCODIGO");
+            auto* m = f->modelo();
+            m->setData(m->index(f->grade()->currentIndex().row(), m->colunaDaGrade("FONCODIGOTCE")),
+                       QString::fromStdString(codigos[0]));
+            salvou = f->salvar();
+            f->reject();
+        });
+        ativar(fonte);
+        QVERIFY(esperarAte([&] { return !naTela.isEmpty() && !QApplication::activeModalWidget(); }, 30000));
+        QCOMPARE(naTela, QStringLiteral("0099"));
+        QVERIFY(salvou);
+
+        // The revenue item with a court code the court's table lacks: the revenue screen on it.
+        const int receita = linhaDoErro("ESPECIFICACAO DA RECEITA", "13250000");
+        QVERIFY(receita >= 0);
+        QString receitaNaTela;
+        aoAbrirModal<relationships::ui::TFM9>([&](relationships::ui::TFM9* r) {
+            receitaNaTela = valorDaLinhaAtual(r->grade(), "COD_TCE");
+            r->reject();
+        });
+        ativar(receita);
+        QVERIFY(esperarAte([&] { return !receitaNaTela.isEmpty() && !QApplication::activeModalWidget(); }, 30000));
+        QCOMPARE(receitaNaTela, QStringLiteral("13250000"));
+
+        // A supplier's document is the accounting system's: no screen, the status line says so.
+        const int empenho = linhaDoErro("EMPENHOS", nullptr);
+        QVERIFY(empenho >= 0);
+        ativar(empenho);
+        QTest::qWait(200);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(g->findChild<QLabel*>(QStringLiteral("lblStatus"))
+                    ->text()
+                    .startsWith(QString::fromUtf8("Este erro não se corrige numa tela deste programa")));
+
+        // Generated again: the source's row is gone, the revenue item's stays.
+        QTest::mouseClick(g->findChild<QPushButton*>(QStringLiteral("btnGeraArq")), Qt::LeftButton);
+        QVERIFY(fim->count() > 1 || fim->wait(180000));
+        QCOMPARE(linhaDoErro("FONTE DE RECURSO", "0099"), -1);
+        QVERIFY(linhaDoErro("ESPECIFICACAO DA RECEITA", "13250000") >= 0);
     }
 
     // Closing the window while the screen runs: the question once; "Sim" cancels the run,

@@ -402,6 +402,8 @@ void TfrmGeraArquivoTXT::montar() {
     connect(btnEntidade_, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnEntidadeClick);
     connect(cboMes_, &QComboBox::currentIndexChanged, this, [this](int) { cboMesChange(); });
     connect(lstStatus_, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) { lstStatusDblClick(i.row()); });
+    // "activated" is the double-click and Enter both, once each.
+    connect(grdErros_, &QTableView::activated, this, [this](const QModelIndex& i) { grdErrosDblClick(i.row()); });
 
     for (QWidget* w : std::initializer_list<QWidget*>{edNome_, edCPF_, evDtInicio_, cbAto_, edCaminho_, edEmpresa_,
                                                       edUnidade_})
@@ -840,6 +842,25 @@ void TfrmGeraArquivoTXT::BtnImportarClick() {
         return;
     }
     app::caixaSistema(this, "", textos_tela::SEQUENCIA_OK, app::IconeCaixa::Nenhum);
+}
+
+void TfrmGeraArquivoTXT::mostrarStatus(const QString& texto) { lblStatus_->setText(texto); }
+
+void TfrmGeraArquivoTXT::grdErrosDblClick(int linha) {
+    if (linha < 0 || linha >= modeloErros_->rowCount()) return;
+    // The relationship screens change what the run is reading: they wait for its end.
+    if (emExecucao_) {
+        lblStatus_->setText(QString::fromUtf8(textos_tela::CORRECAO_DURANTE_GERACAO));
+        return;
+    }
+    const LinhaErro& l = modeloErros_->linhas()[static_cast<std::size_t>(linha)];
+    const Correcao c = correcaoDoErro(l);
+    if (c.tela == TelaCorrecao::Nenhuma) {
+        lblStatus_->setText(q(textoSemTelaCorrecao(l)));
+        return;
+    }
+    lblStatus_->setText(QString::fromUtf8("Abrindo ") + q(nomeTelaCorrecao(c.tela)) + QStringLiteral("..."));
+    emit correcaoPedida(c, edEmpresa_->text().trimmed());
 }
 
 void TfrmGeraArquivoTXT::lstStatusDblClick(int linha) {

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "app/comum/sessao.h"
+#include "generation/correcoes.h"
 #include "generation/geracao.h"
 
 class QCheckBox;
@@ -52,6 +53,8 @@ inline constexpr const char* FECHAR_EM_EXECUCAO =
     "Há uma geração de arquivos em andamento.\rDeseja cancelá-la e fechar a tela?";
 inline constexpr const char* CANCELANDO = "Cancelando: a geração para quando o arquivo atual terminar...";
 inline constexpr const char* SEQUENCIA_OK = "oK";
+inline constexpr const char* CORRECAO_DURANTE_GERACAO =
+    "Aguarde o fim da geração para abrir a tela de correção deste erro.";
 inline constexpr const char* TCERJPARAM = "TCERJPARAM.INI";
 }  // namespace textos_tela
 
@@ -91,12 +94,22 @@ public:
     void edUnidadeExit();
     void cboMesChange();
     void lstStatusDblClick(int linha);
+    // Double-click or Enter on a row of the error grid: the screen that fixes the row's
+    // error is asked for (correcaoPedida); a row no screen of this program fixes says so
+    // in the status line.
+    void grdErrosDblClick(int linha);
+
+    // A line for the status line (lblStatus), from the window that holds the screen.
+    void mostrarStatus(const QString& texto);
 
 signals:
     // The run ended (any outcome); its end-of-run message may still be on screen.
     void execucaoTerminou(int desfecho);
     // The screen has closed (after a run it waited for, if any).
     void fechada();
+    // The user asked for the screen that fixes an error row; `empresa` is the entity code
+    // on the screen (the run's).
+    void correcaoPedida(const siga::generation::Correcao& correcao, const QString& empresa);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
