@@ -1,5 +1,5 @@
 // Renders the desktop program's screens to PNG files, without a display: the main window,
-// the generation screen after a January run with its error grid, the entity, source and
+// the generation screen after a January run with its error grid (both also at 1024x768), the entity, source and
 // revenue relationship screens, the utility screens, the first page of the error report and
 // of the printed court revenue table. Used for the README's pictures.
 //
@@ -20,6 +20,7 @@
 #include "app/comum/campo_data.h"
 #include "app/comum/estilo.h"
 #include "app/comum/mensagens.h"
+#include "app/comum/traducao.h"
 #include "app/inicio.h"
 #include "database/conexao.h"
 #include "generation/cabecalho_relatorio.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCM-BA"));
     app::aplicarEstilo(app);
+    app::instalarTraducoes(app);
     // Messages are answered at once: there is nobody to read them.
     app::definirRespondedor([](const app::PedidoCaixa& p) {
         std::cout << "mensagem: " << p.texto.toStdString() << "\n";
@@ -79,6 +81,12 @@ int main(int argc, char** argv) {
     janela.show();
     esperar(200);
     bool ok = salvar(&janela, saida / "tela_principal.png");
+    // A 1024x768 screen, less the task bar: the work area the program must fit.
+    janela.resize(1024, 728);
+    esperar(200);
+    ok = salvar(&janela, saida / "tela_principal_1024.png") && ok;
+    janela.resize(1366, 768);
+    esperar(200);
 
     janela.abrirGeracao();
     auto* g = janela.geracao();
@@ -98,6 +106,9 @@ int main(int argc, char** argv) {
     if (auto* lista = g->findChild<QTreeView*>("lstStatus")) lista->scrollToTop();
     esperar(300);
     ok = salvar(&janela, saida / "tela_geracao.png") && ok;
+    janela.resize(1024, 728);
+    esperar(300);
+    ok = salvar(&janela, saida / "tela_geracao_1024.png") && ok;
 
     {
         relationships::ui::TfrmSIGFISEntidade tela(*programa->sessao, &janela);
