@@ -6,7 +6,7 @@
 # time and nothing of ours that the other tests do not reach.
 set -euo pipefail
 
-ALVOS=(siga test_platform test_format test_settings test_courttables test_database test_generation test_relationships
+ALVOS=(siga test_platform test_format test_settings test_courttables test_database test_generation test_generation_arquivos test_relationships
        test_utilities test_demo)
 
 raiz="$(cd "$(dirname "$0")/.." && pwd)"

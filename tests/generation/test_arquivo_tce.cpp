@@ -224,7 +224,7 @@ TEST(EscritorArquivoTce, ArquivoDeDoisDetalhesByteABytes) {
 TEST(EscritorArquivoTce, ArquivoAntigoFicaInteiroAteAConclusao) {
     siga::teste::PastaTemporaria pasta("siga-arquivo");
     const std::string antigo = "arquivo de uma geração anterior\n";
-    std::ofstream(pasta / "Pessoas.txt") << antigo;
+    std::ofstream(pasta / "Pessoas.txt", std::ios::binary) << antigo;
     // Someone reading the old file while the new one is written.
     std::ifstream leitor(pasta / "Pessoas.txt", std::ios::binary);
     const auto d = descricaoPessoas();
@@ -271,7 +271,7 @@ TEST(EscritorArquivoTce, DescarteEDestrutorRemovemTemporarioEArquivoAntigo) {
     // name, which would pass for this run's.
     siga::teste::PastaTemporaria pasta("siga-arquivo");
     const auto d = descricaoPessoas();
-    std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
+    std::ofstream(pasta / "Pessoas.txt", std::ios::binary) << "antigo\n";
     {
         EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
         escritor.escreveHeader("Pessoas", kAgora, "1", "E");
@@ -280,7 +280,7 @@ TEST(EscritorArquivoTce, DescarteEDestrutorRemovemTemporarioEArquivoAntigo) {
     }
     EXPECT_EQ(entradas(pasta.caminho()), std::vector<std::string>{});
 
-    std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
+    std::ofstream(pasta / "Pessoas.txt", std::ios::binary) << "antigo\n";
     EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", d.comprimentoRegistro);
     escritor.escreveHeader("Pessoas", kAgora, "1", "E");
     escritor.descartar();
@@ -302,8 +302,8 @@ TEST(EscritorArquivoTce, DescartarDepoisDeConcluirNaoApagaNada) {
 
 TEST(EscritorArquivoTce, SelecaoVaziaApagaArquivoAntigo) {
     siga::teste::PastaTemporaria pasta("siga-arquivo");
-    std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
-    std::ofstream(pasta / "Outro.txt") << "fica\n";
+    std::ofstream(pasta / "Pessoas.txt", std::ios::binary) << "antigo\n";
+    std::ofstream(pasta / "Outro.txt", std::ios::binary) << "fica\n";
     EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", 25);
     escritor.removerAntigo();
     EXPECT_EQ(entradas(pasta.caminho()), std::vector<std::string>{"Outro.txt"});
@@ -353,7 +353,7 @@ private:
 
 TEST(EscritorArquivoTce, TemporarioImpossivelDeCriarNaoDeixaArquivoAntigo) {
     siga::teste::PastaTemporaria pasta("siga-arquivo");
-    std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
+    std::ofstream(pasta / "Pessoas.txt", std::ios::binary) << "antigo\n";
     try {
         LimiteTemporario semDescritores(RLIMIT_NOFILE, 0);
         EscritorArquivoTce escritor(pasta.caminho(), "Pessoas.txt", 25);
@@ -372,7 +372,7 @@ TEST(EscritorArquivoTce, FalhaAoGravarNaoDeixaTemporarioNemArquivoAntigo) {
     // goes to the disk, with few the conclusion does.
     for (const int detalhes : {5000, 200}) {
         siga::teste::PastaTemporaria pasta("siga-arquivo");
-        std::ofstream(pasta / "Pessoas.txt") << "antigo\n";
+        std::ofstream(pasta / "Pessoas.txt", std::ios::binary) << "antigo\n";
         const auto d = descricaoPessoas();
         fs::path temporario;
         {
