@@ -240,13 +240,24 @@ void ArquivoAtomico::concluir() {
     // A court file open in another program (Notepad, Excel) cannot be replaced: the
     // rename is refused while the other handle lasts. A virus scanner or an indexer lets
     // go within moments, so the rename is tried again for a while first.
+    bool negadoSemOutro = false;
     for (int tentativa = 0;; ++tentativa) {
         if (MoveFileExW(temporario_.c_str(), destino_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             break;
         const std::error_code codigo = ultimoErroSistema();
+        const bool negado = codigo.value() == ERROR_ACCESS_DENIED;
         const bool emUso = codigo.value() == ERROR_SHARING_VIOLATION || codigo.value() == ERROR_LOCK_VIOLATION ||
-                           (codigo.value() == ERROR_ACCESS_DENIED && abertoEmOutroPrograma(destino_));
-        if (!emUso) falha(kSubstituir, codigo);
+                           (negado && abertoEmOutroPrograma(destino_));
+        if (!emUso) {
+            // The other program may have let go between the rename and the look at the file:
+            // the rename is tried once more before the refusal counts as a lack of permission.
+            if (negado && !negadoSemOutro) {
+                negadoSemOutro = true;
+                continue;
+            }
+            falha(kSubstituir, codigo);
+        }
+        negadoSemOutro = false;
         if (tentativa >= kTentativasSubstituir) {
             descartar();
             throw ErroArquivo(destino_, std::make_error_code(std::errc::device_or_resource_busy),
