@@ -210,22 +210,27 @@ std::string chave013(const Registro013& r) {
 
 // January: every budgetary distribution line of the unit, plus a zero line for each local
 // item under an analytic account whose ancestor is the expense code of one of those lines.
+// The ancestors (N1 to N6) of the accounts under the local items, one row each, are joined
+// to the lines by equality: the lines met through any of the six columns are the same, and
+// the union removes a line met twice. Compared column by column with OR, each of those
+// accounts would walk every line of the unit, and the file would cost the number of lines
+// times the number of accounts.
 const char* const SQL_013_JANEIRO =
+    "WITH CONTAS AS (SELECT T.CATEC, X.TIPO, X.N1, X.N2, X.N3, X.N4, X.N5, X.N6 FROM TABCATEC T "
+    "INNER JOIN CONPLA_TCE X ON SUBSTRING(X.BALCO FROM 1 FOR 7) = (3||T.CATEGORIA||T.GRUPO||T.MODALIDADE||T.ELEMENTO) "
+    "WHERE (X.TIPO <> 'S')), "
+    "ANCESTRAIS AS (SELECT CATEC, TIPO, N6 AS ANCESTRAL FROM CONTAS UNION ALL SELECT CATEC, TIPO, N5 FROM CONTAS "
+    "UNION ALL SELECT CATEC, TIPO, N4 FROM CONTAS UNION ALL SELECT CATEC, TIPO, N3 FROM CONTAS "
+    "UNION ALL SELECT CATEC, TIPO, N2 FROM CONTAS UNION ALL SELECT CATEC, TIPO, N1 FROM CONTAS) "
     "SELECT DISTINCT A.EMPRESA, A.CATEC, A.CODLO, A.PROJATIV, A.FONCODIGO, A.FUNCAO, A.SUBFUNCAO, A.PROGRAMA, "
     "A.DOTAC,(A.PODER||A.ORGAO) AS ORGAO, A.UNIDADE, C.TIPO FROM DESDIS A INNER JOIN TABEMPRESA Z ON "
     "Z.EMPRESA = A.EMPRESA INNER JOIN CONPLA_TCE C ON C.BALCO = "
     "(3||A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO||A.DESDOBRO) WHERE (Z.CODAUDESP = ?) AND (A.EXTRA = 'N') "
     "UNION "
-    "SELECT DISTINCT Y.EMPRESA, T.CATEC, Y.CODLO, Y.PROJATIV, Y.FONCODIGO, Y.FUNCAO, Y.SUBFUNCAO, Y.PROGRAMA, "
-    "0 AS DOTAC,(Y.PODER||Y.ORGAO) AS ORGAO, Y.UNIDADE, X.TIPO FROM TABCATEC T INNER JOIN CONPLA_TCE X ON "
-    "SUBSTRING(X.BALCO FROM 1 FOR 7) = (3||T.CATEGORIA||T.GRUPO||T.MODALIDADE||T.ELEMENTO) INNER JOIN DESDIS Y ON "
-    "(((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N6) OR "
-    "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N5) OR "
-    "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N4) OR "
-    "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N3) OR "
-    "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N2) OR "
-    "((3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = X.N1)) "
-    "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = Y.EMPRESA WHERE (Z.CODAUDESP = ?) AND (X.TIPO <> 'S') ORDER BY 1";
+    "SELECT DISTINCT Y.EMPRESA, N.CATEC, Y.CODLO, Y.PROJATIV, Y.FONCODIGO, Y.FUNCAO, Y.SUBFUNCAO, Y.PROGRAMA, "
+    "0 AS DOTAC,(Y.PODER||Y.ORGAO) AS ORGAO, Y.UNIDADE, N.TIPO FROM ANCESTRAIS N INNER JOIN DESDIS Y ON "
+    "(3||Y.CATEGORIA||Y.GRUPO||Y.MODALIDADE||Y.ELEMENTO||Y.DESDOBRO) = N.ANCESTRAL "
+    "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = Y.EMPRESA WHERE (Z.CODAUDESP = ?) ORDER BY 1";
 bool ehJaneiro(const ContextoGeracao& ctx) { return ctx.periodo.mes == "01"; }
 
 // Other months: the lines added during the month.
