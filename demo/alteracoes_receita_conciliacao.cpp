@@ -21,7 +21,7 @@ std::vector<Valor> primeiraColuna(Transacao& t, const char* sql) {
 // The i-th of a list, going round it.
 const Valor& de(const std::vector<Valor>& v, std::size_t i) { return v[i % v.size()]; }
 
-static const char* const historicos[] = {
+const char* const historicos[] = {
     "Abre crédito suplementar ao orçamento vigente, por anulação de dotações.",
     "Abre crédito especial para a implantação de programa novo\r\ne dá outras providências.",
     "Remaneja dotações entre elementos de despesa da mesma unidade orçamentária.",

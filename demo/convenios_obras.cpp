@@ -21,8 +21,8 @@ std::string numero(const char* prefixo, int n) {
 // Another day of the month of `d`.
 Data noMesDe(Data d, int outro) { return Data(d.ano(), d.mes(), std::min(28, std::max(1, outro))); }
 
-static const char* const funcoes[] = {"CONCEDENTE", "CONVENENTE", "INTERVENIENTE", "EXECUTOR"};
-static const char* const objetos[] = {
+const char* const funcoes[] = {"CONCEDENTE", "CONVENENTE", "INTERVENIENTE", "EXECUTOR"};
+const char* const objetos[] = {
     "Construção de quadra poliesportiva na Escola Municipal São José",
     "Transporte escolar dos alunos da zona rural\r\nconforme plano de trabalho",
     "Apoio às ações de atenção básica à saúde - PSF",
@@ -36,13 +36,13 @@ struct Aditivo {
     Valor valor;
 };
 
-static const char* const tipos[] = {
+const char* const tipos[] = {
     "25 - PAVIMENTAÇÃO", "26 - EDIFICAÇÃO", "27 - SANEAMENTO", "28 - DRENAGEM", "29 - ILUMINAÇÃO",
     "30 - PONTES E VIADUTOS", "31 - ESTRADAS VICINAIS", "32 - OUTRAS", "24 - REFORMA", "33 - PRAÇAS", "",
 };
-static const char* const situacoes[] = {"1 - EM ANDAMENTO", " 2 - CONCLUÍDA", "3 - PARALISADA", "EM LICITAÇÃO"};
-static const char* const unidades[] = {"01 - M2", "05 - M3", "12 - KM", "7 - UNIDADE"};
-static const char* const bairros[] = {"CENTRO", "BAIRRO NOVO", "SÃO JOÃO", "ALTO DA BOA VISTA"};
+const char* const situacoes[] = {"1 - EM ANDAMENTO", " 2 - CONCLUÍDA", "3 - PARALISADA", "EM LICITAÇÃO"};
+const char* const unidades[] = {"01 - M2", "05 - M3", "12 - KM", "7 - UNIDADE"};
+const char* const bairros[] = {"CENTRO", "BAIRRO NOVO", "SÃO JOÃO", "ALTO DA BOA VISTA"};
 
 // The agreements of the year with their participants and amendments, the register of
 // works inspectors, and the works of the year with their inspectors, measurements and

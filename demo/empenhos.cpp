@@ -208,7 +208,9 @@ private:
 
     // Commitments of the month not yet paid: half of them liquidated in part, some
     // reinforced, some annulled in part, one liquidation annulled.
-    void empenharDoMes(int mes) {
+    void empenharDoMes(int mes) { movimentar(mes, empenharNovos(mes)); }
+
+    std::vector<Emp> empenharNovos(int mes) {
         std::vector<Emp> doMes;
         for (int i = 0; i < 2 * op.escala; ++i) {
             Emp e = novo(mes);
@@ -219,6 +221,10 @@ private:
             gravar(e, Valor(), Valor());
             doMes.push_back(e);
         }
+        return doMes;
+    }
+
+    void movimentar(int mes, const std::vector<Emp>& doMes) {
         for (std::size_t i = 0; i < doMes.size(); ++i) {
             const Emp& e = doMes[i];
             const Data depois(ano, mes, std::min(28, e.data.dia() + static_cast<int>(rnd.entre(0, 5))));

@@ -40,7 +40,7 @@ struct Empenho {
 Decimal parte(const Decimal& total, long milesimos) { return Decimal{total.valor * milesimos / 1000, 2}; }
 Decimal menos(const Decimal& a, const Decimal& b) { return Decimal{a.valor - b.valor, 2}; }
 std::string doisDigitos(int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); }
-static const char* const meses[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+const char* const meses[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
                                     "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
 
 const std::string& primeiraConta(const std::vector<std::string>& contasPrefeitura) {

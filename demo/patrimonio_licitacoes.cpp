@@ -22,13 +22,30 @@ struct Fornecedor {
 struct Produto {
     const char *codigo, *nome, *unidade;
 };
-static const Produto produtos[] = {
+const Produto produtos[] = {
     {"L0001", "Papel A4 75g/m² - resma", "RESMA"}, {"L0002", "Caneta esferográfica azul", "UN"},
     {"L0003", "Gasolina comum", "LT"},            {"L0004", "Óleo diesel S10", "LT"},
     {"L0005", "Cimento CP-II 50kg", "SC"},         {"L0006", "Merenda escolar - arroz", "KG"},
     {"L0007", "Medicamento - dipirona 500mg", "CX"}, {"L0008", "Serviço de manutenção predial", "SERV"},
     {"L0009", "Microcomputador", "UN"},            {"L0010", "Toner para impressora", "UNIDAD"},
 };
+
+// Departments (the Câmara's last: its assets belong to another managing unit) and two
+// sectors in each.
+struct Departamento {
+    int codigo, empresa;
+    const char *poder, *orgao, *unidade, *nome;
+};
+const Departamento departamentos[] = {
+    {2401, 1, "02", "02", "0201", "GABINETE DO PREFEITO"},
+    {2402, 1, "02", "03", "0301", "SECRETARIA DE EDUCAÇÃO"},
+    {2403, 1, "02", "05", "0501", "SECRETARIA DE OBRAS E SERVIÇOS PÚBLICOS"},
+    {2404, 2, "01", "01", "0101", "CÂMARA MUNICIPAL"},
+};
+const char* const responsaveis[] = {"Antônio Carlos Mendes", "Luíza d'Ávila Prado",
+                                           "Raimundo Nonato-Silva", "Joana Batista",
+                                           "Francisco das Chagas", "Marta Rocha",
+                                           "Vereador Pedro Alves", "Sônia Reis"};
 
 // The fixed assets of the Prefeitura's and the Câmara's departments with their movements,
 // the fleet, and the bidding processes of the year with their items, invited suppliers,
@@ -50,23 +67,8 @@ public:
     }
 
 private:
-    // Departments (the Câmara's last: its assets belong to another managing unit) and two
-    // sectors in each.
+    // The departments and two sectors in each; the sectors' codes, in order.
     std::vector<int> inserirDepartamentos() {
-        struct Departamento {
-            int codigo, empresa;
-            const char *poder, *orgao, *unidade, *nome;
-        };
-        static const Departamento departamentos[] = {
-            {2401, 1, "02", "02", "0201", "GABINETE DO PREFEITO"},
-            {2402, 1, "02", "03", "0301", "SECRETARIA DE EDUCAÇÃO"},
-            {2403, 1, "02", "05", "0501", "SECRETARIA DE OBRAS E SERVIÇOS PÚBLICOS"},
-            {2404, 2, "01", "01", "0101", "CÂMARA MUNICIPAL"},
-        };
-        static const char* const responsaveis[] = {"Antônio Carlos Mendes", "Luíza d'Ávila Prado",
-                                                   "Raimundo Nonato-Silva", "Joana Batista",
-                                                   "Francisco das Chagas", "Marta Rocha",
-                                                   "Vereador Pedro Alves", "Sônia Reis"};
         std::vector<int> setores;  // by department, two each
         Comando cd(t,
                    "INSERT INTO PT_CADPATD (CODIGO_DES, NOME_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "

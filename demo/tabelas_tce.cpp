@@ -8,6 +8,9 @@ namespace fs = std::filesystem;
 namespace siga::demo {
 
 using courttables::Campo;
+using courttables::campoInteiro;
+using courttables::campoReal;
+using courttables::campoTexto;
 using courttables::PacoteDados;
 
 namespace {
@@ -20,14 +23,8 @@ PacoteDados pacote(std::vector<Campo> campos) {
 
 std::string real(const Decimal& d) { return d.texto(); }
 
-}  // namespace
-
-void tabelasTce(const fs::path& td, int ano) {
-    using courttables::campoInteiro;
-    using courttables::campoReal;
-    using courttables::campoTexto;
-    const std::string a = std::to_string(ano);
-
+// The court's chart of accounts: the accounts of the local chart it holds.
+void tabelaPlanoContas(const fs::path& td, const std::string& a) {
     PacoteDados plano = pacote({campoTexto("ANO", 4), campoTexto("CODIGO", 30), campoTexto("DESCRICAO", 255),
                                 campoInteiro("SEQ"), campoTexto("TIPO", 1)});
     for (const Conta& k : planoDeContas())
@@ -35,7 +32,10 @@ void tabelasTce(const fs::path& td, int ano) {
             plano.linhas.push_back({a, k.codigoTce, std::string(k.titulo), std::to_string(k.seq),
                                 std::string(k.tipo == 'A' ? "S" : "N")});
     courttables::gravarPacoteDados(plano, td / "PLANO_CONTAS_2012_BA.XML");
+}
 
+// The court's revenue items, each under its heading.
+void tabelaReceita(const fs::path& td, const std::string& a) {
     PacoteDados rec = pacote({campoTexto("ANO", 4), campoTexto("CODIGO", 30), campoTexto("DESCRICAO", 255),
                               campoTexto("TIPO", 1)});
     for (const ItemReceita& r : receitas()) {
@@ -48,7 +48,10 @@ void tabelasTce(const fs::path& td, int ano) {
         rec.linhas.push_back({a, c, std::string(r.nome), std::string("S")});
     }
     courttables::gravarPacoteDados(rec, td / "ESP_RECEITA_2012_BA.XML");
+}
 
+// The court's expense elements and the unfoldings it knows.
+void tabelaDespesa(const fs::path& td, const std::string& a) {
     PacoteDados desp = pacote({campoTexto("ANO", 4), campoTexto("CODIGO", 30), campoTexto("DESCRICAO", 255),
                                campoTexto("TIPO", 1)});
     for (const ElementoDespesa& d : despesas()) {
@@ -58,22 +61,17 @@ void tabelasTce(const fs::path& td, int ano) {
                 desp.linhas.push_back({a, catecDe(d, x.desdobro), std::string(x.nome), std::string("S")});
     }
     courttables::gravarPacoteDados(desp, td / "ESP_DESPESA_2012_BA.XML");
+}
 
+void tabelaFontes(const fs::path& td, const std::string& a) {
     PacoteDados fon = pacote({campoTexto("ANO", 4), campoInteiro("CODIGO"), campoTexto("DESCRICAO", 80)});
     for (const FonteTce& f : fontesTce())
         fon.linhas.push_back({a, std::to_string(f.codigo), std::string(f.descricao)});
     courttables::gravarPacoteDados(fon, td / "FONTE_RECURSO_2012_BA.XML");
 }
 
-// The budget guidelines law's annexes keep the rows of earlier laws beside those of the
-// exercise; the files send only the exercise's.
-void anexosLdo(const fs::path& dados, int ano, Sorteio& rnd) {
-    using courttables::campoInteiro;
-    using courttables::campoReal;
-    using courttables::campoTexto;
-    const std::string a = std::to_string(ano);
-    const std::string anterior = std::to_string(ano - 1);
-
+// The fiscal risks and the measures against them.
+void anexoRiscos(const fs::path& dados, const std::string& a, const std::string& anterior, Sorteio& rnd) {
     PacoteDados riscos = pacote({campoInteiro("COD"), campoTexto("DESC1", 50), campoReal("VANO1"),
                                  campoTexto("DESC2", 50), campoReal("VANO2"), campoInteiro("ANO"),
                                  campoTexto("SQL", 256), campoTexto("TOT", 256)});
@@ -87,7 +85,10 @@ void anexosLdo(const fs::path& dados, int ano, Sorteio& rnd) {
                              std::string("ABERTURA DE CRÉDITOS ADICIONAIS"), real(rnd.valor(10000, 200000)), anterior,
                              std::string(), std::string()});
     courttables::gravarPacoteDados(riscos, dados / "LDORISCO.XML");
+}
 
+// The revenue waivers and their compensation.
+void anexoRenuncia(const fs::path& dados, const std::string& a, const std::string& anterior, Sorteio& rnd) {
     PacoteDados ren = pacote({campoInteiro("ANO"), campoTexto("SQL", 256), campoTexto("TOT", 256), campoInteiro("COD"),
                               campoTexto("SETOR", 50), campoTexto("TRIBUTO", 50), campoReal("VANO1"),
                               campoReal("VANO2"), campoReal("VANO3"), campoTexto("COMPE", 15)});
@@ -105,7 +106,10 @@ void anexosLdo(const fs::path& dados, int ano, Sorteio& rnd) {
                           std::string("ISS"), real(rnd.valor(5000, 80000)), real(rnd.valor(5000, 80000)),
                           real(rnd.valor(5000, 80000)), std::string("AUMENTO DE BASE")});
     courttables::gravarPacoteDados(ren, dados / "LDORENUNCIA.XML");
+}
 
+// The fiscal targets.
+void anexoMetas(const fs::path& dados, const std::string& a, const std::string& anterior, Sorteio& rnd) {
     PacoteDados metas = pacote({campoInteiro("ANO"), campoTexto("SQL", 256), campoTexto("TOT", 256),
                                 campoInteiro("COD"), campoTexto("ESP", 50), campoReal("VCRRA"), campoReal("VCSTA"),
                                 campoReal("VPIBA"), campoReal("VCRRB"), campoReal("VCSTB"), campoReal("VPIBB"),
@@ -124,6 +128,26 @@ void anexosLdo(const fs::path& dados, int ano, Sorteio& rnd) {
         if (cod != 6) meta(a, cod);
     for (int cod = 1; cod <= 8; ++cod) meta(anterior, cod);
     courttables::gravarPacoteDados(metas, dados / "LDOMETAS.XML");
+}
+
+}  // namespace
+
+void tabelasTce(const fs::path& td, int ano) {
+    const std::string a = std::to_string(ano);
+    tabelaPlanoContas(td, a);
+    tabelaReceita(td, a);
+    tabelaDespesa(td, a);
+    tabelaFontes(td, a);
+}
+
+// The budget guidelines law's annexes keep the rows of earlier laws beside those of the
+// exercise; the files send only the exercise's.
+void anexosLdo(const fs::path& dados, int ano, Sorteio& rnd) {
+    const std::string a = std::to_string(ano);
+    const std::string anterior = std::to_string(ano - 1);
+    anexoRiscos(dados, a, anterior, rnd);
+    anexoRenuncia(dados, a, anterior, rnd);
+    anexoMetas(dados, a, anterior, rnd);
 }
 
 }  // namespace siga::demo
