@@ -13,6 +13,9 @@
 # `siga conexao` asks of a database whose indexes were made on empty tables;
 # ESTATISTICAS=velhas measures them as the demo leaves them.
 #   bench/geracao.sh [ESCALA ...]        (default: 1 10)
+# DEMOS=PASTA keeps the demo installations in PASTA (demo-<escala>) and reuses those
+# already there: a demo at scale 1000 takes minutes to build. A kept demo is measured as
+# it is (a January run only stamps the budget lines again, with the same date).
 # Needs a build in ./build (scripts/compilar.sh; SIGA_BUILD names another) and
 # /usr/bin/time (GNU time).
 set -euo pipefail
@@ -64,8 +67,13 @@ printf "%-7s %-10s %-10s %-10s %-11s %-10s %-8s %-11s %-8s %-9s %-10s %s\n" esca
 echo "estatísticas dos índices: ${ESTATISTICAS:-atualizadas}"
 tempos=""
 for escala in "${escalas[@]}"; do
-    inst="$trabalho/demo-$escala"
-    "$siga" demo "$inst" --escala "$escala" >/dev/null 2>&1
+    if [ -n "${DEMOS:-}" ]; then
+        mkdir -p "$DEMOS"
+        inst="$DEMOS/demo-$escala"
+    else
+        inst="$trabalho/demo-$escala"
+    fi
+    [ -n "${DEMOS:-}" ] && [ -e "$inst/orla.ini" ] || "$siga" demo "$inst" --escala "$escala" >/dev/null 2>&1
     [ "${ESTATISTICAS:-}" = velhas ] || "$siga" conexao --instalacao "$inst" --atualizar-estatisticas >/dev/null
     saida="$trabalho/saida-$escala"
     g="$(melhor "$siga" gerar --instalacao "$inst" --mes 01 --unidade 1234 --nome "BENCHMARK" \
