@@ -1,6 +1,4 @@
-// The budget alterations with their decrees, the revenue collected, the updates of the
-// revenue forecast, the budget-control entries of the daily ledger, and the cash book,
-// transfers and bank statements the reconciliation compares, in January and in March.
+// The budget alterations, the revenue collected and the bank reconciliation of January and March.
 #include <stdexcept>
 
 #include "construtor.h"

@@ -4,7 +4,6 @@
 // elements, entities and budget units). Each section of the database is a source file of
 // its own; construirDemo (demo.cpp) runs them in a fixed order, since they draw from the
 // same random stream and later sections read the rows earlier ones inserted.
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string>

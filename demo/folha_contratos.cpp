@@ -41,7 +41,7 @@ Decimal parte(const Decimal& total, long milesimos) { return Decimal{total.valor
 Decimal menos(const Decimal& a, const Decimal& b) { return Decimal{a.valor - b.valor, 2}; }
 std::string doisDigitos(int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); }
 const char* const meses[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
-                                    "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+                             "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
 
 const std::string& primeiraConta(const std::vector<std::string>& contasPrefeitura) {
     if (contasPrefeitura.empty()) throw std::logic_error("Demonstração sem conta bancária da Prefeitura.");

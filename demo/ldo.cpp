@@ -1,6 +1,8 @@
 // The budget guidelines law and what spreads the budget over the months: the local expense
 // items, the revenue items still to be related, the guidelines law, the monthly collection
 // targets of every revenue record and the monthly disbursement schedule.
+#include <array>
+
 #include "construtor.h"
 
 namespace siga::demo {

@@ -1,5 +1,4 @@
-// The fixed assets of the departments with their movements, the fleet, and the bidding
-// processes of the year with their items, suppliers, participants and quotations.
+// The fixed assets, the fleet and the bidding processes of the year.
 #include <algorithm>
 #include <array>
 
@@ -43,9 +42,9 @@ const Departamento departamentos[] = {
     {2404, 2, "01", "01", "0101", "CÂMARA MUNICIPAL"},
 };
 const char* const responsaveis[] = {"Antônio Carlos Mendes", "Luíza d'Ávila Prado",
-                                           "Raimundo Nonato-Silva", "Joana Batista",
-                                           "Francisco das Chagas", "Marta Rocha",
-                                           "Vereador Pedro Alves", "Sônia Reis"};
+                                    "Raimundo Nonato-Silva", "Joana Batista",
+                                    "Francisco das Chagas", "Marta Rocha",
+                                    "Vereador Pedro Alves", "Sônia Reis"};
 
 // The fixed assets of the Prefeitura's and the Câmara's departments with their movements,
 // the fleet, and the bidding processes of the year with their items, invited suppliers,
