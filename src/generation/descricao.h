@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/valor.h"
 #include "generation/registro.h"
 
 namespace siga::generation {
@@ -30,8 +31,8 @@ enum class Formato {
     // Written as built, like Texto; they say what the field holds, for whoever checks a
     // file against its description:
     Data,          // FORMATA_DATA: ddmmyyyy, or spaces for no date
-    ValorEscrito,  // an amount the file's code has already framed (ArquivoEmGeracao::valor):
-                   // the width's digits, zero-filled
+    ValorEscrito,  // an amount: framed by the writer from the field's `quantia`, or by the
+                   // file's code (ArquivoEmGeracao::valor); the width's digits, zero-filled
 };
 
 // One field of a detail record.
@@ -46,6 +47,14 @@ struct CampoTce {
     std::function<std::string(const Linha&)> valor;
     Formato formato = Formato::Texto;
     bool ehSequencia = false;
+    // An amount field built with `quantia`: the amount of the row, the field's name and the
+    // record's key as the error log gives them (no key: the description's).
+    std::function<database::Valor(const Linha&)> montante = {};
+    std::function<std::string(const Linha&)> rotuloMontante = {};
+    std::function<std::string(const Linha&)> chaveMontante = {};
+    // Digits a field's own rule cut off its number (empty when nothing was cut): logged as
+    // any number wider than its field.
+    std::function<std::string(const Linha&)> cortado = {};
 
     static CampoTce sequencia() { return CampoTce{"Sequencial", LARGURA_SEQUENCIA, {}, Formato::Texto, true}; }
     static CampoTce tipoRegistro() {
@@ -75,6 +84,24 @@ struct CampoTce {
     // null or too wide amount under the record's key): written as given.
     static CampoTce valorEscrito(std::string nome, int largura, std::function<std::string(const Linha&)> f) {
         return CampoTce{std::move(nome), largura, std::move(f), Formato::ValorEscrito};
+    }
+    // An amount of the row, framed by the writer with the field's width (VALOR_TEXTO with 2
+    // decimals, FORMATA_VALOR): a null amount goes as zero, a wider one is cut as the layout
+    // says, and either is logged naming `rotulo` and the record's key (`chave`, or the
+    // description's), in the order of the fields, before any number cut in the record.
+    static CampoTce quantia(std::string nome, int largura, std::function<database::Valor(const Linha&)> f,
+                            std::function<std::string(const Linha&)> rotulo,
+                            std::function<std::string(const Linha&)> chave = {}) {
+        CampoTce c{std::move(nome), largura, {}, Formato::ValorEscrito};
+        c.montante = std::move(f);
+        c.rotuloMontante = std::move(rotulo);
+        c.chaveMontante = std::move(chave);
+        return c;
+    }
+    static CampoTce quantia(std::string nome, int largura, std::function<database::Valor(const Linha&)> f,
+                            std::string rotulo, std::function<std::string(const Linha&)> chave = {}) {
+        return quantia(std::move(nome), largura, std::move(f),
+                       [rotulo = std::move(rotulo)](const Linha&) { return rotulo; }, std::move(chave));
     }
 };
 
@@ -107,7 +134,7 @@ template <class Linha>
 std::vector<FormaCampo> formaDosCampos(const DescricaoArquivo<Linha>& d) {
     std::vector<FormaCampo> v;
     for (const auto& c : d.campos)
-        v.push_back(FormaCampo{c.nome, c.largura, static_cast<bool>(c.valor), c.ehSequencia, c.formato});
+        v.push_back(FormaCampo{c.nome, c.largura, c.valor || c.montante, c.ehSequencia, c.formato});
     return v;
 }
 
@@ -136,7 +163,12 @@ std::string digitosAlemDaLargura(std::string_view texto, int largura);
 
 // The detail record of a row, with its sequence number; refused (ErroRegistroTce) when
 // its length differs from the declared one. Number fields wider than their width are
-// added to `estouros`.
+// added to `estouros`. The amount fields (`quantia`, their `montante`) are framed by
+// `enquadra(valor, largura, rotulo, chave)`, which logs what it must.
+template <class Linha, class Enquadra>
+std::string montaRegistro(const DescricaoArquivo<Linha>& d, const Linha& linha, int sequencia,
+                          const std::string& nomeArquivo, std::vector<Estouro>& estouros, Enquadra&& enquadra);
+// A description without amount fields of its own.
 template <class Linha>
 std::string montaRegistro(const DescricaoArquivo<Linha>& d, const Linha& linha, int sequencia,
                           const std::string& nomeArquivo, std::vector<Estouro>& estouros);
@@ -155,14 +187,21 @@ std::string digitosDoValorAlemDaLargura(std::string_view texto, int largura);
 void confereComprimento(const std::string& registro, int esperado, const std::string& nomeArquivo,
                         int sequencia);
 
-template <class Linha>
+template <class Linha, class Enquadra>
 std::string montaRegistro(const DescricaoArquivo<Linha>& d, const Linha& linha, int sequencia,
-                          const std::string& nomeArquivo, std::vector<Estouro>& estouros) {
+                          const std::string& nomeArquivo, std::vector<Estouro>& estouros, Enquadra&& enquadra) {
     std::string registro;
     registro.reserve(static_cast<std::size_t>(d.comprimentoRegistro > 0 ? d.comprimentoRegistro : 0));
     for (const auto& campo : d.campos) {
         if (campo.ehSequencia)
             registro += textoDoCampo(campo.largura, campoSequencia(sequencia));
+        else if (campo.montante)
+            registro += textoDoCampo(
+                campo.largura,
+                enquadra(campo.montante(linha), campo.largura, campo.rotuloMontante(linha),
+                         campo.chaveMontante ? campo.chaveMontante(linha)
+                         : d.chave          ? d.chave(linha)
+                                            : "REGISTRO " + std::to_string(sequencia)));
         else if (!campo.valor)
             registro += textoDoCampo(campo.largura, "");
         else if (campo.formato == Formato::Numero)
@@ -171,9 +210,23 @@ std::string montaRegistro(const DescricaoArquivo<Linha>& d, const Linha& linha, 
             registro += montaCampoValor(campo.largura, campo.valor(linha), campo.nome, estouros);
         else
             registro += textoDoCampo(campo.largura, campo.valor(linha));
+        if (campo.cortado) {
+            std::string digitos = campo.cortado(linha);
+            if (!digitos.empty()) estouros.push_back(Estouro{campo.nome, campo.largura, std::move(digitos)});
+        }
     }
     confereComprimento(registro, d.comprimentoRegistro, nomeArquivo, sequencia);
     return registro;
+}
+
+template <class Linha>
+std::string montaRegistro(const DescricaoArquivo<Linha>& d, const Linha& linha, int sequencia,
+                          const std::string& nomeArquivo, std::vector<Estouro>& estouros) {
+    return montaRegistro(d, linha, sequencia, nomeArquivo, estouros,
+                         [&](const database::Valor&, int, const std::string& rotulo, const std::string&) -> std::string {
+                             throw ErroDescricaoTce("Arquivo " + nomeArquivo + ": o valor \"" + rotulo +
+                                                    "\" não tem quem o grave.");
+                         });
 }
 
 }  // namespace siga::generation

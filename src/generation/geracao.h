@@ -222,7 +222,10 @@ public:
         estouros_.clear();
         const int sequencia = escritor_->proximaSequencia();
         ++registros_;
-        escritor_->escreveDetalhe(montaRegistro(d, linha, sequencia, nomeAtual_, estouros_), d.comprimentoRegistro);
+        const auto enquadra = [this](const database::Valor& v, int largura, const std::string& campo,
+                                     const std::string& chave) { return valor(v, largura, campo, chave); };
+        escritor_->escreveDetalhe(montaRegistro(d, linha, sequencia, nomeAtual_, estouros_, enquadra),
+                                  d.comprimentoRegistro);
         if (!estouros_.empty())
             registraEstouros(d.chave ? d.chave(linha) : "REGISTRO " + std::to_string(sequencia));
     }

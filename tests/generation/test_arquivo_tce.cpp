@@ -163,6 +163,78 @@ TEST(MontaRegistro, NumeroMaiorQueOCampoSegueOLeiauteEEhApontado) {
     }
 }
 
+// An amount field hands the row's amount to the writer's framing, with its width, the
+// name the log gives it and the record's key (its own, or the description's); the framing's
+// text goes into the record. Fields a rule of their own cut report the digits cut.
+TEST(MontaRegistro, ValoresEnquadradosPeloEscritor) {
+    using siga::database::Valor;
+    struct Linha {
+        std::string codigo;
+        Valor a, b;
+        std::string cheque;
+    };
+    using Campo = CampoTce<Linha>;
+    DescricaoArquivo<Linha> d{
+        29,
+        {
+            Campo::tipoRegistro(),
+            Campo::quantia("Valor A", 3, [](const Linha& l) { return l.a; }, "VALOR A"),
+            Campo::quantia("Valor B", 4, [](const Linha& l) { return l.b; },
+                           [](const Linha& l) { return "B" + l.codigo; },
+                           [](const Linha& l) { return "CODIGO " + l.codigo + " B"; }),
+            Campo::numero("Código", 4, [](const Linha& l) { return l.codigo; }),
+            Campo{"Cheque", 7, [](const Linha& l) { return l.cheque.substr(0, 7); }},
+            Campo::sequencia(),
+        },
+        [](const Linha& l) { return "CODIGO " + l.codigo; }};
+    d.campos[4].cortado = [](const Linha& l) { return l.cheque.size() > 7 ? l.cheque : std::string(); };
+
+    struct Chamada {
+        std::string valor;
+        int largura;
+        std::string rotulo, chave;
+        bool operator==(const Chamada&) const = default;
+    };
+    std::vector<Chamada> chamadas;
+    const auto enquadra = [&](const Valor& v, int largura, const std::string& rotulo, const std::string& chave) {
+        chamadas.push_back({v.nulo() ? "(nulo)" : v.texto(), largura, rotulo, chave});
+        return std::string(static_cast<std::size_t>(largura), rotulo == "VALOR A" ? 'a' : 'b');
+    };
+    std::vector<Estouro> estouros;
+    const Linha l{"12345", Valor(), Valor(std::string("7")), "123456789"};
+    const auto r = montaRegistro(d, l, 3, "Linhas.txt", estouros, enquadra);
+
+    EXPECT_EQ(r, "1" + std::string("aaa") + "bbbb" + "1234" + "1234567" + "         3");
+    EXPECT_EQ(chamadas, (std::vector<Chamada>{{"(nulo)", 3, "VALOR A", "CODIGO 12345"},
+                                              {"7", 4, "B12345", "CODIGO 12345 B"}}));
+    // The code wider than its field, then the cheque its rule cut: in the order of the fields.
+    ASSERT_EQ(estouros.size(), 2u);
+    EXPECT_EQ(estouros[0].campo, "Código");
+    EXPECT_EQ(estouros[0].digitos, "12345");
+    EXPECT_EQ(estouros[1].campo, "Cheque");
+    EXPECT_EQ(estouros[1].largura, 7);
+    EXPECT_EQ(estouros[1].digitos, "123456789");
+
+    // Without a key of its own, a record is named by its sequence number.
+    d.chave = {};
+    chamadas.clear();
+    estouros.clear();
+    montaRegistro(d, Linha{"1", Valor(), Valor(), "1"}, 8, "Linhas.txt", estouros, enquadra);
+    ASSERT_EQ(chamadas.size(), 2u);
+    EXPECT_EQ(chamadas[0].chave, "REGISTRO 8");
+    EXPECT_EQ(chamadas[1].chave, "CODIGO 1 B");
+    EXPECT_TRUE(estouros.empty());
+
+    // The amount fields are amounts with a content, for the checks of the description.
+    const auto forma = formaDosCampos(d);
+    EXPECT_TRUE(forma[1].temValor);
+    EXPECT_EQ(forma[1].formato, Formato::ValorEscrito);
+    EXPECT_TRUE(forma[2].temValor);
+    EXPECT_EQ(forma[2].formato, Formato::ValorEscrito);
+    // Without the writer, an amount field cannot be framed.
+    EXPECT_THROW(montaRegistro(d, l, 1, "Linhas.txt", estouros), ErroDescricaoTce);
+}
+
 TEST(MontaRegistro, ValorMaiorQueOCampo) {
     struct Caso {
         const char* texto;
