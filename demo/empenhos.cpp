@@ -307,8 +307,8 @@ private:
                   e.produ, catec.empty() ? Valor() : Valor(catec), e.proclic, e.proc, e.contrato});
     }
 
-    void liquidar(int pkemp, Data d, long centavos) {
-        exec(cl, {pkemp, d, Decimal{centavos, 2}, "LIQUIDAÇÃO DO EMPENHO"});
+    void liquidar(int empenho, Data d, long valor) {
+        exec(cl, {empenho, d, Decimal{valor, 2}, "LIQUIDAÇÃO DO EMPENHO"});
     }
 
     Emp novo(int mes) {

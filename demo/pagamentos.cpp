@@ -263,17 +263,19 @@ private:
 
     // A payment order of one or more shares of a commitment.
     void pagar(const Empenho& e, const Valor& numsub, const Data& dia, const std::vector<Decimal>& partes,
-               const std::string& conta, const Valor& cheque) {
+               const std::string& contaDaOrdem, const Valor& cheque) {
         ++ordens;
         // Below the payroll's orders (1000001..).
         if (500000 + ordens >= 1000000) throw std::logic_error("A numeração das ordens de pagamento se esgotou.");
         for (const Decimal& parte : partes)
-            exec(cPag, {500000 + ordens, 500000 + ordens, e.pkemp, e.nempg, numsub, dia, parte, conta, cheque});
+            exec(cPag,
+                 {500000 + ordens, 500000 + ordens, e.pkemp, e.nempg, numsub, dia, parte, contaDaOrdem, cheque});
     }
 
-    void reter(int item, const std::string& conta, const Data& dia, const Valor& valor, const Empenho& e,
+    void reter(int item, const std::string& contaDaRetencao, const Data& dia, const Valor& valor, const Empenho& e,
                const Valor& numsub, const std::string& historico) {
-        exec(cRet, {item, conta, dia, valor, e.pkemp, numsub, historico + " - EMPENHO " + std::to_string(e.nempg)});
+        exec(cRet, {item, contaDaRetencao, dia, valor, e.pkemp, numsub,
+                    historico + " - EMPENHO " + std::to_string(e.nempg)});
     }
 
     Sorteio rnd;
@@ -286,7 +288,9 @@ private:
     Comando cPag{t,
                  "INSERT INTO RATEIO_PAGAMENTO (ORDPG, ORDPGSEQ, PKEMP, NEMPG, NUMSUB, DTLAN, VALOR, CONTA, CHEQN) "
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-    Comando cRet{t, "INSERT INTO RECEIT (FICHA, CONTA, DTLAN, VAREC, PKEMP, NUMSUB, HISTORICO) VALUES (?, ?, ?, ?, ?, ?, ?)"};
+    Comando cRet{t,
+                 "INSERT INTO RECEIT (FICHA, CONTA, DTLAN, VAREC, PKEMP, NUMSUB, HISTORICO) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?)"};
     Comando cNota{t, "INSERT INTO NOTA (PKEMP, NOTA, SERIE, DTLAN, VALOR) VALUES (?, ?, ?, ?, ?)"};
     int empenhos = 0, ordens = 0;
 
