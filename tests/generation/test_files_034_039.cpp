@@ -618,6 +618,32 @@ TEST(Arquivo039, ValoresIncomunsDoProcedimento) {
                    });
 }
 
+// A cheque number longer than the document's eight places: its first eight digits are
+// written and the cut goes to the error log under the record's key and the field's name.
+TEST(Arquivo039, ChequeLongoCortadoVaiAoLog) {
+    CenarioGeracao c;
+    contasDaConciliacao(c);
+    lancamentoCaixa(c, 1, "10000-1", Data(2012, 3, 5), "CH 1234-5678-9012", "PAGAMENTO", 0, 100);
+
+    c.gerarArquivo(39, c.parametros("03 - Março"));
+
+    std::vector<std::string> documentos;
+    for (const auto& l : c.linhas("Concilia.txt"))
+        if (l.size() == 202u && l.substr(183, 1) == "1") documentos.push_back(l.substr(184, 8));
+    EXPECT_EQ(documentos, std::vector<std::string>{"12345678"});
+    const auto erros = errosDoArquivo(c, 39);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].TIPO, "TAMANHO DO CAMPO EXCEDIDO");
+    // The key is cut at sixty characters.
+    EXPECT_EQ(erros[0].ID, "Concilia.txt CONTA 111110100-10000-1 REG 1 Número do Documen");
+    EXPECT_EQ(erros[0].ERRO,
+              "O CAMPO \"Número do Documento\" COMPORTA 8 DÍGITOS E O VALOR 123456789012 TEM 12 - GRAVADO CORTADO, "
+              "COMO O LEIAUTE MANDA");
+    EXPECT_EQ(erros[0].SOLUCAO,
+              "CORRIJA O VALOR NO SISTEMA CONTÁBIL: O LEIAUTE DO TCM NÃO COMPORTA MAIS DÍGITOS NESTE CAMPO");
+    EXPECT_EQ(statusDe(c, "Concilia.txt"), "0");
+}
+
 // The screen's counter goes from 1 to the number of rows handled.
 class FrenteContadora : public FrenteTeste {
 public:

@@ -339,6 +339,52 @@ TEST(Arquivos046e048, DocumentoDoPagamentoPeloCheque) {
     }
 }
 
+// A cheque number longer than the eight places is written cut, as the layout says, and
+// the cut goes to the error log as any number too wide for its field: under the record's
+// key and the field's name. A number of eight digits after its leading zeros fits.
+TEST(Arquivos046e048, ChequeLongoCortadoVaiAoLog) {
+    CenarioGeracao c;
+    base(c);
+    empenho(c, 20, 201, 3, 1, jan(2), 10000000, "OR");  // 3237: file 046
+    empenho(c, 30, 301, 4, 1, jan(2), 10000000, "OR");  // other extra: file 048
+    rateio(c, 8002, 20, 201, nulo(), jan(2), reais(100), "12345-6", "CH 1234-5678-9012");
+    rateio(c, 9002, 30, 301, nulo(), jan(2), reais(100), "12345-6", "CH 1234-5678-9012");
+    rateio(c, 8003, 20, 201, nulo(), jan(3), reais(100), "12345-6", "0012345678");
+    rateio(c, 9003, 30, 301, nulo(), jan(3), reais(100), "12345-6", "0012345678");
+
+    const std::string erro =
+        "O CAMPO \"Número do Documento\" COMPORTA 8 DÍGITOS E O VALOR 123456789012 TEM 12 - GRAVADO CORTADO, "
+        "COMO O LEIAUTE MANDA";
+    const std::string solucao =
+        "CORRIJA O VALOR NO SISTEMA CONTÁBIL: O LEIAUTE DO TCM NÃO COMPORTA MAIS DÍGITOS NESTE CAMPO";
+
+    c.gerarArquivo(46);
+    const auto l46 = c.linhas("PagExtraorc.txt");
+    ASSERT_EQ(l46.size(), 4U);
+    EXPECT_EQ(l46[1].substr(l46[1].size() - 44, 8), "12345678");
+    EXPECT_EQ(l46[2].substr(l46[2].size() - 44, 8), "12345678");
+    ASSERT_EQ(c.ultimoLog.size(), 1U);
+    EXPECT_EQ(c.ultimoLog[0].SEQ, 46);
+    EXPECT_EQ(c.ultimoLog[0].TIPO, "TAMANHO DO CAMPO EXCEDIDO");
+    // The key is cut at sixty characters.
+    EXPECT_EQ(c.ultimoLog[0].ID, "PagExtraorc.txt PAGAMENTO 8002 DE 02/01/2012 Número do Docum");
+    EXPECT_EQ(c.ultimoLog[0].ERRO, erro);
+    EXPECT_EQ(c.ultimoLog[0].SOLUCAO, solucao);
+    EXPECT_EQ(statusDe(c, "PagExtraorc.txt"), "0");
+
+    c.gerarArquivo(48);
+    const auto l48 = c.linhas("PagRetencao.txt");
+    ASSERT_EQ(l48.size(), 4U);
+    EXPECT_EQ(l48[1].substr(202, 8), "12345678");
+    EXPECT_EQ(l48[2].substr(202, 8), "12345678");
+    ASSERT_EQ(c.ultimoLog.size(), 1U);
+    EXPECT_EQ(c.ultimoLog[0].SEQ, 48);
+    EXPECT_EQ(c.ultimoLog[0].TIPO, "TAMANHO DO CAMPO EXCEDIDO");
+    EXPECT_EQ(c.ultimoLog[0].ID, "PagRetencao.txt EMPENHO 301 PAGO EM 02/01/2012 Número do Doc");
+    EXPECT_EQ(c.ultimoLog[0].ERRO, erro);
+    EXPECT_EQ(c.ultimoLog[0].SOLUCAO, solucao);
+}
+
 TEST(Arquivo046, TipoDePessoaPeloDocumentoDoCredor) {
     struct Caso {
         Valor insmf;

@@ -496,12 +496,14 @@ TEST(Arquivo095, CadaTransferenciaDuasVezesEmOrdemDeNumero) {
 }
 
 // The document type the statement works out from the transfer's kind of document, and the
-// cheque field from its number.
+// cheque field from its number. A cheque number cut to the eight places goes to the error
+// log, once for each of the transfer's two records.
 TEST(Arquivo095, TipoDeDocumentoENumeroDoCheque) {
     struct Caso {
         Valor tipodocfinan;
         Valor cheqn;
         std::string tipo, cheque;
+        std::string cortado = {};  // the cheque's digits, when they do not fit
     } casos[] = {
         {2, "123", "1", "     123"},
         {3, "123", "2", "     123"},
@@ -513,7 +515,8 @@ TEST(Arquivo095, TipoDeDocumentoENumeroDoCheque) {
         {nulo(), "123", "5", "     123"},
         // the cheque's digits without leading zeros; its first eight digits when longer
         {2, "DOC 0042-7", "1", "     427"},
-        {2, "1234567890", "1", "12345678"},
+        {2, "1234567890", "1", "12345678", "1234567890"},
+        {2, "0012345678", "1", "12345678"},
         // no cheque: the transfer number
         {2, nulo(), "1", "    5001"},
         // a cheque without digits: blank
@@ -531,7 +534,27 @@ TEST(Arquivo095, TipoDeDocumentoENumeroDoCheque) {
             EXPECT_EQ(linhas[i].substr(183, 1), caso.tipo) << nome;
             EXPECT_EQ(linhas[i].substr(184, 8), caso.cheque) << nome;
         }
-        EXPECT_TRUE(errosDoArquivo(c, 95).empty()) << nome;
+        const auto erros = errosDoArquivo(c, 95);
+        if (caso.cortado.empty()) {
+            EXPECT_TRUE(erros.empty()) << nome;
+            continue;
+        }
+        ASSERT_EQ(erros.size(), 2u) << nome;
+        std::vector<std::string> ids;
+        for (const auto& e : erros) {
+            EXPECT_EQ(e.TIPO, "TAMANHO DO CAMPO EXCEDIDO") << nome;
+            EXPECT_EQ(e.ERRO, "O CAMPO \"Número do Cheque\" COMPORTA 8 DÍGITOS E O VALOR " + caso.cortado + " TEM " +
+                                  std::to_string(caso.cortado.size()) + " - GRAVADO CORTADO, COMO O LEIAUTE MANDA")
+                << nome;
+            EXPECT_EQ(e.SOLUCAO,
+                      "CORRIJA O VALOR NO SISTEMA CONTÁBIL: O LEIAUTE DO TCM NÃO COMPORTA MAIS DÍGITOS NESTE CAMPO")
+                << nome;
+            ids.push_back(e.ID);
+        }
+        // The key is cut at sixty characters.
+        const std::vector<std::string> esperados = {"MovBancaria.txt TRANSFERENCIA 5001 MOVIMENTO 2 Número do Che",
+                                                    "MovBancaria.txt TRANSFERENCIA 5001 MOVIMENTO 8 Número do Che"};
+        EXPECT_EQ(ordenados(ids), esperados) << nome;
     }
 }
 

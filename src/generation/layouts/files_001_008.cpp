@@ -140,6 +140,45 @@ void gerar002(ContextoGeracao& ctx, SaidaArquivo<Linha002>& arq) {
     });
 }
 
+Passo passo002() {
+    using C = Campo<Linha002>;
+    return produzido<Linha002>({
+        .numero = 2, .rotulo = "002. CONTA CONTÁBIL", .nomeArquivo = "ContaCont.txt", .tag = "ContaCont",
+        .inicial = SEMPRE, .comprimentoRegistro = 184,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Exercício", 4, [](const Linha002& l) { return l.c->ano; }),
+            C::numero("Unidade Gestora", 4, [](const Linha002& l) { return l.c->unidade; }),
+            {"Código da Conta", 34, [](const Linha002& l) { return l.BALCO.texto(); }},
+            C::numero("Classe da Conta", 1, classe002),
+            C::numero("Período de Referência", 6, [](const Linha002& l) { return l.c->ano + l.c->mes; }),
+            C::brancos("Brancos", 34),
+            C::numero("Sequência do TCE", 4, [](const Linha002& l) { return l.SEQ_TCE.texto(); }),
+            C::numero("Fonte de Recurso", 4, [](const Linha002& l) { return l.fonte; }),
+            {"Título da Conta", 50, [](const Linha002& l) { return LIMPA_TEXTO(l.TITCO.texto()); }},
+            C::fixo("Código Fixo", 4, "S"),
+            {"Natureza", 1,
+             [](const Linha002& l) {
+                 const std::string dc = l.D_C.texto();
+                 return dc == "D" || dc == "C" ? dc : std::string("M");
+             }},
+            C::fixo("Tipo do TCE", 1, "1"),
+            {"Banco", 4,
+             [](const Linha002& l) {
+                 return l.semBanco() ? std::string() : format::ESPACOS_ESQUERDA(4, l.BANCO.texto());
+             }},
+            {"Agência", 12,
+             [](const Linha002& l) { return l.semBanco() ? std::string() : LIMPA_TEXTO(l.AGENCIA.texto()); }},
+            {"Número da Conta Bancária", 10,
+             [](const Linha002& l) { return l.semBanco() ? std::string() : LIMPA_TEXTO(l.CONTA.texto()); }},
+            C::sequencia(),
+        },
+        .chave = [](const Linha002& l) { return "CONTA " + l.BALCO.texto(); },
+        .selecoes = {selecao<Linha002>(SQL_002, parametros002)},
+        .gerar = gerar002,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // Plan years of files 003 and 004
 
@@ -198,6 +237,32 @@ void gerar003(ContextoGeracao& ctx, SaidaArquivo<Linha003>& arq) {
     for (const auto& p : programas) arq.detalhe(Linha003{&comum, &p, &anos});
 }
 
+Passo passo003() {
+    using C = Campo<Linha003>;
+    return produzido<Linha003>({
+        .numero = 3, .rotulo = "003. PROGRAMAS PPA", .nomeArquivo = "ProgramaPPA.txt", .tag = "ProgramaPPA",
+        .inicial = INICIAL, .comprimentoRegistro = 219,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Código do Programa", 4, [](const Linha003& l) { return l.p->PROGRAMA; }),
+            C::brancos("Brancos", 2),
+            {"Nome do Programa", 50, [](const Linha003& l) { return LIMPA_TEXTO(format::TIRA_ENTER(l.p->NOMEPROGRAMA)); }},
+            C::numero("Unidade Gestora", 4, [](const Linha003& l) { return l.c->unidade; }),
+            C::brancos("Brancos", 4),
+            {"Objetivo", 120,
+             [](const Linha003& l) {
+                 return std::string(format::primeirosCaracteres(LIMPA_TEXTO(format::TIRA_ENTER(l.p->OBJETIVO)), 120));
+             }},
+            C::monetario("Valor Total do Programa", 16, [](const Linha003& l) { return valorReal(l.p->TOTALPROG); }),
+            C::numero("Ano Inicial do PPA", 4, [](const Linha003& l) { return l.anos->ANOINI; }),
+            C::numero("Ano Final do PPA", 4, [](const Linha003& l) { return l.anos->ANOFIM; }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha003& l) { return "PROGRAMA " + l.p->PROGRAMA; },
+        .gerar = gerar003,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 004. INDICADORES PROGRAMA
 
@@ -226,6 +291,28 @@ void gerar004(ContextoGeracao& ctx, SaidaArquivo<Linha004>& arq) {
     }
 }
 
+Passo passo004() {
+    using C = Campo<Linha004>;
+    return produzido<Linha004>({
+        .numero = 4, .rotulo = "004. INDICADORES PROGRAMA", .nomeArquivo = "IndProg.txt", .tag = "IndProg",
+        .inicial = INICIAL, .comprimentoRegistro = 185,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Código do Indicador", 6, [](const Linha004& l) { return std::to_string(l.m->CODMETA); }),
+            C::numero("Unidade Gestora", 4, [](const Linha004& l) { return l.c->unidade; }),
+            C::numero("Código do Programa", 4, [](const Linha004& l) { return *l.programa; }),
+            {"Indicador", 120, [](const Linha004& l) { return LIMPA_TEXTO(format::TIRA_ENTER(l.m->INDICADOR)); }},
+            C::monetario("Índice de Referência", 16, [](const Linha004& l) { return valorReal(l.m->INDICER); }),
+            C::monetario("Índice Final", 16, [](const Linha004& l) { return valorReal(l.m->INDICEF); }),
+            C::numero("Ano Inicial do PPA", 4, [](const Linha004& l) { return l.anos->ANOINI; }),
+            C::numero("Ano Final do PPA", 4, [](const Linha004& l) { return l.anos->ANOFIM; }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha004& l) { return "PROGRAMA " + *l.programa + " INDICADOR " + std::to_string(l.m->CODMETA); },
+        .gerar = gerar004,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 005. ORGÃO
 
@@ -243,6 +330,30 @@ const char* const SQL_005 =
     "INNER JOIN DESORC B ON B.PODER = A.PODER INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
     "WHERE (Z.CODAUDESP = ?)";
 
+Passo passo005() {
+    using C = Campo<Linha005>;
+    return produzido<Linha005>({
+        .numero = 5, .rotulo = "005. ORGÃO", .nomeArquivo = "Orgao.txt", .tag = "Orgao",
+        .inicial = INICIAL, .comprimentoRegistro = 101,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Exercício", 4, [](const Linha005& l) { return l.c->ano; }),
+            C::numero("Unidade Gestora", 4, [](const Linha005& l) { return l.c->unidade; }),
+            C::numero("Código do Órgão", 4, [](const Linha005& l) { return l.ORGAO.texto(); }),
+            {"Nome do Órgão", 50, [](const Linha005& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::numero("Tipo da Entidade", 6, tipoEntidade),
+            {"CPF do Responsável", 11, [](const Linha005& l) { return format::SO_NUMEROS(l.c->cpf); }},
+            C::fixo("Código Fixo", 1, "1"),
+            C::data("Início do Mandato", [](const Linha005& l) { return format::SO_NUMEROS(l.c->dataMandato); }),
+            C::numero("Código Fixo", 2, [](const Linha005&) { return std::string("1"); }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha005& l) { return "ORGAO " + l.ORGAO.texto(); },
+        .selecoes = {selecao<Linha005>(SQL_005, unidade)},
+        .gerar = registroPorLinha<Linha005>,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 006. UNIDADE ORÇAMENTARIA
 
@@ -255,12 +366,32 @@ const char* const SQL_006 =
     "INNER JOIN DESORC B ON B.CODLO = A.CODLO INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
     "WHERE (Z.CODAUDESP = ?)";
 
+Passo passo006() {
+    using C = Campo<Linha006>;
+    return produzido<Linha006>({
+        .numero = 6, .rotulo = "006. UNIDADE ORÇAMENTARIA", .nomeArquivo = "UnidOrca.txt", .tag = "UnidOrca",
+        .inicial = INICIAL, .comprimentoRegistro = 83,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Exercício", 4, [](const Linha006& l) { return l.c->ano; }),
+            C::numero("Unidade Gestora", 4, [](const Linha006& l) { return l.c->unidade; }),
+            C::numero("Código da Unidade Orçamentária", 4, [](const Linha006& l) { return l.UNIDADE.texto(); }),
+            {"Nome da Unidade Orçamentária", 50, [](const Linha006& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::fixo("Código Fixo", 6, "000000"),
+            C::numero("Código do Órgão", 4, [](const Linha006& l) { return l.ORGAO.texto(); }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha006& l) { return "ORGAO " + l.ORGAO.texto() + " UNIDADE " + l.UNIDADE.texto(); },
+        .selecoes = {selecao<Linha006>(SQL_006, unidade)},
+        .gerar = registroPorLinha<Linha006>,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 007. PROGRAMA
 
 struct Linha007 : LinhaSelecao {
     Col PROGRAMA{this, "PROGRAMA"}, NOME{this, "NOME"}, VALOR{this, "VALOR"};
-    std::string valor;  // the amount field, encoded
 };
 
 const char* const SQL_007 =
@@ -271,6 +402,34 @@ const char* const SQL_007 =
     "SELECT A.PROGRAMA, A.NOME, SUM(B.DOTAC) AS VALOR FROM TABPROGRAMA A INNER JOIN DESDIS B "
     "ON A.PROGRAMA = B.PROGRAMA INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE "
     "Z.CODAUDESP = ? GROUP BY A.PROGRAMA, A.NOME";
+
+// A programme in both the budget and the distribution with different sums gives
+// two records: UNION removes identical rows only.
+Passo passo007() {
+    using C = Campo<Linha007>;
+    return produzido<Linha007>({
+        .numero = 7, .rotulo = "007. PROGRAMA", .nomeArquivo = "Programa.txt", .tag = "Programa",
+        .inicial = INICIAL, .comprimentoRegistro = 211,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Código do Programa", 4, [](const Linha007& l) { return l.PROGRAMA.texto(); }),
+            C::fixo("Código Fixo", 1, "0"),
+            C::fixo("Código Fixo", 1, "0"),
+            {"Nome do Programa", 50,
+             [](const Linha007& l) {
+                 return std::string(format::primeirosCaracteres(LIMPA_TEXTO(l.NOME.texto()), 50));
+             }},
+            C::numero("Unidade Gestora", 4, [](const Linha007& l) { return l.c->unidade; }),
+            C::numero("Exercício", 4, [](const Linha007& l) { return l.c->ano; }),
+            C::brancos("Brancos", 120),
+            C::quantia("Valor do Programa", 16, [](const Linha007& l) { return l.VALOR.valor(); }, "VALOR DO PROGRAMA"),
+            C::sequencia(),
+        },
+        .chave = [](const Linha007& l) { return "PROGRAMA " + l.PROGRAMA.texto(); },
+        .selecoes = {selecao<Linha007>(SQL_007, unidadeDuasVezes)},
+        .gerar = registroPorLinha<Linha007>,
+    });
+}
 
 // ---------------------------------------------------------------------------------------
 // 008. PROJETO ATIVIDADE
@@ -294,189 +453,45 @@ const char* const SQL_008 =
     "Z.EMPRESA = B.EMPRESA WHERE B.DOTAC = 0 AND B.EXTRA = 'N' AND Z.CODAUDESP = ? GROUP BY "
     "B.EMPRESA, A.PROJATIV, A.NOME, A.TIPO, B.FUNCAO, B.SUBFUNCAO, B.PROGRAMA";
 
+Passo passo008() {
+    using C = Campo<Linha008>;
+    return produzido<Linha008>({
+        .numero = 8, .rotulo = "008. PROJETO ATIVIDADE", .nomeArquivo = "ProjAtv.txt", .tag = "ProjAtv",
+        .inicial = INICIAL, .comprimentoRegistro = 655,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Exercício", 4, [](const Linha008& l) { return l.c->ano; }),
+            C::numero("Unidade Gestora", 4, [](const Linha008& l) { return l.c->unidade; }),
+            C::numero("Tipo da Ação", 1, [](const Linha008& l) { return l.TIPOATIV.texto(); }),
+            C::numero("Código do Projeto/Atividade", 4, [](const Linha008& l) { return l.PROJATIV.texto(); }),
+            {"Nome do Projeto/Atividade", 255, [](const Linha008& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::brancos("Brancos", 120),
+            C::fixo("Código Fixo", 6, "000000"),
+            C::numero("Função", 2, [](const Linha008& l) { return l.FUNCAO.texto(); }),
+            C::numero("Subfunção", 4, [](const Linha008& l) { return l.SUBFUNCAO.texto(); }),
+            C::numero("Código do Programa", 4, [](const Linha008& l) { return l.PROGRAMA.texto(); }),
+            C::brancos("Brancos", 120),
+            C::brancos("Brancos", 120),
+            C::sequencia(),
+        },
+        .chave = [](const Linha008& l) { return "PROJATIV " + l.PROJATIV.texto(); },
+        .selecoes = {selecao<Linha008>(SQL_008, unidadeDuasVezes)},
+        .gerar = registroPorLinha<Linha008>,
+    });
+}
+
 }  // namespace
 
 std::vector<Passo> passos_001_008() {
-    using C002 = Campo<Linha002>;
-    using C003 = Campo<Linha003>;
-    using C004 = Campo<Linha004>;
-    using C005 = Campo<Linha005>;
-    using C006 = Campo<Linha006>;
-    using C007 = Campo<Linha007>;
-    using C008 = Campo<Linha008>;
     return {
         naoProduzido(1, "001. CARGOS", "Cargos.txt", SEMPRE, 2),
-
-        produzido<Linha002>({
-            .numero = 2, .rotulo = "002. CONTA CONTÁBIL", .nomeArquivo = "ContaCont.txt", .tag = "ContaCont",
-            .inicial = SEMPRE, .comprimentoRegistro = 184,
-            .campos = {
-                C002::tipoRegistro(),
-                C002::numero("Exercício", 4, [](const Linha002& l) { return l.c->ano; }),
-                C002::numero("Unidade Gestora", 4, [](const Linha002& l) { return l.c->unidade; }),
-                {"Código da Conta", 34, [](const Linha002& l) { return l.BALCO.texto(); }},
-                C002::numero("Classe da Conta", 1, classe002),
-                C002::numero("Período de Referência", 6, [](const Linha002& l) { return l.c->ano + l.c->mes; }),
-                C002::brancos("Brancos", 34),
-                C002::numero("Sequência do TCE", 4, [](const Linha002& l) { return l.SEQ_TCE.texto(); }),
-                C002::numero("Fonte de Recurso", 4, [](const Linha002& l) { return l.fonte; }),
-                {"Título da Conta", 50, [](const Linha002& l) { return LIMPA_TEXTO(l.TITCO.texto()); }},
-                C002::fixo("Código Fixo", 4, "S"),
-                {"Natureza", 1,
-                 [](const Linha002& l) {
-                     const std::string dc = l.D_C.texto();
-                     return dc == "D" || dc == "C" ? dc : std::string("M");
-                 }},
-                C002::fixo("Tipo do TCE", 1, "1"),
-                {"Banco", 4,
-                 [](const Linha002& l) {
-                     return l.semBanco() ? std::string() : format::ESPACOS_ESQUERDA(4, l.BANCO.texto());
-                 }},
-                {"Agência", 12,
-                 [](const Linha002& l) { return l.semBanco() ? std::string() : LIMPA_TEXTO(l.AGENCIA.texto()); }},
-                {"Número da Conta Bancária", 10,
-                 [](const Linha002& l) { return l.semBanco() ? std::string() : LIMPA_TEXTO(l.CONTA.texto()); }},
-                C002::sequencia(),
-            },
-            .chave = [](const Linha002& l) { return "CONTA " + l.BALCO.texto(); },
-            .selecoes = {selecao<Linha002>(2, SQL_002, parametros002)},
-            .gerar = gerar002,
-        }),
-
-        produzido<Linha003>({
-            .numero = 3, .rotulo = "003. PROGRAMAS PPA", .nomeArquivo = "ProgramaPPA.txt", .tag = "ProgramaPPA",
-            .inicial = INICIAL, .comprimentoRegistro = 219,
-            .campos = {
-                C003::tipoRegistro(),
-                C003::numero("Código do Programa", 4, [](const Linha003& l) { return l.p->PROGRAMA; }),
-                C003::brancos("Brancos", 2),
-                {"Nome do Programa", 50, [](const Linha003& l) { return LIMPA_TEXTO(format::TIRA_ENTER(l.p->NOMEPROGRAMA)); }},
-                C003::numero("Unidade Gestora", 4, [](const Linha003& l) { return l.c->unidade; }),
-                C003::brancos("Brancos", 4),
-                {"Objetivo", 120,
-                 [](const Linha003& l) {
-                     return std::string(format::primeirosCaracteres(LIMPA_TEXTO(format::TIRA_ENTER(l.p->OBJETIVO)), 120));
-                 }},
-                C003::monetario("Valor Total do Programa", 16, [](const Linha003& l) { return valorReal(l.p->TOTALPROG); }),
-                C003::numero("Ano Inicial do PPA", 4, [](const Linha003& l) { return l.anos->ANOINI; }),
-                C003::numero("Ano Final do PPA", 4, [](const Linha003& l) { return l.anos->ANOFIM; }),
-                C003::sequencia(),
-            },
-            .chave = [](const Linha003& l) { return "PROGRAMA " + l.p->PROGRAMA; },
-            .gerar = gerar003,
-        }),
-
-        produzido<Linha004>({
-            .numero = 4, .rotulo = "004. INDICADORES PROGRAMA", .nomeArquivo = "IndProg.txt", .tag = "IndProg",
-            .inicial = INICIAL, .comprimentoRegistro = 185,
-            .campos = {
-                C004::tipoRegistro(),
-                C004::numero("Código do Indicador", 6, [](const Linha004& l) { return std::to_string(l.m->CODMETA); }),
-                C004::numero("Unidade Gestora", 4, [](const Linha004& l) { return l.c->unidade; }),
-                C004::numero("Código do Programa", 4, [](const Linha004& l) { return *l.programa; }),
-                {"Indicador", 120, [](const Linha004& l) { return LIMPA_TEXTO(format::TIRA_ENTER(l.m->INDICADOR)); }},
-                C004::monetario("Índice de Referência", 16, [](const Linha004& l) { return valorReal(l.m->INDICER); }),
-                C004::monetario("Índice Final", 16, [](const Linha004& l) { return valorReal(l.m->INDICEF); }),
-                C004::numero("Ano Inicial do PPA", 4, [](const Linha004& l) { return l.anos->ANOINI; }),
-                C004::numero("Ano Final do PPA", 4, [](const Linha004& l) { return l.anos->ANOFIM; }),
-                C004::sequencia(),
-            },
-            .chave = [](const Linha004& l) { return "PROGRAMA " + *l.programa + " INDICADOR " + std::to_string(l.m->CODMETA); },
-            .gerar = gerar004,
-        }),
-
-        produzido<Linha005>({
-            .numero = 5, .rotulo = "005. ORGÃO", .nomeArquivo = "Orgao.txt", .tag = "Orgao",
-            .inicial = INICIAL, .comprimentoRegistro = 101,
-            .campos = {
-                C005::tipoRegistro(),
-                C005::numero("Exercício", 4, [](const Linha005& l) { return l.c->ano; }),
-                C005::numero("Unidade Gestora", 4, [](const Linha005& l) { return l.c->unidade; }),
-                C005::numero("Código do Órgão", 4, [](const Linha005& l) { return l.ORGAO.texto(); }),
-                {"Nome do Órgão", 50, [](const Linha005& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C005::numero("Tipo da Entidade", 6, tipoEntidade),
-                {"CPF do Responsável", 11, [](const Linha005& l) { return format::SO_NUMEROS(l.c->cpf); }},
-                C005::fixo("Código Fixo", 1, "1"),
-                C005::data("Início do Mandato", [](const Linha005& l) { return format::SO_NUMEROS(l.c->dataMandato); }),
-                C005::numero("Código Fixo", 2, [](const Linha005&) { return std::string("1"); }),
-                C005::sequencia(),
-            },
-            .chave = [](const Linha005& l) { return "ORGAO " + l.ORGAO.texto(); },
-            .selecoes = {selecao<Linha005>(5, SQL_005, unidade)},
-            .gerar = registroPorLinha<Linha005>,
-        }),
-
-        produzido<Linha006>({
-            .numero = 6, .rotulo = "006. UNIDADE ORÇAMENTARIA", .nomeArquivo = "UnidOrca.txt", .tag = "UnidOrca",
-            .inicial = INICIAL, .comprimentoRegistro = 83,
-            .campos = {
-                C006::tipoRegistro(),
-                C006::numero("Exercício", 4, [](const Linha006& l) { return l.c->ano; }),
-                C006::numero("Unidade Gestora", 4, [](const Linha006& l) { return l.c->unidade; }),
-                C006::numero("Código da Unidade Orçamentária", 4, [](const Linha006& l) { return l.UNIDADE.texto(); }),
-                {"Nome da Unidade Orçamentária", 50, [](const Linha006& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C006::fixo("Código Fixo", 6, "000000"),
-                C006::numero("Código do Órgão", 4, [](const Linha006& l) { return l.ORGAO.texto(); }),
-                C006::sequencia(),
-            },
-            .chave = [](const Linha006& l) { return "ORGAO " + l.ORGAO.texto() + " UNIDADE " + l.UNIDADE.texto(); },
-            .selecoes = {selecao<Linha006>(6, SQL_006, unidade)},
-            .gerar = registroPorLinha<Linha006>,
-        }),
-
-        // A programme in both the budget and the distribution with different sums gives
-        // two records: UNION removes identical rows only.
-        produzido<Linha007>({
-            .numero = 7, .rotulo = "007. PROGRAMA", .nomeArquivo = "Programa.txt", .tag = "Programa",
-            .inicial = INICIAL, .comprimentoRegistro = 211,
-            .campos = {
-                C007::tipoRegistro(),
-                C007::numero("Código do Programa", 4, [](const Linha007& l) { return l.PROGRAMA.texto(); }),
-                C007::fixo("Código Fixo", 1, "0"),
-                C007::fixo("Código Fixo", 1, "0"),
-                {"Nome do Programa", 50,
-                 [](const Linha007& l) {
-                     return std::string(format::primeirosCaracteres(LIMPA_TEXTO(l.NOME.texto()), 50));
-                 }},
-                C007::numero("Unidade Gestora", 4, [](const Linha007& l) { return l.c->unidade; }),
-                C007::numero("Exercício", 4, [](const Linha007& l) { return l.c->ano; }),
-                C007::brancos("Brancos", 120),
-                C007::valorEscrito("Valor do Programa", 16, [](const Linha007& l) { return l.valor; }),
-                C007::sequencia(),
-            },
-            .chave = [](const Linha007& l) { return "PROGRAMA " + l.PROGRAMA.texto(); },
-            .selecoes = {selecao<Linha007>(7, SQL_007, unidadeDuasVezes)},
-            .gerar = [](ContextoGeracao& ctx, SaidaArquivo<Linha007>& arq) {
-                paraCadaLinha(ctx, arq, [&](Linha007& l) {
-                    l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR DO PROGRAMA", "PROGRAMA " + l.PROGRAMA.texto());
-                    arq.detalhe(l);
-                });
-            },
-        }),
-
-        produzido<Linha008>({
-            .numero = 8, .rotulo = "008. PROJETO ATIVIDADE", .nomeArquivo = "ProjAtv.txt", .tag = "ProjAtv",
-            .inicial = INICIAL, .comprimentoRegistro = 655,
-            .campos = {
-                C008::tipoRegistro(),
-                C008::numero("Exercício", 4, [](const Linha008& l) { return l.c->ano; }),
-                C008::numero("Unidade Gestora", 4, [](const Linha008& l) { return l.c->unidade; }),
-                C008::numero("Tipo da Ação", 1, [](const Linha008& l) { return l.TIPOATIV.texto(); }),
-                C008::numero("Código do Projeto/Atividade", 4, [](const Linha008& l) { return l.PROJATIV.texto(); }),
-                {"Nome do Projeto/Atividade", 255, [](const Linha008& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C008::brancos("Brancos", 120),
-                C008::fixo("Código Fixo", 6, "000000"),
-                C008::numero("Função", 2, [](const Linha008& l) { return l.FUNCAO.texto(); }),
-                C008::numero("Subfunção", 4, [](const Linha008& l) { return l.SUBFUNCAO.texto(); }),
-                C008::numero("Código do Programa", 4, [](const Linha008& l) { return l.PROGRAMA.texto(); }),
-                C008::brancos("Brancos", 120),
-                C008::brancos("Brancos", 120),
-                C008::sequencia(),
-            },
-            .chave = [](const Linha008& l) { return "PROJATIV " + l.PROJATIV.texto(); },
-            .selecoes = {selecao<Linha008>(8, SQL_008, unidadeDuasVezes)},
-            .gerar = registroPorLinha<Linha008>,
-        }),
+        passo002(),
+        passo003(),
+        passo004(),
+        passo005(),
+        passo006(),
+        passo007(),
+        passo008(),
     };
 }
 

@@ -103,6 +103,27 @@ void gerar009(ContextoGeracao& ctx, SaidaArquivo<Linha009>& arq) {
     });
 }
 
+Passo passo009() {
+    using C = Campo<Linha009>;
+    return produzido<Linha009>({
+        .numero = 9, .rotulo = "009. ITENS DA RECEITA", .nomeArquivo = "EspRec.txt", .tag = "EspRec",
+        .inicial = INICIAL, .comprimentoRegistro = 86,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha009& l) { return l.c->unidade; }),
+            {"Item da Receita", 8, [](const Linha009& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
+            {"Nome do Item", 50, [](const Linha009& l) { return LIMPA_TEXTO(l.NOMRE.texto()); }},
+            {"Item da Receita do TCE", 8, [](const Linha009& l) { return l.COD_TCE.texto(); }},
+            C::numero("Exercício", 4, [](const Linha009& l) { return l.c->ano; }),
+            {"Tipo do Item", 1, [](const Linha009& l) { return l.tipoItem; }},
+            C::sequencia(),
+        },
+        .chave = [](const Linha009& l) { return "RECEITA " + l.CODRE.texto(); },
+        .selecoes = {selecao<Linha009>(SQL_009, unidade)},
+        .gerar = gerar009,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 010. ITENS DESPESA
 
@@ -142,6 +163,28 @@ void gerar010(ContextoGeracao& ctx, SaidaArquivo<Linha010>& arq) {
     });
 }
 
+Passo passo010() {
+    using C = Campo<Linha010>;
+    return produzido<Linha010>({
+        .numero = 10, .rotulo = "010. ITENS DESPESA", .nomeArquivo = "EspDesp.txt", .tag = "EspDesp",
+        .inicial = INICIAL, .comprimentoRegistro = 136,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha010& l) { return l.c->unidade; }),
+            C::numero("Elemento de Despesa", 8,
+                      [](const Linha010& l) { return oitoPrimeirosDigitos(l.CATEC.texto()); }),
+            C::numero("Elemento de Despesa do TCE", 8, [](const Linha010& l) { return l.itemTce; }),
+            {"Nome do Item", 100, [](const Linha010& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::numero("Exercício", 4, [](const Linha010& l) { return l.c->ano; }),
+            {"Tipo do Item", 1, [](const Linha010& l) { return l.tipoItem; }},
+            C::sequencia(),
+        },
+        .chave = [](const Linha010& l) { return "ITEM " + l.CATEC.texto(); },
+        .selecoes = {selecao<Linha010>(SQL_010, semParametros)},
+        .gerar = gerar010,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 011. FONTE DE RECURSO
 
@@ -164,24 +207,55 @@ void gerar011(ContextoGeracao& ctx, SaidaArquivo<Linha011>& arq) {
     });
 }
 
+Passo passo011() {
+    using C = Campo<Linha011>;
+    return produzido<Linha011>({
+        .numero = 11, .rotulo = "011. FONTE DE RECURSO", .nomeArquivo = "Fonte.txt", .tag = "Fonte",
+        .inicial = INICIAL, .comprimentoRegistro = 107,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha011& l) { return l.c->unidade; }),
+            C::numero("Código da Fonte do TCE", 4, [](const Linha011& l) { return l.FONCODIGOTCE.texto(); }),
+            C::numero("Fonte de Recurso", 4, [](const Linha011& l) { return l.FONCODIGO.texto(); }),
+            {"Descrição da Fonte", 80, [](const Linha011& l) { return LIMPA_TEXTO(l.FONCODIGODESC.texto()); }},
+            C::numero("Exercício", 4, [](const Linha011& l) { return l.c->ano; }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha011& l) { return "FONTE " + l.FONCODIGO.texto(); },
+        .selecoes = {selecao<Linha011>(SQL_011, semParametros)},
+        .gerar = gerar011,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 012. PREVISÃO DE RECEITA
 
 struct Linha012 : LinhaSelecao {
     Col CODRE{this, "CODRE"}, TOTOR{this, "TOTOR"};
-    std::string previsao;  // the amount field, already encoded
 };
 
 const char* const SQL_012 =
     "SELECT B.CODRE, SUM(B.TOTOR) AS TOTOR FROM RECDIS B INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA "
     "WHERE Z.CODAUDESP = ? AND B.EXTRA = 'N' GROUP BY B.CODRE";
 
-void gerar012(ContextoGeracao& ctx, SaidaArquivo<Linha012>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha012& l) {
-        // The forecast goes as a positive amount: a negative sum is negated.
-        l.previsao =
-            arq.valor(valorAbsoluto(l.TOTOR.valor()), 16, "PREVISÃO DA RECEITA", "RECEITA " + l.CODRE.texto());
-        arq.detalhe(l);
+Passo passo012() {
+    using C = Campo<Linha012>;
+    return produzido<Linha012>({
+        .numero = 12, .rotulo = "012. PREVISÃO DE RECEITA", .nomeArquivo = "PrevRec.txt", .tag = "PrevRec",
+        .inicial = INICIAL, .comprimentoRegistro = 43,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Exercício", 4, [](const Linha012& l) { return l.c->ano; }),
+            C::numero("Unidade Gestora", 4, [](const Linha012& l) { return l.c->unidade; }),
+            {"Item da Receita", 8, [](const Linha012& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
+            // The forecast goes as a positive amount: a negative sum is negated.
+            C::quantia("Valor Previsto", 16, [](const Linha012& l) { return valorAbsoluto(l.TOTOR.valor()); },
+                       "PREVISÃO DA RECEITA"),
+            C::sequencia(),
+        },
+        .chave = [](const Linha012& l) { return "RECEITA " + l.CODRE.texto(); },
+        .selecoes = {selecao<Linha012>(SQL_012, unidade)},
+        .gerar = registroPorLinha<Linha012>,
     });
 }
 
@@ -201,7 +275,6 @@ struct Registro013 {
     std::string CATEC, UNIDADE, PROJATIV, FONCODIGO, FUNCAO, SUBFUNCAO, PROGRAMA, ORGAO;
     Valor DOTAC;
     std::string fonte;    // FONTE_TCE of FONCODIGO
-    std::string dotacao;  // the amount field, encoded when the record is written
 };
 
 std::string chave013(const Registro013& r) {
@@ -301,11 +374,6 @@ std::deque<Registro013> lerLinhas013(ContextoGeracao& ctx, SaidaArquivo<Registro
     return registros;
 }
 
-void escreve013(SaidaArquivo<Registro013>& arq, Registro013& r) {
-    r.dotacao = arq.valor(r.DOTAC, 16, "DOTAÇÃO", chave013(r));
-    arq.detalhe(r);
-}
-
 void gerar013(ContextoGeracao& ctx, SaidaArquivo<Registro013>& arq) {
     apagaPartesAntigas(ctx.pastaSaida);
 
@@ -317,7 +385,7 @@ void gerar013(ContextoGeracao& ctx, SaidaArquivo<Registro013>& arq) {
 
     if (registros.size() <= REGISTROS_POR_PARTE) {
         arq.iniciar(static_cast<int>(registros.size()));
-        for (auto& r : registros) escreve013(arq, r);
+        for (const auto& r : registros) arq.detalhe(r);
         return;
     }
     // Each part is a file of its own; the first takes over the status row of Dotacao.txt.
@@ -325,119 +393,52 @@ void gerar013(ContextoGeracao& ctx, SaidaArquivo<Registro013>& arq) {
         const std::size_t fim = std::min(inicio + REGISTROS_POR_PARTE, registros.size());
         arq.novaParte(nomeParte(parte));
         arq.iniciar(static_cast<int>(fim - inicio));
-        for (std::size_t i = inicio; i < fim; ++i) escreve013(arq, registros[i]);
+        for (std::size_t i = inicio; i < fim; ++i) arq.detalhe(registros[i]);
     }
+}
+
+Passo passo013() {
+    using C = Campo<Registro013>;
+    return produzido<Registro013>({
+        .numero = 13, .rotulo = "013. DOTAÇÃO ORÇAMENTÁRIA", .nomeArquivo = NOME_013, .tag = "Dotacao",
+        .inicial = SEMPRE, .comprimentoRegistro = 83,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Registro013& r) { return r.c->unidade; }),
+            C::numero("Elemento de Despesa", 8, [](const Registro013& r) { return oitoPrimeirosDigitos(r.CATEC); }),
+            C::numero("Unidade Orçamentária", 4, [](const Registro013& r) { return quatroPrimeiros(r.UNIDADE); }),
+            // The year goes as typed, without the number framing.
+            {"Exercício", 4, [](const Registro013& r) { return r.c->ano; }},
+            {"Tipo da Ação", 1, [](const Registro013& r) { return tipoProjetoAtividade(r.PROJATIV); }},
+            C::numero("Projeto/Atividade", 4, [](const Registro013& r) { return r.PROJATIV; }),
+            C::numero("Fonte de Recurso", 4, [](const Registro013& r) { return r.fonte; }),
+            C::numero("Função", 2, [](const Registro013& r) { return r.FUNCAO; }),
+            C::numero("Subfunção", 4, [](const Registro013& r) { return r.SUBFUNCAO; }),
+            C::numero("Programa", 4, [](const Registro013& r) { return r.PROGRAMA; }),
+            C::quantia("Valor da Dotação", 16, [](const Registro013& r) { return r.DOTAC; }, "DOTAÇÃO"),
+            C::brancos("Brancos", 1),
+            C::fixo("Código Fixo", 6, "000000"),
+            C::fixo("Código Fixo", 6, "000000"),
+            C::numero("Órgão", 4, [](const Registro013& r) { return r.ORGAO; }),
+            C::sequencia(),
+        },
+        .chave = chave013,
+        .selecoes = {selecao<Linha013>(SQL_013_JANEIRO, unidadeDuasVezes, ehJaneiro),
+                     selecao<Linha013>(SQL_013_MENSAL, unidadeEPeriodo, naoEhJaneiro)},
+        .gerar = gerar013,
+        .emPartes = true,
+    });
 }
 
 }  // namespace
 
 std::vector<Passo> passos_009_014() {
-    using C009 = Campo<Linha009>;
-    using C010 = Campo<Linha010>;
-    using C011 = Campo<Linha011>;
-    using C012 = Campo<Linha012>;
-    using C013 = Campo<Registro013>;
     return {
-        produzido<Linha009>({
-            .numero = 9, .rotulo = "009. ITENS DA RECEITA", .nomeArquivo = "EspRec.txt", .tag = "EspRec",
-            .inicial = INICIAL, .comprimentoRegistro = 86,
-            .campos = {
-                C009::tipoRegistro(),
-                C009::numero("Unidade Gestora", 4, [](const Linha009& l) { return l.c->unidade; }),
-                {"Item da Receita", 8, [](const Linha009& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
-                {"Nome do Item", 50, [](const Linha009& l) { return LIMPA_TEXTO(l.NOMRE.texto()); }},
-                {"Item da Receita do TCE", 8, [](const Linha009& l) { return l.COD_TCE.texto(); }},
-                C009::numero("Exercício", 4, [](const Linha009& l) { return l.c->ano; }),
-                {"Tipo do Item", 1, [](const Linha009& l) { return l.tipoItem; }},
-                C009::sequencia(),
-            },
-            .chave = [](const Linha009& l) { return "RECEITA " + l.CODRE.texto(); },
-            .selecoes = {selecao<Linha009>(9, SQL_009, unidade)},
-            .gerar = gerar009,
-        }),
-
-        produzido<Linha010>({
-            .numero = 10, .rotulo = "010. ITENS DESPESA", .nomeArquivo = "EspDesp.txt", .tag = "EspDesp",
-            .inicial = INICIAL, .comprimentoRegistro = 136,
-            .campos = {
-                C010::tipoRegistro(),
-                C010::numero("Unidade Gestora", 4, [](const Linha010& l) { return l.c->unidade; }),
-                C010::numero("Elemento de Despesa", 8,
-                             [](const Linha010& l) { return oitoPrimeirosDigitos(l.CATEC.texto()); }),
-                C010::numero("Elemento de Despesa do TCE", 8, [](const Linha010& l) { return l.itemTce; }),
-                {"Nome do Item", 100, [](const Linha010& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C010::numero("Exercício", 4, [](const Linha010& l) { return l.c->ano; }),
-                {"Tipo do Item", 1, [](const Linha010& l) { return l.tipoItem; }},
-                C010::sequencia(),
-            },
-            .chave = [](const Linha010& l) { return "ITEM " + l.CATEC.texto(); },
-            .selecoes = {selecao<Linha010>(10, SQL_010, semParametros)},
-            .gerar = gerar010,
-        }),
-
-        produzido<Linha011>({
-            .numero = 11, .rotulo = "011. FONTE DE RECURSO", .nomeArquivo = "Fonte.txt", .tag = "Fonte",
-            .inicial = INICIAL, .comprimentoRegistro = 107,
-            .campos = {
-                C011::tipoRegistro(),
-                C011::numero("Unidade Gestora", 4, [](const Linha011& l) { return l.c->unidade; }),
-                C011::numero("Código da Fonte do TCE", 4, [](const Linha011& l) { return l.FONCODIGOTCE.texto(); }),
-                C011::numero("Fonte de Recurso", 4, [](const Linha011& l) { return l.FONCODIGO.texto(); }),
-                {"Descrição da Fonte", 80, [](const Linha011& l) { return LIMPA_TEXTO(l.FONCODIGODESC.texto()); }},
-                C011::numero("Exercício", 4, [](const Linha011& l) { return l.c->ano; }),
-                C011::sequencia(),
-            },
-            .chave = [](const Linha011& l) { return "FONTE " + l.FONCODIGO.texto(); },
-            .selecoes = {selecao<Linha011>(11, SQL_011, semParametros)},
-            .gerar = gerar011,
-        }),
-
-        produzido<Linha012>({
-            .numero = 12, .rotulo = "012. PREVISÃO DE RECEITA", .nomeArquivo = "PrevRec.txt", .tag = "PrevRec",
-            .inicial = INICIAL, .comprimentoRegistro = 43,
-            .campos = {
-                C012::tipoRegistro(),
-                C012::numero("Exercício", 4, [](const Linha012& l) { return l.c->ano; }),
-                C012::numero("Unidade Gestora", 4, [](const Linha012& l) { return l.c->unidade; }),
-                {"Item da Receita", 8, [](const Linha012& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
-                C012::valorEscrito("Valor Previsto", 16, [](const Linha012& l) { return l.previsao; }),
-                C012::sequencia(),
-            },
-            .chave = [](const Linha012& l) { return "RECEITA " + l.CODRE.texto(); },
-            .selecoes = {selecao<Linha012>(12, SQL_012, unidade)},
-            .gerar = gerar012,
-        }),
-
-        produzido<Registro013>({
-            .numero = 13, .rotulo = "013. DOTAÇÃO ORÇAMENTÁRIA", .nomeArquivo = NOME_013, .tag = "Dotacao",
-            .inicial = SEMPRE, .comprimentoRegistro = 83,
-            .campos = {
-                C013::tipoRegistro(),
-                C013::numero("Unidade Gestora", 4, [](const Registro013& r) { return r.c->unidade; }),
-                C013::numero("Elemento de Despesa", 8, [](const Registro013& r) { return oitoPrimeirosDigitos(r.CATEC); }),
-                C013::numero("Unidade Orçamentária", 4, [](const Registro013& r) { return quatroPrimeiros(r.UNIDADE); }),
-                // The year goes as typed, without the number framing.
-                {"Exercício", 4, [](const Registro013& r) { return r.c->ano; }},
-                {"Tipo da Ação", 1, [](const Registro013& r) { return tipoProjetoAtividade(r.PROJATIV); }},
-                C013::numero("Projeto/Atividade", 4, [](const Registro013& r) { return r.PROJATIV; }),
-                C013::numero("Fonte de Recurso", 4, [](const Registro013& r) { return r.fonte; }),
-                C013::numero("Função", 2, [](const Registro013& r) { return r.FUNCAO; }),
-                C013::numero("Subfunção", 4, [](const Registro013& r) { return r.SUBFUNCAO; }),
-                C013::numero("Programa", 4, [](const Registro013& r) { return r.PROGRAMA; }),
-                C013::valorEscrito("Valor da Dotação", 16, [](const Registro013& r) { return r.dotacao; }),
-                C013::brancos("Brancos", 1),
-                C013::fixo("Código Fixo", 6, "000000"),
-                C013::fixo("Código Fixo", 6, "000000"),
-                C013::numero("Órgão", 4, [](const Registro013& r) { return r.ORGAO; }),
-                C013::sequencia(),
-            },
-            .chave = chave013,
-            .selecoes = {selecao<Linha013>(13, SQL_013_JANEIRO, unidadeDuasVezes, ehJaneiro),
-                         selecao<Linha013>(13, SQL_013_MENSAL, unidadeEPeriodo, naoEhJaneiro)},
-            .gerar = gerar013,
-            .emPartes = true,
-        }),
-
+        passo009(),
+        passo010(),
+        passo011(),
+        passo012(),
+        passo013(),
         naoProduzido(14, "014. LIMITES PARA ALTERAÇÃO DE CRÉDITOS", "LimiteCred.txt", INICIAL),
     };
 }

@@ -42,7 +42,7 @@ constexpr std::array<const char*, 12> NOMES_MESES = {"Janeiro", "Fevereiro", "Ma
                                                      "Maio",    "Junho",     "Julho",    "Agosto",
                                                      "Setembro", "Outubro",  "Novembro", "Dezembro"};
 
-// The twelve amount columns of a monthly schedule and, once read, their encoded fields.
+// The twelve amount columns of a monthly schedule.
 struct LinhaMensal : LinhaSelecao {
     Col VJANEIRO{this, "VJANEIRO"}, VFEVEREIRO{this, "VFEVEREIRO"}, VMARCO{this, "VMARCO"}, VABRIL{this, "VABRIL"},
         VMAIO{this, "VMAIO"}, VJUNHO{this, "VJUNHO"}, VJULHO{this, "VJULHO"}, VAGOSTO{this, "VAGOSTO"},
@@ -51,26 +51,21 @@ struct LinhaMensal : LinhaSelecao {
     const std::array<const Col*, 12> colunasMeses{&VJANEIRO, &VFEVEREIRO, &VMARCO,    &VABRIL,
                                                    &VMAIO,    &VJUNHO,     &VJULHO,    &VAGOSTO,
                                                    &VSETEMBRO, &VOUTUBRO,  &VNOVEMBRO, &VDEZEMBRO};
-    std::array<std::string, 12> valores;  // the twelve amount fields, encoded
 };
 
-// The twelve monthly amounts of the row; a null one is written as zero and logged under
-// the column's name.
+// The twelve month pairs; a null amount is written as zero and logged under the column's
+// name, after the record's key (`chave`).
 template <class L>
-void lerValoresMensais(SaidaArquivo<L>& arq, L& l, const std::string& chave) {
-    for (std::size_t m = 0; m < 12; ++m) {
-        const Col& col = *l.colunasMeses[m];
-        l.valores[m] = arq.valor(col.valor(), 16, col.nome(), chave + " " + col.nome());
-    }
-}
-
-template <class L>
-void camposMensais(std::vector<CampoTce<L>>& campos) {
+void camposMensais(std::vector<CampoTce<L>>& campos, std::string (*chave)(const L&)) {
+    const L colunas;  // the columns' names
     for (std::size_t m = 0; m < 12; ++m) {
         const std::string numero = (m < 9 ? "0" : "") + std::to_string(m + 1);
         campos.push_back(CampoTce<L>::numero(std::string("Número do Mês (") + NOMES_MESES[m] + ")", 2,
                                              [numero](const L&) { return numero; }));
-        campos.push_back({std::string("Valor de ") + NOMES_MESES[m], 16, [m](const L& l) { return l.valores[m]; }});
+        const std::string coluna = colunas.colunasMeses[m]->nome();
+        campos.push_back(CampoTce<L>::quantia(
+            std::string("Valor de ") + NOMES_MESES[m], 16, [m](const L& l) { return l.colunasMeses[m]->valor(); },
+            coluna, [chave, coluna](const L& l) { return chave(l) + " " + coluna; }));
     }
 }
 
@@ -181,6 +176,29 @@ void gerar015(ContextoGeracao& ctx, SaidaArquivo<Linha015>& arq) {
     });
 }
 
+Passo passo015() {
+    using C = Campo<Linha015>;
+    return produzido<Linha015>({
+        .numero = 15, .rotulo = "015. DIRETRIZES ORÇAMENTÁRIAS", .nomeArquivo = "Processo_LDO.txt",
+        .tag = "Processo_LDO", .inicial = INICIAL, .comprimentoRegistro = 95,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha015& l) { return l.c->unidade; }),
+            C::numero("Exercício", 4, [](const Linha015& l) { return l.c->ano; }),
+            C::data("Início do Período", [](const Linha015& l) { return dataTce(format::Data(l.ano, 1, 1)); }),
+            C::data("Fim do Período", [](const Linha015& l) { return dataTce(format::Data(l.ano, 12, 31)); }),
+            C::data("Data de Envio ao Legislativo", [](const Linha015& l) { return dataTce(l.DTENVIO); }),
+            C::data("Data de Aprovação", [](const Linha015& l) { return dataTce(l.DTAPROV); }),
+            C::numero("Número da Lei", 36, [](const Linha015& l) { return l.LEI.texto(); }),
+            C::data("Data de Publicação", [](const Linha015& l) { return dataTce(l.DTPUBL); }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha015& l) { return "LEI " + l.LEI.texto(); },
+        .selecoes = {selecao<Linha015>(SQL_015, semParametros)},
+        .gerar = gerar015,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 018. METAS FÍSICAS
 
@@ -202,6 +220,30 @@ void gerar018(ContextoGeracao& ctx, SaidaArquivo<Linha018>& arq) {
                              TIRA_ENTER(a.UNIDADEMEDIDA), a.TIPOACAO, a.PROJATIV});
 }
 
+Passo passo018() {
+    using C = Campo<Linha018>;
+    return produzido<Linha018>({
+        .numero = 18, .rotulo = "018. METAS FÍSICAS", .nomeArquivo = "MetasFisicas.txt", .tag = "MetasFisicas",
+        .inicial = INICIAL, .comprimentoRegistro = 630,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha018& l) { return l.c->unidade; }),
+            C::numero("Exercício", 4, [](const Linha018& l) { return l.c->ano; }),
+            C::numero("Código da Ação", 6, [](const Linha018& l) { return std::to_string(l.CODACAO); }),
+            {"Nome da Ação", 250, [](const Linha018& l) { return LIMPA_TEXTO(l.NOME); }},
+            // The plan keeps no product apart from the action: its name stands for it.
+            {"Produto", 250, [](const Linha018& l) { return LIMPA_TEXTO(l.NOME); }},
+            {"Indicador", 50, [](const Linha018& l) { return LIMPA_TEXTO(l.INDICADOR); }},
+            {"Unidade de Medida", 50, [](const Linha018& l) { return LIMPA_TEXTO(l.UNIDADEMEDIDA); }},
+            C::numero("Tipo da Ação", 1, [](const Linha018& l) { return l.TIPOACAO; }),
+            C::numero("Projeto/Atividade", 4, [](const Linha018& l) { return l.PROJATIV; }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha018& l) { return "ACAO " + std::to_string(l.CODACAO); },
+        .gerar = gerar018,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 019. RISCOS FISCAIS
 
@@ -218,7 +260,8 @@ Risco lerRisco(const courttables::Tabela& t, std::size_t i) {
 
 struct Linha019 {
     const Comum* c = nullptr;
-    std::string COD, DESC1, DESC2, VANO1, VANO2;
+    std::string COD, DESC1, DESC2;
+    Valor VANO1, VANO2;
 };
 
 // The risks of the exercise ("ANO = year"), in code order.
@@ -237,12 +280,33 @@ void gerar019(ContextoGeracao& ctx, SaidaArquivo<Linha019>& arq) {
     const Comum comum = Comum::de(ctx);
     arq.iniciar(static_cast<int>(riscos.size()));
     for (const auto& r : riscos) {
-        Linha019 l{&comum, textoCodigo(r.COD), TIRA_ENTER(r.DESC1), TIRA_ENTER(r.DESC2), {}, {}};
-        const std::string chave = "RISCO " + l.COD;
-        l.VANO1 = arq.valor(valorDoAnexo(r.VANO1), 16, "VANO1", chave + " VANO1");
-        l.VANO2 = arq.valor(valorDoAnexo(r.VANO2), 16, "VANO2", chave + " VANO2");
-        arq.detalhe(l);
+        arq.detalhe(Linha019{&comum, textoCodigo(r.COD), TIRA_ENTER(r.DESC1), TIRA_ENTER(r.DESC2),
+                             valorDoAnexo(r.VANO1), valorDoAnexo(r.VANO2)});
     }
+}
+
+Passo passo019() {
+    using C = Campo<Linha019>;
+    return produzido<Linha019>({
+        .numero = 19, .rotulo = "019. RISCOS FISCAIS", .nomeArquivo = "RiscosFiscais.txt",
+        .tag = "RiscosFiscais", .inicial = INICIAL, .comprimentoRegistro = 561,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha019& l) { return l.c->unidade; }),
+            C::numero("Exercício", 4, [](const Linha019& l) { return l.c->ano; }),
+            C::numero("Código do Risco", 6, [](const Linha019& l) { return l.COD; }),
+            C::numero("Código do Risco", 4, [](const Linha019& l) { return l.COD; }),
+            {"Descrição do Risco", 250, [](const Linha019& l) { return LIMPA_TEXTO(l.DESC1); }},
+            C::quantia("Valor do Risco", 16, [](const Linha019& l) { return l.VANO1; }, "VANO1",
+                       [](const Linha019& l) { return "RISCO " + l.COD + " VANO1"; }),
+            {"Descrição da Providência", 250, [](const Linha019& l) { return LIMPA_TEXTO(l.DESC2); }},
+            C::quantia("Valor da Providência", 16, [](const Linha019& l) { return l.VANO2; }, "VANO2",
+                       [](const Linha019& l) { return "RISCO " + l.COD + " VANO2"; }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha019& l) { return "RISCO " + l.COD; },
+        .gerar = gerar019,
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -261,7 +325,8 @@ Renuncia lerRenuncia(const courttables::Tabela& t, std::size_t i) {
 
 struct Linha020 {
     const Comum* c = nullptr;
-    std::string COD, SETOR, COMPE, VANO1;
+    std::string COD, SETOR, COMPE;
+    Valor VANO1;
 };
 
 // The waivers of the exercise with an amount ("ANO = year AND VANO1 > 0"), in code order.
@@ -280,10 +345,31 @@ void gerar020(ContextoGeracao& ctx, SaidaArquivo<Linha020>& arq) {
     const Comum comum = Comum::de(ctx);
     arq.iniciar(static_cast<int>(renuncias.size()));
     for (const auto& r : renuncias) {
-        Linha020 l{&comum, textoCodigo(r.COD), TIRA_ENTER(r.SETOR), TIRA_ENTER(r.COMPE), {}};
-        l.VANO1 = arq.valor(valorDoAnexo(r.VANO1), 16, "VANO1", "RENUNCIA " + l.COD + " VANO1");
-        arq.detalhe(l);
+        arq.detalhe(Linha020{&comum, textoCodigo(r.COD), TIRA_ENTER(r.SETOR), TIRA_ENTER(r.COMPE),
+                             valorDoAnexo(r.VANO1)});
     }
+}
+
+Passo passo020() {
+    using C = Campo<Linha020>;
+    return produzido<Linha020>({
+        .numero = 20, .rotulo = "020. RENUNCIA DE RECEITA", .nomeArquivo = "RenunciaReceita.txt",
+        .tag = "RenunciaReceita", .inicial = INICIAL, .comprimentoRegistro = 557,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha020& l) { return l.c->unidade; }),
+            C::numero("Exercício", 4, [](const Linha020& l) { return l.c->ano; }),
+            C::numero("Código da Renúncia", 6, [](const Linha020& l) { return l.COD; }),
+            {"Setor", 250, [](const Linha020& l) { return LIMPA_TEXTO(l.SETOR); }},
+            C::quantia("Valor da Renúncia", 16, [](const Linha020& l) { return l.VANO1; }, "VANO1",
+                       [](const Linha020& l) { return "RENUNCIA " + l.COD + " VANO1"; }),
+            {"Compensação", 250, [](const Linha020& l) { return LIMPA_TEXTO(l.COMPE); }},
+            C::fixo("Valor Fixo", 16, std::string(16, '0')),
+            C::sequencia(),
+        },
+        .chave = [](const Linha020& l) { return "RENUNCIA " + l.COD; },
+        .gerar = gerar020,
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -347,6 +433,17 @@ std::vector<CampoTce<Linha021>> campos021() {
     return campos;
 }
 
+// One record for the exercise, its sequence always 2.
+Passo passo021() {
+    return produzido<Linha021>({
+        .numero = 21, .rotulo = "021. METAS ANUAIS", .nomeArquivo = "MetasAnuais.txt", .tag = "MetasAnuais",
+        .inicial = INICIAL, .comprimentoRegistro = 195,
+        .campos = campos021(),
+        .chave = [](const Linha021&) { return std::string("METAS ANUAIS"); },
+        .gerar = gerar021,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 022. METAS DE ARRECADAÇÃO
 
@@ -362,12 +459,7 @@ const char* const SQL_022 =
     "P.VAGOSTO, P.PSETEMBRO, P.VSETEMBRO, P.POUTUBRO, P.VOUTUBRO, P.PNOVEMBRO, P.VNOVEMBRO, P.PDEZEMBRO, "
     "P.VDEZEMBRO, P.ANO, P.FICHA FROM PREREC P INNER JOIN RECDIS R ON P.CODRE = R.CODRE";
 
-void gerar022(ContextoGeracao& ctx, SaidaArquivo<Linha022>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha022& l) {
-        lerValoresMensais(arq, l, "RECEITA " + l.CODRE.texto());
-        arq.detalhe(l);
-    });
-}
+std::string chave022(const Linha022& l) { return "RECEITA " + l.CODRE.texto(); }
 
 std::vector<CampoTce<Linha022>> campos022() {
     using C = Campo<Linha022>;
@@ -377,9 +469,20 @@ std::vector<CampoTce<Linha022>> campos022() {
         C::numero("Exercício", 4, [](const Linha022& l) { return l.c->ano; }),
         {"Item da Receita", 8, [](const Linha022& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
     };
-    camposMensais(campos);
+    camposMensais(campos, chave022);
     campos.push_back(C::sequencia());
     return campos;
+}
+
+Passo passo022() {
+    return produzido<Linha022>({
+        .numero = 22, .rotulo = "022. METAS DE ARRECADAÇÃO", .nomeArquivo = "MetasArrecada.txt",
+        .tag = "MetasArrecada", .inicial = INICIAL, .comprimentoRegistro = 243,
+        .campos = campos022(),
+        .chave = chave022,
+        .selecoes = {selecao<Linha022>(SQL_022, semParametros)},
+        .gerar = registroPorLinha<Linha022>,
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -405,13 +508,6 @@ const char* const SQL_023 =
 
 std::string chave023(const Linha023& l) { return "ORGAO " + l.ORGAO.texto() + " PROJATIV " + l.PROJATIV.texto(); }
 
-void gerar023(ContextoGeracao& ctx, SaidaArquivo<Linha023>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha023& l) {
-        lerValoresMensais(arq, l, chave023(l));
-        arq.detalhe(l);
-    });
-}
-
 std::vector<CampoTce<Linha023>> campos023() {
     using C = Campo<Linha023>;
     std::vector<C> campos = {
@@ -420,126 +516,35 @@ std::vector<CampoTce<Linha023>> campos023() {
         C::numero("Exercício", 4, [](const Linha023& l) { return l.c->ano; }),
         C::numero("Órgão", 4, [](const Linha023& l) { return l.ORGAO.texto(); }),
     };
-    camposMensais(campos);
+    camposMensais(campos, chave023);
     campos.push_back(C::sequencia());
     return campos;
+}
+
+Passo passo023() {
+    return produzido<Linha023>({
+        .numero = 23, .rotulo = "023. CRONOGRAMA DE DESEMBOLSO", .nomeArquivo = "CronoDesemb.txt",
+        .tag = "CronoDesemb", .inicial = INICIAL, .comprimentoRegistro = 239,
+        .campos = campos023(),
+        .chave = chave023,
+        .selecoes = {selecao<Linha023>(SQL_023, semParametros)},
+        .gerar = registroPorLinha<Linha023>,
+    });
 }
 
 }  // namespace
 
 std::vector<Passo> passos_015_023() {
-    using C015 = Campo<Linha015>;
-    using C018 = Campo<Linha018>;
-    using C019 = Campo<Linha019>;
-    using C020 = Campo<Linha020>;
     return {
-        produzido<Linha015>({
-            .numero = 15, .rotulo = "015. DIRETRIZES ORÇAMENTÁRIAS", .nomeArquivo = "Processo_LDO.txt",
-            .tag = "Processo_LDO", .inicial = INICIAL, .comprimentoRegistro = 95,
-            .campos = {
-                C015::tipoRegistro(),
-                C015::numero("Unidade Gestora", 4, [](const Linha015& l) { return l.c->unidade; }),
-                C015::numero("Exercício", 4, [](const Linha015& l) { return l.c->ano; }),
-                C015::data("Início do Período", [](const Linha015& l) { return dataTce(format::Data(l.ano, 1, 1)); }),
-                C015::data("Fim do Período", [](const Linha015& l) { return dataTce(format::Data(l.ano, 12, 31)); }),
-                C015::data("Data de Envio ao Legislativo", [](const Linha015& l) { return dataTce(l.DTENVIO); }),
-                C015::data("Data de Aprovação", [](const Linha015& l) { return dataTce(l.DTAPROV); }),
-                C015::numero("Número da Lei", 36, [](const Linha015& l) { return l.LEI.texto(); }),
-                C015::data("Data de Publicação", [](const Linha015& l) { return dataTce(l.DTPUBL); }),
-                C015::sequencia(),
-            },
-            .chave = [](const Linha015& l) { return "LEI " + l.LEI.texto(); },
-            .selecoes = {selecao<Linha015>(15, SQL_015, semParametros)},
-            .gerar = gerar015,
-        }),
-
+        passo015(),
         naoProduzido(16, "016. ALIENAÇÃO DE BENS", "AlienacaoBEM.txt", INICIAL),
         naoProduzido(17, "017. APLICAÇÃO DO BEM ALIENADO", "Aplicacao_Alienacao.txt", INICIAL),
-
-        produzido<Linha018>({
-            .numero = 18, .rotulo = "018. METAS FÍSICAS", .nomeArquivo = "MetasFisicas.txt", .tag = "MetasFisicas",
-            .inicial = INICIAL, .comprimentoRegistro = 630,
-            .campos = {
-                C018::tipoRegistro(),
-                C018::numero("Unidade Gestora", 4, [](const Linha018& l) { return l.c->unidade; }),
-                C018::numero("Exercício", 4, [](const Linha018& l) { return l.c->ano; }),
-                C018::numero("Código da Ação", 6, [](const Linha018& l) { return std::to_string(l.CODACAO); }),
-                {"Nome da Ação", 250, [](const Linha018& l) { return LIMPA_TEXTO(l.NOME); }},
-                // The plan keeps no product apart from the action: its name stands for it.
-                {"Produto", 250, [](const Linha018& l) { return LIMPA_TEXTO(l.NOME); }},
-                {"Indicador", 50, [](const Linha018& l) { return LIMPA_TEXTO(l.INDICADOR); }},
-                {"Unidade de Medida", 50, [](const Linha018& l) { return LIMPA_TEXTO(l.UNIDADEMEDIDA); }},
-                C018::numero("Tipo da Ação", 1, [](const Linha018& l) { return l.TIPOACAO; }),
-                C018::numero("Projeto/Atividade", 4, [](const Linha018& l) { return l.PROJATIV; }),
-                C018::sequencia(),
-            },
-            .chave = [](const Linha018& l) { return "ACAO " + std::to_string(l.CODACAO); },
-            .gerar = gerar018,
-        }),
-
-        produzido<Linha019>({
-            .numero = 19, .rotulo = "019. RISCOS FISCAIS", .nomeArquivo = "RiscosFiscais.txt",
-            .tag = "RiscosFiscais", .inicial = INICIAL, .comprimentoRegistro = 561,
-            .campos = {
-                C019::tipoRegistro(),
-                C019::numero("Unidade Gestora", 4, [](const Linha019& l) { return l.c->unidade; }),
-                C019::numero("Exercício", 4, [](const Linha019& l) { return l.c->ano; }),
-                C019::numero("Código do Risco", 6, [](const Linha019& l) { return l.COD; }),
-                C019::numero("Código do Risco", 4, [](const Linha019& l) { return l.COD; }),
-                {"Descrição do Risco", 250, [](const Linha019& l) { return LIMPA_TEXTO(l.DESC1); }},
-                C019::valorEscrito("Valor do Risco", 16, [](const Linha019& l) { return l.VANO1; }),
-                {"Descrição da Providência", 250, [](const Linha019& l) { return LIMPA_TEXTO(l.DESC2); }},
-                C019::valorEscrito("Valor da Providência", 16, [](const Linha019& l) { return l.VANO2; }),
-                C019::sequencia(),
-            },
-            .chave = [](const Linha019& l) { return "RISCO " + l.COD; },
-            .gerar = gerar019,
-        }),
-
-        produzido<Linha020>({
-            .numero = 20, .rotulo = "020. RENUNCIA DE RECEITA", .nomeArquivo = "RenunciaReceita.txt",
-            .tag = "RenunciaReceita", .inicial = INICIAL, .comprimentoRegistro = 557,
-            .campos = {
-                C020::tipoRegistro(),
-                C020::numero("Unidade Gestora", 4, [](const Linha020& l) { return l.c->unidade; }),
-                C020::numero("Exercício", 4, [](const Linha020& l) { return l.c->ano; }),
-                C020::numero("Código da Renúncia", 6, [](const Linha020& l) { return l.COD; }),
-                {"Setor", 250, [](const Linha020& l) { return LIMPA_TEXTO(l.SETOR); }},
-                C020::valorEscrito("Valor da Renúncia", 16, [](const Linha020& l) { return l.VANO1; }),
-                {"Compensação", 250, [](const Linha020& l) { return LIMPA_TEXTO(l.COMPE); }},
-                C020::fixo("Valor Fixo", 16, std::string(16, '0')),
-                C020::sequencia(),
-            },
-            .chave = [](const Linha020& l) { return "RENUNCIA " + l.COD; },
-            .gerar = gerar020,
-        }),
-
-        // One record for the exercise, its sequence always 2.
-        produzido<Linha021>({
-            .numero = 21, .rotulo = "021. METAS ANUAIS", .nomeArquivo = "MetasAnuais.txt", .tag = "MetasAnuais",
-            .inicial = INICIAL, .comprimentoRegistro = 195,
-            .campos = campos021(),
-            .chave = [](const Linha021&) { return std::string("METAS ANUAIS"); },
-            .gerar = gerar021,
-        }),
-
-        produzido<Linha022>({
-            .numero = 22, .rotulo = "022. METAS DE ARRECADAÇÃO", .nomeArquivo = "MetasArrecada.txt",
-            .tag = "MetasArrecada", .inicial = INICIAL, .comprimentoRegistro = 243,
-            .campos = campos022(),
-            .chave = [](const Linha022& l) { return "RECEITA " + l.CODRE.texto(); },
-            .selecoes = {selecao<Linha022>(22, SQL_022, semParametros)},
-            .gerar = gerar022,
-        }),
-
-        produzido<Linha023>({
-            .numero = 23, .rotulo = "023. CRONOGRAMA DE DESEMBOLSO", .nomeArquivo = "CronoDesemb.txt",
-            .tag = "CronoDesemb", .inicial = INICIAL, .comprimentoRegistro = 239,
-            .campos = campos023(),
-            .chave = chave023,
-            .selecoes = {selecao<Linha023>(23, SQL_023, semParametros)},
-            .gerar = gerar023,
-        }),
+        passo018(),
+        passo019(),
+        passo020(),
+        passo021(),
+        passo022(),
+        passo023(),
     };
 }
 

@@ -55,7 +55,6 @@ struct Linha024 : LinhaSelecao {
         DISCR_PAT{this, "DISCR_PAT"}, NEMPG_PAT{this, "NEMPG_PAT"}, RESPONSA_SET{this, "RESPONSA_SET"},
         CPF_RESPONSA{this, "CPF_RESPONSA"}, ORGAO{this, "ORGAO"}, UNIDADE_DES{this, "UNIDADE_DES"},
         VALOR{this, "VALOR"}, DATA_BAIXA{this, "DATA_BAIXA"}, BAIXAS{this, "BAIXAS"};
-    std::string valor;  // the amount field, encoded
 };
 
 // The assets entered in the period in the managing unit's departments, with the sum of
@@ -83,10 +82,38 @@ std::string chave024(const Linha024& l) { return "BEM " + l.CODIGO_PAT.texto(); 
 
 void gerar024(ContextoGeracao& ctx, SaidaArquivo<Linha024>& arq) {
     paraCadaLinha(ctx, arq, [&](Linha024& l) {
-        l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave024(l));
         arq.detalhe(l);
         if (maisDeUmaBaixa(l.BAIXAS))
             arq.erro("BENS PATRIMONIAIS", l.CODIGO_PAT.texto(), erroBaixas(l.BAIXAS), SOLUCAO_BAIXAS);
+    });
+}
+
+Passo passo024() {
+    using C = Campo<Linha024>;
+    return produzido<Linha024>({
+        .numero = 24, .rotulo = "024. BENS PATRIMONIAIS", .nomeArquivo = "Patrimonio.txt", .tag = "Patrimonio",
+        .inicial = SEMPRE, .comprimentoRegistro = 251,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha024& l) { return l.c->unidade; }),
+            {"Ano de Entrada", 4, anoDeEntrada},
+            {"Número do Bem", 15, [](const Linha024& l) { return l.CODIGO_PAT.texto(); }},
+            C::numero("Tipo do Bem", 2, [](const Linha024& l) { return l.CODIGO_TIP_PAT.texto(); }),
+            {"Descrição", 100, [](const Linha024& l) { return LIMPA_TEXTO(l.DISCR_PAT.texto()); }},
+            C::numero("Número do Empenho", 10, [](const Linha024& l) { return l.NEMPG_PAT.texto(); }),
+            C::fixo("Código Fixo", 1, "2"),
+            C::quantia("Valor", 16, [](const Linha024& l) { return l.VALOR.valor(); }, "VALOR"),
+            {"Responsável", 50, [](const Linha024& l) { return LIMPA_TEXTO(l.RESPONSA_SET.texto()); }},
+            {"CPF do Responsável", 14, [](const Linha024& l) { return LIMPA_TEXTO(l.CPF_RESPONSA.texto()); }},
+            C::data("Data de Entrada", [](const Linha024& l) { return dataTce(l.DATAE_PAT); }),
+            C::data("Data de Baixa", [](const Linha024& l) { return dataTce(l.DATA_BAIXA); }),
+            C::numero("Órgão", 4, [](const Linha024& l) { return l.ORGAO.texto(); }),
+            C::numero("Unidade Orçamentária", 4, [](const Linha024& l) { return l.UNIDADE_DES.texto(); }),
+            C::sequencia(),
+        },
+        .chave = chave024,
+        .selecoes = {selecao<Linha024>(SQL_024, unidadeEPeriodo)},
+        .gerar = gerar024,
     });
 }
 
@@ -98,7 +125,6 @@ struct Linha025 : LinhaSelecao {
         ANO{this, "ANO"}, AQUISICAO{this, "AQUISICAO"}, CODIGO_TIPO_VEI{this, "CODIGO_TIPO_VEI"},
         CODIGO_MARCA_VEI{this, "CODIGO_MARCA_VEI"}, CODIGO_BEM_PAR{this, "CODIGO_BEM_PAR"}, VALOR{this, "VALOR"},
         DATA_BAIXA{this, "DATA_BAIXA"}, BAIXAS{this, "BAIXAS"};
-    std::string valor;  // the amount field, encoded
 };
 
 // Every vehicle, with the movements and write-off of the asset it is.
@@ -125,11 +151,43 @@ std::string chave025(const Linha025& l) { return "PLACA " + l.PLACA.texto(); }
 
 void gerar025(ContextoGeracao& ctx, SaidaArquivo<Linha025>& arq) {
     paraCadaLinha(ctx, arq, [&](Linha025& l) {
-        l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave025(l));
         arq.detalhe(l);
         if (maisDeUmaBaixa(l.BAIXAS))
             arq.erro("CONTROLE DE FROTA", l.PLACA.texto(),
                      "BEM " + l.CODIGO_BEM_PAR.texto() + " DO VEICULO: " + erroBaixas(l.BAIXAS), SOLUCAO_BAIXAS);
+    });
+}
+
+Passo passo025() {
+    using C = Campo<Linha025>;
+    return produzido<Linha025>({
+        .numero = 25, .rotulo = "025. CONTROLE DE FROTA", .nomeArquivo = "Frota.txt", .tag = "Frota",
+        .inicial = SEMPRE, .comprimentoRegistro = 150,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha025& l) { return l.c->unidade; }),
+            {"Placa", 15, [](const Linha025& l) { return l.PLACA.texto(); }},
+            C::numero("Tipo do Veículo", 2, [](const Linha025& l) { return l.CODIGO_TIPO_VEI.texto(); }),
+            C::numero("Marca", 3, [](const Linha025& l) { return l.CODIGO_MARCA_VEI.texto(); }),
+            C::numero("Combustível", 2,
+                      [](const Linha025& l) { return codigoCombustivel(l.COMBUSTIVEL.texto()); }),
+            // FORMATA_VALOR of "0" in four places.
+            C::fixo("Código Fixo", 4, "0000"),
+            C::numero("Renavam", 20, [](const Linha025& l) { return l.RENAVAM.texto(); }),
+            {"Chassi", 25, [](const Linha025& l) { return LIMPA_TEXTO(l.CHASSI.texto()); }},
+            C::numero("Ano do Modelo", 4, [](const Linha025& l) { return l.ANO.texto(); }),
+            C::fixo("Código Fixo", 1, "N"),
+            C::brancos("Brancos", 16),
+            C::quantia("Valor", 16, [](const Linha025& l) { return l.VALOR.valor(); }, "VALOR"),
+            C::fixo("Código Fixo", 1, "2"),
+            C::brancos("Brancos", 10),
+            C::data("Data de Aquisição", [](const Linha025& l) { return dataTce(l.AQUISICAO); }),
+            C::data("Data de Baixa", [](const Linha025& l) { return dataTce(l.DATA_BAIXA); }),
+            C::sequencia(),
+        },
+        .chave = chave025,
+        .selecoes = {selecao<Linha025>(SQL_025, semParametros)},
+        .gerar = gerar025,
     });
 }
 
@@ -140,7 +198,6 @@ struct Linha027 : LinhaSelecao {
     Col NUMLIC{this, "NUMLIC"}, MODLIC{this, "MODLIC"}, DISCR7{this, "DISCR7"}, DTPUB{this, "DTPUB"},
         NROPUBL{this, "NROPUBL"}, DISCR{this, "DISCR"}, NUMPRO{this, "NUMPRO"}, ANO{this, "ANO"}, MES{this, "MES"},
         VALOR{this, "VALOR"}, DTHOM{this, "DTHOM"}, DATAE{this, "DATAE"};
-    std::string valor;  // the amount field, encoded
 };
 
 // The processes awarded and homologated in the period, whatever the entity.
@@ -166,10 +223,39 @@ std::string criterioJulgamento(std::string_view discr7) { return codigoDaTabela(
 
 std::string chaveLicitacao(const Col& numlic) { return "LICITACAO " + numlic.texto(); }
 
-void gerar027(ContextoGeracao& ctx, SaidaArquivo<Linha027>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha027& l) {
-        l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR ESTIMADO", chaveLicitacao(l.NUMLIC));
-        arq.detalhe(l);
+Passo passo027() {
+    using C = Campo<Linha027>;
+    return produzido<Linha027>({
+        .numero = 27, .rotulo = "027. PRCESSO LICITARIO", .nomeArquivo = "Licitaca.txt", .tag = "Licitaca",
+        .inicial = SEMPRE, .comprimentoRegistro = 616,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha027& l) { return l.c->unidade; }),
+            {"Número do Processo", 36, [](const Linha027& l) { return l.NUMLIC.texto(); }},
+            C::data("Data de Publicação", [](const Linha027& l) { return dataTce(l.DTPUB); }),
+            C::brancos("Brancos", 8),
+            {"Número da Publicação", 40, [](const Linha027& l) { return LIMPA_TEXTO(l.NROPUBL.texto()); }},
+            C::brancos("Brancos", 50),
+            {"Objeto", 300, [](const Linha027& l) { return LIMPA_TEXTO(l.DISCR.texto()); }},
+            C::brancos("Brancos", 16),
+            C::numero("Modalidade", 2, [](const Linha027& l) { return modalidadeLicitacao(l.MODLIC.texto()); }),
+            C::brancos("Brancos", 18),
+            {"Processo Administrativo", 16, [](const Linha027& l) { return LIMPA_TEXTO(l.NUMPRO.texto()); }},
+            C::numero("Período de Referência", 6,
+                      [](const Linha027& l) { return competencia(l.ANO, l.MES); }),
+            C::quantia("Valor Estimado", 16, [](const Linha027& l) { return l.VALOR.valor(); }, "VALOR ESTIMADO"),
+            {"Critério de Julgamento", 1, [](const Linha027& l) { return criterioJulgamento(l.DISCR7.texto()); }},
+            C::fixo("Código Fixo", 1, "9"),
+            C::fixo("Código Fixo", 1, "1"),
+            C::brancos("Brancos", 16),
+            C::data("Data de Homologação", [](const Linha027& l) { return dataTce(l.DTHOM); }),
+            C::brancos("Brancos", 50),
+            C::data("Data de Entrada", [](const Linha027& l) { return dataTce(l.DATAE); }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha027& l) { return chaveLicitacao(l.NUMLIC); },
+        .selecoes = {selecao<Linha027>(SQL_027, limitesDoPeriodo)},
+        .gerar = registroPorLinha<Linha027>,
     });
 }
 
@@ -212,6 +298,29 @@ void gerar028(ContextoGeracao& ctx, SaidaArquivo<Linha028>& arq) {
     });
 }
 
+Passo passo028() {
+    using C = Campo<Linha028>;
+    return produzido<Linha028>({
+        .numero = 28, .rotulo = "028. CONVIDADOS LICITAÇÃO", .nomeArquivo = "ConvLic.txt", .tag = "ConvLic",
+        .inicial = SEMPRE, .comprimentoRegistro = 130,
+        .campos = {
+            C::tipoRegistro(),
+            {"Número do Processo", 36, [](const Linha028& l) { return l.NUMLIC.texto(); }},
+            C::numero("Unidade Gestora", 4, [](const Linha028& l) { return l.c->unidade; }),
+            C::numero("Tipo de Pessoa", 1, [](const Linha028& l) { return tipoPessoa(l.INSMF); }),
+            {"CPF/CNPJ", 14, [](const Linha028& l) { return SO_NUMEROS(l.INSMF.texto()); }},
+            {"Nome do Fornecedor", 50, [](const Linha028& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::data("Data de Publicação", [](const Linha028& l) { return dataTce(l.DTPUB); }),
+            C::numero("Período de Referência", 6,
+                      [](const Linha028& l) { return competencia(l.ANO, l.MES); }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha028& l) { return chaveFornecedor(l.NUMLIC, l.CODIF); },
+        .selecoes = {selecao<Linha028>(SQL_028, limitesDoPeriodo)},
+        .gerar = gerar028,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 029. PUBLICIDADE LICITAÇÃO
 
@@ -224,13 +333,34 @@ const char* const SQL_029 =
     "SELECT A.PROCLIC AS NUMLIC, A.DTPUB, A.NOMPUBL, EXTRACT(YEAR FROM A.DTPUB) AS ANO, "
     "EXTRACT(MONTH FROM A.DTPUB) AS MES FROM CADLIC A WHERE A.DTPUB IS NOT NULL AND (A.DTPUB >= ? AND A.DTPUB <= ?)";
 
+Passo passo029() {
+    using C = Campo<Linha029>;
+    return produzido<Linha029>({
+        .numero = 29, .rotulo = "029. PUBLICIDADE LICITAÇÃO", .nomeArquivo = "PubLic.txt", .tag = "PubLic",
+        .inicial = SEMPRE, .comprimentoRegistro = 121,
+        .campos = {
+            C::tipoRegistro(),
+            {"Número do Processo", 36, [](const Linha029& l) { return l.NUMLIC.texto(); }},
+            C::numero("Unidade Gestora", 4, [](const Linha029& l) { return l.c->unidade; }),
+            C::data("Data de Publicação", [](const Linha029& l) { return dataTce(l.DTPUB); }),
+            C::numero("Código Fixo", 6, [](const Linha029&) { return std::string("0"); }),
+            {"Meio de Publicação", 50, [](const Linha029& l) { return LIMPA_TEXTO(l.NOMPUBL.texto()); }},
+            C::numero("Período de Referência", 6,
+                      [](const Linha029& l) { return competencia(l.ANO, l.MES); }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha029& l) { return chaveLicitacao(l.NUMLIC); },
+        .selecoes = {selecao<Linha029>(SQL_029, limitesDoPeriodo)},
+        .gerar = registroPorLinha<Linha029>,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 030. ITENS LICITAÇÃO
 
 struct Linha030 : LinhaSelecao {
     Col NUMLIC{this, "NUMLIC"}, ITEM{this, "ITEM"}, DISC1{this, "DISC1"}, DTHOM{this, "DTHOM"}, QUAN1{this, "QUAN1"},
         UNID1{this, "UNID1"}, ANO{this, "ANO"}, MES{this, "MES"};
-    std::string quantidade;  // the quantity field, encoded like an amount
 };
 
 // The items of the processes homologated in the period, whatever the entity.
@@ -242,10 +372,27 @@ const char* const SQL_030 =
 
 std::string chave030(const Linha030& l) { return chaveLicitacao(l.NUMLIC) + " ITEM " + l.ITEM.texto(); }
 
-void gerar030(ContextoGeracao& ctx, SaidaArquivo<Linha030>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha030& l) {
-        l.quantidade = arq.valor(l.QUAN1.valor(), 16, "QUANTIDADE", chave030(l));
-        arq.detalhe(l);
+Passo passo030() {
+    using C = Campo<Linha030>;
+    return produzido<Linha030>({
+        .numero = 30, .rotulo = "030. ITENS LICITAÇÃO", .nomeArquivo = "ItemLic.txt", .tag = "ItemLic",
+        .inicial = SEMPRE, .comprimentoRegistro = 150,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha030& l) { return l.c->unidade; }),
+            {"Número do Processo", 36, [](const Linha030& l) { return l.NUMLIC.texto(); }},
+            C::numero("Número do Item", 6, [](const Linha030& l) { return l.ITEM.texto(); }),
+            {"Descrição do Item", 60, [](const Linha030& l) { return LIMPA_TEXTO(l.DISC1.texto()); }},
+            C::data("Data de Homologação", [](const Linha030& l) { return dataTce(l.DTHOM); }),
+            C::quantia("Quantidade", 16, [](const Linha030& l) { return l.QUAN1.valor(); }, "QUANTIDADE"),
+            C::numero("Período de Referência", 6,
+                      [](const Linha030& l) { return competencia(l.ANO, l.MES); }),
+            {"Unidade", 3, [](const Linha030& l) { return LIMPA_TEXTO(l.UNID1.texto()); }},
+            C::sequencia(),
+        },
+        .chave = chave030,
+        .selecoes = {selecao<Linha030>(SQL_030, limitesDoPeriodo)},
+        .gerar = registroPorLinha<Linha030>,
     });
 }
 
@@ -277,13 +424,37 @@ void gerar031(ContextoGeracao& ctx, SaidaArquivo<Linha031>& arq) {
     });
 }
 
+Passo passo031() {
+    using C = Campo<Linha031>;
+    return produzido<Linha031>({
+        .numero = 31, .rotulo = "031. PARTICIPANTES DE LICITAÇÃO", .nomeArquivo = "PartLic.txt",
+        .tag = "PartLic", .inicial = SEMPRE, .comprimentoRegistro = 138,
+        .campos = {
+            C::tipoRegistro(),
+            {"Número do Processo", 36, [](const Linha031& l) { return l.NUMLIC.texto(); }},
+            C::numero("Unidade Gestora", 4, [](const Linha031& l) { return l.c->unidade; }),
+            C::numero("Tipo de Pessoa", 1, [](const Linha031& l) { return tipoPessoa(l.INSMF); }),
+            {"CPF/CNPJ", 14, [](const Linha031& l) { return SO_NUMEROS(l.INSMF.texto()); }},
+            C::numero("Participação", 1, [](const Linha031& l) { return l.PARTC.texto(); }),
+            {"Nome do Participante", 50, [](const Linha031& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::brancos("Brancos", 14),
+            C::numero("Período de Referência", 6,
+                      [](const Linha031& l) { return competencia(l.ANO, l.MES); }),
+            {"Habilitado", 1, [](const Linha031& l) { return habilitado(l.STATUS.texto()); }},
+            C::sequencia(),
+        },
+        .chave = [](const Linha031& l) { return chaveFornecedor(l.NUMLIC, l.CODIF); },
+        .selecoes = {selecao<Linha031>(SQL_031, limitesDoPeriodo)},
+        .gerar = gerar031,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 033. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO
 
 struct Linha033 : LinhaSelecao {
     Col NUMLIC{this, "NUMLIC"}, INSMF{this, "INSMF"}, ITEM{this, "ITEM"}, SUBEM{this, "SUBEM"}, ANO{this, "ANO"},
         MES{this, "MES"}, VAUN1{this, "VAUN1"};
-    std::string preco;  // the unit price field, encoded
 };
 
 // The quoted items of the processes awarded and homologated in the period.
@@ -307,220 +478,44 @@ std::string chave033(const Linha033& l) {
     return chaveLicitacao(l.NUMLIC) + " CPF/CNPJ " + l.INSMF.texto() + " ITEM " + l.ITEM.texto();
 }
 
-void gerar033(ContextoGeracao& ctx, SaidaArquivo<Linha033>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha033& l) {
-        l.preco = arq.valor(l.VAUN1.valor(), 16, "PRECO UNITARIO", chave033(l));
-        arq.detalhe(l);
+Passo passo033() {
+    using C = Campo<Linha033>;
+    return produzido<Linha033>({
+        .numero = 33, .rotulo = "033. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO", .nomeArquivo = "Cotacao.txt",
+        .tag = "Cotacao", .inicial = SEMPRE, .comprimentoRegistro = 126,
+        .campos = {
+            C::tipoRegistro(),
+            {"Número do Processo", 36, [](const Linha033& l) { return l.NUMLIC.texto(); }},
+            C::numero("Unidade Gestora", 4, [](const Linha033& l) { return l.c->unidade; }),
+            {"CPF/CNPJ", 14, [](const Linha033& l) { return SO_NUMEROS(l.INSMF.texto()); }},
+            C::numero("Número do Item", 6, [](const Linha033& l) { return l.ITEM.texto(); }),
+            C::brancos("Brancos", 32),
+            {"Situação da Cotação", 1, situacaoCotacao},
+            C::numero("Período de Referência", 6,
+                      [](const Linha033& l) { return competencia(l.ANO, l.MES); }),
+            C::quantia("Preço Unitário", 16, [](const Linha033& l) { return l.VAUN1.valor(); }, "PRECO UNITARIO"),
+            C::sequencia(),
+        },
+        .chave = chave033,
+        .selecoes = {selecao<Linha033>(SQL_033, limitesDoPeriodo)},
+        .gerar = registroPorLinha<Linha033>,
     });
 }
 
 }  // namespace
 
 std::vector<Passo> passos_024_033() {
-    using C024 = Campo<Linha024>;
-    using C025 = Campo<Linha025>;
-    using C027 = Campo<Linha027>;
-    using C028 = Campo<Linha028>;
-    using C029 = Campo<Linha029>;
-    using C030 = Campo<Linha030>;
-    using C031 = Campo<Linha031>;
-    using C033 = Campo<Linha033>;
     return {
-        produzido<Linha024>({
-            .numero = 24, .rotulo = "024. BENS PATRIMONIAIS", .nomeArquivo = "Patrimonio.txt", .tag = "Patrimonio",
-            .inicial = SEMPRE, .comprimentoRegistro = 251,
-            .campos = {
-                C024::tipoRegistro(),
-                C024::numero("Unidade Gestora", 4, [](const Linha024& l) { return l.c->unidade; }),
-                {"Ano de Entrada", 4, anoDeEntrada},
-                {"Número do Bem", 15, [](const Linha024& l) { return l.CODIGO_PAT.texto(); }},
-                C024::numero("Tipo do Bem", 2, [](const Linha024& l) { return l.CODIGO_TIP_PAT.texto(); }),
-                {"Descrição", 100, [](const Linha024& l) { return LIMPA_TEXTO(l.DISCR_PAT.texto()); }},
-                C024::numero("Número do Empenho", 10, [](const Linha024& l) { return l.NEMPG_PAT.texto(); }),
-                C024::fixo("Código Fixo", 1, "2"),
-                C024::valorEscrito("Valor", 16, [](const Linha024& l) { return l.valor; }),
-                {"Responsável", 50, [](const Linha024& l) { return LIMPA_TEXTO(l.RESPONSA_SET.texto()); }},
-                {"CPF do Responsável", 14, [](const Linha024& l) { return LIMPA_TEXTO(l.CPF_RESPONSA.texto()); }},
-                C024::data("Data de Entrada", [](const Linha024& l) { return dataTce(l.DATAE_PAT); }),
-                C024::data("Data de Baixa", [](const Linha024& l) { return dataTce(l.DATA_BAIXA); }),
-                C024::numero("Órgão", 4, [](const Linha024& l) { return l.ORGAO.texto(); }),
-                C024::numero("Unidade Orçamentária", 4, [](const Linha024& l) { return l.UNIDADE_DES.texto(); }),
-                C024::sequencia(),
-            },
-            .chave = chave024,
-            .selecoes = {selecao<Linha024>(24, SQL_024, unidadeEPeriodo)},
-            .gerar = gerar024,
-        }),
-
-        produzido<Linha025>({
-            .numero = 25, .rotulo = "025. CONTROLE DE FROTA", .nomeArquivo = "Frota.txt", .tag = "Frota",
-            .inicial = SEMPRE, .comprimentoRegistro = 150,
-            .campos = {
-                C025::tipoRegistro(),
-                C025::numero("Unidade Gestora", 4, [](const Linha025& l) { return l.c->unidade; }),
-                {"Placa", 15, [](const Linha025& l) { return l.PLACA.texto(); }},
-                C025::numero("Tipo do Veículo", 2, [](const Linha025& l) { return l.CODIGO_TIPO_VEI.texto(); }),
-                C025::numero("Marca", 3, [](const Linha025& l) { return l.CODIGO_MARCA_VEI.texto(); }),
-                C025::numero("Combustível", 2,
-                             [](const Linha025& l) { return codigoCombustivel(l.COMBUSTIVEL.texto()); }),
-                // FORMATA_VALOR of "0" in four places.
-                C025::fixo("Código Fixo", 4, "0000"),
-                C025::numero("Renavam", 20, [](const Linha025& l) { return l.RENAVAM.texto(); }),
-                {"Chassi", 25, [](const Linha025& l) { return LIMPA_TEXTO(l.CHASSI.texto()); }},
-                C025::numero("Ano do Modelo", 4, [](const Linha025& l) { return l.ANO.texto(); }),
-                C025::fixo("Código Fixo", 1, "N"),
-                C025::brancos("Brancos", 16),
-                C025::valorEscrito("Valor", 16, [](const Linha025& l) { return l.valor; }),
-                C025::fixo("Código Fixo", 1, "2"),
-                C025::brancos("Brancos", 10),
-                C025::data("Data de Aquisição", [](const Linha025& l) { return dataTce(l.AQUISICAO); }),
-                C025::data("Data de Baixa", [](const Linha025& l) { return dataTce(l.DATA_BAIXA); }),
-                C025::sequencia(),
-            },
-            .chave = chave025,
-            .selecoes = {selecao<Linha025>(25, SQL_025, semParametros)},
-            .gerar = gerar025,
-        }),
-
+        passo024(),
+        passo025(),
         naoProduzido(26, "026. SUBVENÇÕES DE EMPRESA", "EmpreSubvem.txt", INICIAL),
-
-        produzido<Linha027>({
-            .numero = 27, .rotulo = "027. PRCESSO LICITARIO", .nomeArquivo = "Licitaca.txt", .tag = "Licitaca",
-            .inicial = SEMPRE, .comprimentoRegistro = 616,
-            .campos = {
-                C027::tipoRegistro(),
-                C027::numero("Unidade Gestora", 4, [](const Linha027& l) { return l.c->unidade; }),
-                {"Número do Processo", 36, [](const Linha027& l) { return l.NUMLIC.texto(); }},
-                C027::data("Data de Publicação", [](const Linha027& l) { return dataTce(l.DTPUB); }),
-                C027::brancos("Brancos", 8),
-                {"Número da Publicação", 40, [](const Linha027& l) { return LIMPA_TEXTO(l.NROPUBL.texto()); }},
-                C027::brancos("Brancos", 50),
-                {"Objeto", 300, [](const Linha027& l) { return LIMPA_TEXTO(l.DISCR.texto()); }},
-                C027::brancos("Brancos", 16),
-                C027::numero("Modalidade", 2, [](const Linha027& l) { return modalidadeLicitacao(l.MODLIC.texto()); }),
-                C027::brancos("Brancos", 18),
-                {"Processo Administrativo", 16, [](const Linha027& l) { return LIMPA_TEXTO(l.NUMPRO.texto()); }},
-                C027::numero("Período de Referência", 6,
-                             [](const Linha027& l) { return competencia(l.ANO, l.MES); }),
-                C027::valorEscrito("Valor Estimado", 16, [](const Linha027& l) { return l.valor; }),
-                {"Critério de Julgamento", 1, [](const Linha027& l) { return criterioJulgamento(l.DISCR7.texto()); }},
-                C027::fixo("Código Fixo", 1, "9"),
-                C027::fixo("Código Fixo", 1, "1"),
-                C027::brancos("Brancos", 16),
-                C027::data("Data de Homologação", [](const Linha027& l) { return dataTce(l.DTHOM); }),
-                C027::brancos("Brancos", 50),
-                C027::data("Data de Entrada", [](const Linha027& l) { return dataTce(l.DATAE); }),
-                C027::sequencia(),
-            },
-            .chave = [](const Linha027& l) { return chaveLicitacao(l.NUMLIC); },
-            .selecoes = {selecao<Linha027>(27, SQL_027, limitesDoPeriodo)},
-            .gerar = gerar027,
-        }),
-
-        produzido<Linha028>({
-            .numero = 28, .rotulo = "028. CONVIDADOS LICITAÇÃO", .nomeArquivo = "ConvLic.txt", .tag = "ConvLic",
-            .inicial = SEMPRE, .comprimentoRegistro = 130,
-            .campos = {
-                C028::tipoRegistro(),
-                {"Número do Processo", 36, [](const Linha028& l) { return l.NUMLIC.texto(); }},
-                C028::numero("Unidade Gestora", 4, [](const Linha028& l) { return l.c->unidade; }),
-                C028::numero("Tipo de Pessoa", 1, [](const Linha028& l) { return tipoPessoa(l.INSMF); }),
-                {"CPF/CNPJ", 14, [](const Linha028& l) { return SO_NUMEROS(l.INSMF.texto()); }},
-                {"Nome do Fornecedor", 50, [](const Linha028& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C028::data("Data de Publicação", [](const Linha028& l) { return dataTce(l.DTPUB); }),
-                C028::numero("Período de Referência", 6,
-                             [](const Linha028& l) { return competencia(l.ANO, l.MES); }),
-                C028::sequencia(),
-            },
-            .chave = [](const Linha028& l) { return chaveFornecedor(l.NUMLIC, l.CODIF); },
-            .selecoes = {selecao<Linha028>(28, SQL_028, limitesDoPeriodo)},
-            .gerar = gerar028,
-        }),
-
-        produzido<Linha029>({
-            .numero = 29, .rotulo = "029. PUBLICIDADE LICITAÇÃO", .nomeArquivo = "PubLic.txt", .tag = "PubLic",
-            .inicial = SEMPRE, .comprimentoRegistro = 121,
-            .campos = {
-                C029::tipoRegistro(),
-                {"Número do Processo", 36, [](const Linha029& l) { return l.NUMLIC.texto(); }},
-                C029::numero("Unidade Gestora", 4, [](const Linha029& l) { return l.c->unidade; }),
-                C029::data("Data de Publicação", [](const Linha029& l) { return dataTce(l.DTPUB); }),
-                C029::numero("Código Fixo", 6, [](const Linha029&) { return std::string("0"); }),
-                {"Meio de Publicação", 50, [](const Linha029& l) { return LIMPA_TEXTO(l.NOMPUBL.texto()); }},
-                C029::numero("Período de Referência", 6,
-                             [](const Linha029& l) { return competencia(l.ANO, l.MES); }),
-                C029::sequencia(),
-            },
-            .chave = [](const Linha029& l) { return chaveLicitacao(l.NUMLIC); },
-            .selecoes = {selecao<Linha029>(29, SQL_029, limitesDoPeriodo)},
-            .gerar = registroPorLinha<Linha029>,
-        }),
-
-        produzido<Linha030>({
-            .numero = 30, .rotulo = "030. ITENS LICITAÇÃO", .nomeArquivo = "ItemLic.txt", .tag = "ItemLic",
-            .inicial = SEMPRE, .comprimentoRegistro = 150,
-            .campos = {
-                C030::tipoRegistro(),
-                C030::numero("Unidade Gestora", 4, [](const Linha030& l) { return l.c->unidade; }),
-                {"Número do Processo", 36, [](const Linha030& l) { return l.NUMLIC.texto(); }},
-                C030::numero("Número do Item", 6, [](const Linha030& l) { return l.ITEM.texto(); }),
-                {"Descrição do Item", 60, [](const Linha030& l) { return LIMPA_TEXTO(l.DISC1.texto()); }},
-                C030::data("Data de Homologação", [](const Linha030& l) { return dataTce(l.DTHOM); }),
-                C030::valorEscrito("Quantidade", 16, [](const Linha030& l) { return l.quantidade; }),
-                C030::numero("Período de Referência", 6,
-                             [](const Linha030& l) { return competencia(l.ANO, l.MES); }),
-                {"Unidade", 3, [](const Linha030& l) { return LIMPA_TEXTO(l.UNID1.texto()); }},
-                C030::sequencia(),
-            },
-            .chave = chave030,
-            .selecoes = {selecao<Linha030>(30, SQL_030, limitesDoPeriodo)},
-            .gerar = gerar030,
-        }),
-
-        produzido<Linha031>({
-            .numero = 31, .rotulo = "031. PARTICIPANTES DE LICITAÇÃO", .nomeArquivo = "PartLic.txt",
-            .tag = "PartLic", .inicial = SEMPRE, .comprimentoRegistro = 138,
-            .campos = {
-                C031::tipoRegistro(),
-                {"Número do Processo", 36, [](const Linha031& l) { return l.NUMLIC.texto(); }},
-                C031::numero("Unidade Gestora", 4, [](const Linha031& l) { return l.c->unidade; }),
-                C031::numero("Tipo de Pessoa", 1, [](const Linha031& l) { return tipoPessoa(l.INSMF); }),
-                {"CPF/CNPJ", 14, [](const Linha031& l) { return SO_NUMEROS(l.INSMF.texto()); }},
-                C031::numero("Participação", 1, [](const Linha031& l) { return l.PARTC.texto(); }),
-                {"Nome do Participante", 50, [](const Linha031& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C031::brancos("Brancos", 14),
-                C031::numero("Período de Referência", 6,
-                             [](const Linha031& l) { return competencia(l.ANO, l.MES); }),
-                {"Habilitado", 1, [](const Linha031& l) { return habilitado(l.STATUS.texto()); }},
-                C031::sequencia(),
-            },
-            .chave = [](const Linha031& l) { return chaveFornecedor(l.NUMLIC, l.CODIF); },
-            .selecoes = {selecao<Linha031>(31, SQL_031, limitesDoPeriodo)},
-            .gerar = gerar031,
-        }),
-
+        passo027(),
+        passo028(),
+        passo029(),
+        passo030(),
+        passo031(),
         naoProduzido(32, "032. CERTIDÕES DE LICITAÇÃO", "CPartLic.txt", SEMPRE),
-
-        produzido<Linha033>({
-            .numero = 33, .rotulo = "033. COTAÇÃO - PARTICIPANTES DA LICITAÇÃO", .nomeArquivo = "Cotacao.txt",
-            .tag = "Cotacao", .inicial = SEMPRE, .comprimentoRegistro = 126,
-            .campos = {
-                C033::tipoRegistro(),
-                {"Número do Processo", 36, [](const Linha033& l) { return l.NUMLIC.texto(); }},
-                C033::numero("Unidade Gestora", 4, [](const Linha033& l) { return l.c->unidade; }),
-                {"CPF/CNPJ", 14, [](const Linha033& l) { return SO_NUMEROS(l.INSMF.texto()); }},
-                C033::numero("Número do Item", 6, [](const Linha033& l) { return l.ITEM.texto(); }),
-                C033::brancos("Brancos", 32),
-                {"Situação da Cotação", 1, situacaoCotacao},
-                C033::numero("Período de Referência", 6,
-                             [](const Linha033& l) { return competencia(l.ANO, l.MES); }),
-                C033::valorEscrito("Preço Unitário", 16, [](const Linha033& l) { return l.preco; }),
-                C033::sequencia(),
-            },
-            .chave = chave033,
-            .selecoes = {selecao<Linha033>(33, SQL_033, limitesDoPeriodo)},
-            .gerar = gerar033,
-        }),
+        passo033(),
     };
 }
 

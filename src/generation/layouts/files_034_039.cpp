@@ -35,7 +35,6 @@ struct Linha034 : LinhaSelecao {
         DTLEI{this, "DTLEI"}, ORGAO{this, "ORGAO"}, PUBLICACAO{this, "PUBLICACAO"}, ANO{this, "ANO"},
         MES{this, "MES"};
     std::string fonte;  // FONTE_TCE of FONCODIGO
-    std::string valor;  // the amount field, encoded
 };
 
 // The kind of the action altered: the first character of its cleaned code, through the
@@ -86,10 +85,50 @@ const char* const SQL_034 =
 void gerar034(ContextoGeracao& ctx, SaidaArquivo<Linha034>& arq) {
     paraCadaLinha(ctx, arq, [&](Linha034& l) {
         l.fonte = ctx.fontes.FONTE_TCE(l.FONCODIGO.texto());
-        // Entries whose amounts are all missing sum to nothing: written as zero and
-        // logged, the run goes on.
-        l.valor = arq.valor(valorAbsoluto(l.VALOR.valor()), 16, "VALOR DA ALTERAÇÃO ORÇAMENTÁRIA", chave034(l));
         arq.detalhe(l);
+    });
+}
+
+Passo passo034() {
+    using C = Campo<Linha034>;
+    return produzido<Linha034>({
+        .numero = 34, .rotulo = "034. ALTERAÇÃO ORÇAMENTARIA", .nomeArquivo = "AltOrc.txt", .tag = "AltOrc",
+        .inicial = SEMPRE, .comprimentoRegistro = 237,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha034& l) { return l.c->unidade; }),
+            C::numero("Número do Projeto/Atividade", 4, [](const Linha034& l) { return l.PROJATIV.texto(); }),
+            C::numero("Tipo do Projeto/Atividade", 1,
+                      [](const Linha034& l) { return tipoProjetoAtividadeAlterada(l.PROJATIV.texto()); }),
+            C::numero("Código Fixo", 1, [](const Linha034&) { return std::string("1"); }),
+            C::numero("Tipo de Alteração", 2, [](const Linha034& l) { return tipoAlteracao(l); }),
+            C::numero("Número do Decreto", 16, [](const Linha034& l) { return l.DECRETO.texto(); }),
+            C::numero("Unidade Orçamentária", 4, [](const Linha034& l) { return l.UNIDADE.texto(); }),
+            C::numero("Natureza da Despesa", 8,
+                      [](const Linha034& l) { return oitoPrimeirosDigitos(l.CATEC.texto()); }),
+            C::numero("Fonte de Recurso", 4, [](const Linha034& l) { return l.fonte; }),
+            C::numero("Função", 2, [](const Linha034& l) { return l.FUNCAO.texto(); }),
+            C::numero("Ano", 4, [](const Linha034& l) { return l.ANO.texto(); }),
+            C::numero("Subfunção", 4, [](const Linha034& l) { return l.SUBFUNCAO.texto(); }),
+            C::numero("Programa", 4, [](const Linha034& l) { return l.PROGRAMA.texto(); }),
+            C::data("Data da Alteração", [](const Linha034& l) { return dataTce(l.ALT); }),
+            // Entries whose amounts are all missing sum to nothing: written as zero and
+            // logged, the run goes on.
+            C::quantia("Valor da Alteração", 16, [](const Linha034& l) { return valorAbsoluto(l.VALOR.valor()); },
+                       "VALOR DA ALTERAÇÃO ORÇAMENTÁRIA"),
+            C::numero("Competência", 6,
+                      [](const Linha034& l) { return competencia(l.ANO, l.MES); }),
+            C::data("Data do Decreto", [](const Linha034& l) { return dataTce(l.DTLAN); }),
+            {"Texto do Decreto", 100, [](const Linha034& l) { return LIMPA_TEXTO(l.HISTORICO.texto()); }},
+            C::numero("Número da Lei", 10, [](const Linha034& l) { return SO_NUMEROS(l.LEI.texto()); }),
+            C::data("Data da Lei", [](const Linha034& l) { return dataTce(l.DTLEI); }),
+            C::numero("Órgão", 4, [](const Linha034& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
+            C::data("Data da Publicação", [](const Linha034& l) { return dataTce(l.PUBLICACAO); }),
+            C::sequencia(),
+        },
+        .chave = chave034,
+        .selecoes = {selecao<Linha034>(SQL_034, unidadeEPeriodo)},
+        .gerar = gerar034,
     });
 }
 
@@ -98,7 +137,6 @@ void gerar034(ContextoGeracao& ctx, SaidaArquivo<Linha034>& arq) {
 
 struct Linha036 : LinhaSelecao {
     Col CONTA{this, "CONTA"}, CODRE{this, "CODRE"}, DTLAN{this, "DTLAN"}, VALOR{this, "VALOR"};
-    std::string valor;  // the amount field, encoded
 };
 
 std::string chave036(const Linha036& l) {
@@ -116,12 +154,38 @@ const char* const SQL_036 =
     "GROUP BY CASE COALESCE(DESCON.BANCO,'000') WHEN '000' THEN DESCON.BALCO_TCE "
     "ELSE (DESCON.BALCO_TCE||'-'||DESCON.CONTA) END , RECDIS.CODRE, RECEIT.DTLAN HAVING SUM(RECEIT.VAREC) <> 0";
 
-void gerar036(ContextoGeracao& ctx, SaidaArquivo<Linha036>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha036& l) {
-        // A negative sum (deductions beyond the collection) goes as its magnitude, with
-        // the same revenue type.
-        l.valor = arq.valor(valorAbsoluto(l.VALOR.valor()), 16, "VALOR ARRECADADO", chave036(l));
-        arq.detalhe(l);
+Passo passo036() {
+    using C = Campo<Linha036>;
+    return produzido<Linha036>({
+        .numero = 36, .rotulo = "036. RECEITA ARRECADADA", .nomeArquivo = "RecLanc2.txt", .tag = "RecLanc2",
+        .inicial = SEMPRE, .comprimentoRegistro = 215,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha036& l) { return l.c->unidade; }),
+            C::fixo("Tipo de Receita", 1, "1"),
+            {"Item da Receita", 8, [](const Linha036& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
+            C::numero("Competência", 6, [](const Linha036& l) { return l.c->ano + l.c->mes; }),
+            {"Conta", 34, [](const Linha036& l) { return l.CONTA.texto(); }},
+            C::brancos("Brancos", 34),
+            C::brancos("Brancos", 34),
+            {"Item da Receita", 8, [](const Linha036& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
+            C::brancos("Brancos", 8),
+            C::brancos("Brancos", 8),
+            C::fixo("Código Fixo", 1, "2"),
+            C::brancos("Brancos", 1),
+            C::brancos("Brancos", 1),
+            // A negative sum (deductions beyond the collection) goes as its magnitude, with
+            // the same revenue type.
+            C::quantia("Valor Arrecadado", 16, [](const Linha036& l) { return valorAbsoluto(l.VALOR.valor()); },
+                       "VALOR ARRECADADO"),
+            C::fixo("Valor Zero", 16, "0000000000000000"),
+            C::fixo("Valor Zero", 16, "0000000000000000"),
+            C::data("Data do Lançamento", [](const Linha036& l) { return dataTce(l.DTLAN); }),
+            C::sequencia(),
+        },
+        .chave = chave036,
+        .selecoes = {selecao<Linha036>(SQL_036, periodoEUnidade)},
+        .gerar = registroPorLinha<Linha036>,
     });
 }
 
@@ -131,7 +195,6 @@ void gerar036(ContextoGeracao& ctx, SaidaArquivo<Linha036>& arq) {
 struct Linha037 : LinhaSelecao {
     Col DTLAN{this, "DTLAN"}, VALOR{this, "VALOR"}, COD_TCE{this, "COD_TCE"}, ANO{this, "ANO"}, MES{this, "MES"},
         FICHA{this, "FICHA"};
-    std::string valor;  // the amount field, encoded
 };
 
 // "1" for an increase of the forecast, "2" for anything else (a reduction, zero, none).
@@ -148,10 +211,27 @@ const char* const SQL_037 =
     "EXTRACT(MONTH FROM A.DTLAN) AS MES, A.FICHA FROM RECALP A INNER JOIN RECDIS B ON A.FICHA = B.FICHA "
     "INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA WHERE (Z.CODAUDESP = ?) AND A.DTLAN >= ? AND A.DTLAN <= ?";
 
-void gerar037(ContextoGeracao& ctx, SaidaArquivo<Linha037>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha037& l) {
-        l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR DA ATUALIZAÇÃO DA PREVISÃO", chave037(l));
-        arq.detalhe(l);
+Passo passo037() {
+    using C = Campo<Linha037>;
+    return produzido<Linha037>({
+        .numero = 37, .rotulo = "037. ATUALIZAÇÃO PREVISTA RECEITA", .nomeArquivo = "APrevRec.txt",
+        .tag = "APrevRec", .inicial = SEMPRE, .comprimentoRegistro = 50,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Exercício", 4, [](const Linha037& l) { return l.c->ano; }),
+            C::numero("Unidade Gestora", 4, [](const Linha037& l) { return l.c->unidade; }),
+            {"Item da Receita do TCE", 8,
+             [](const Linha037& l) { return oitoPrimeirosDigitos(l.COD_TCE.texto()); }},
+            {"Tipo de Atualização", 1, [](const Linha037& l) { return tipoAtualizacao(l.VALOR.valor()); }},
+            C::quantia("Valor da Atualização", 16, [](const Linha037& l) { return l.VALOR.valor(); },
+                       "VALOR DA ATUALIZAÇÃO DA PREVISÃO"),
+            C::numero("Competência", 6,
+                      [](const Linha037& l) { return competencia(l.ANO, l.MES); }),
+            C::sequencia(),
+        },
+        .chave = chave037,
+        .selecoes = {selecao<Linha037>(SQL_037, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha037>,
     });
 }
 
@@ -161,7 +241,6 @@ void gerar037(ContextoGeracao& ctx, SaidaArquivo<Linha037>& arq) {
 struct Linha038 : LinhaSelecao {
     Col BALCO{this, "BALCO"}, CREDI{this, "CREDI"}, DEBIT{this, "DEBIT"}, IE{this, "IE"}, ANO{this, "ANO"},
         MES{this, "MES"};
-    std::string debitos, creditos;  // the amount fields, encoded
 };
 
 // The court's movement type: by the kind of entry (IE), then every budget-control account
@@ -183,13 +262,30 @@ const char* const SQL_038 =
     "AND B.TIPO = 'A' GROUP BY A.BALCO, A.IE, EXTRACT(YEAR FROM A.DATAE), EXTRACT(MONTH FROM A.DATAE) "
     "ORDER BY A.BALCO, A.IE";
 
-void gerar038(ContextoGeracao& ctx, SaidaArquivo<Linha038>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha038& l) {
-        // Debits and credits are logged apart: a group may lack both.
-        const std::string chave = chave038(l);
-        l.debitos = arq.valor(l.DEBIT.valor(), 16, "DÉBITOS", chave + " DEBITOS");
-        l.creditos = arq.valor(l.CREDI.valor(), 16, "CRÉDITOS", chave + " CREDITOS");
-        arq.detalhe(l);
+Passo passo038() {
+    using C = Campo<Linha038>;
+    return produzido<Linha038>({
+        .numero = 38, .rotulo = "038. MOVIMENTO CONTABIL MENSAL", .nomeArquivo = "MovConta.txt",
+        .tag = "MovConta", .inicial = SEMPRE, .comprimentoRegistro = 92,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Ano", 4, [](const Linha038& l) { return l.ANO.texto(); }),
+            C::numero("Unidade Gestora", 4, [](const Linha038& l) { return l.c->unidade; }),
+            {"Conta Contábil", 34, [](const Linha038& l) { return l.BALCO.texto(); }},
+            {"Tipo de Movimento", 1,
+             [](const Linha038& l) { return tipoMovimento(l.IE.valor().inteiro(), l.BALCO.texto()); }},
+            C::numero("Competência", 6,
+                      [](const Linha038& l) { return competencia(l.ANO, l.MES); }),
+            // Debits and credits are logged apart: a group may lack both.
+            C::quantia("Débitos", 16, [](const Linha038& l) { return l.DEBIT.valor(); }, "DÉBITOS",
+                       [](const Linha038& l) { return chave038(l) + " DEBITOS"; }),
+            C::quantia("Créditos", 16, [](const Linha038& l) { return l.CREDI.valor(); }, "CRÉDITOS",
+                       [](const Linha038& l) { return chave038(l) + " CREDITOS"; }),
+            C::sequencia(),
+        },
+        .chave = chave038,
+        .selecoes = {selecao<Linha038>(SQL_038, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha038>,
     });
 }
 
@@ -201,7 +297,6 @@ struct Linha039 : LinhaSelecao {
         CHEQN{this, "CHEQN"}, VALOR{this, "VALOR"}, SALDO{this, "SALDO"};
     std::string lancamento;  // the entry number, 0 when blank
     std::string dataItem;    // ddmmyyyy
-    std::string valor;       // the amount field, encoded
 };
 
 // The entry number: 0 when the column is blank.
@@ -231,6 +326,9 @@ std::string tipoItemConciliacao(std::int64_t grupo) {
     }
 }
 
+// The book balance goes as the balance; the items as their amount.
+bool ehItem(const Linha039& l) { return l.GRUPO.valor().inteiro() > 0; }
+
 std::string chave039(const Linha039& l) { return "CONTA " + l.CONTA.texto() + " REG " + l.lancamento; }
 
 // CONCILIA_TC takes the month's last day, the statement the managing unit (`fimEUnidade`).
@@ -248,162 +346,53 @@ void gerar039(ContextoGeracao& ctx, SaidaArquivo<Linha039>& arq) {
         arq.contarLinhas(++tratadas);
         l.lancamento = numeroLancamento(l.REG);
         l.dataItem = dataDoItem(l.DTLAN.data(), ctx.periodo);
-        // The book balance goes as the balance; the items as their amount.
-        const bool item = l.GRUPO.valor().inteiro() > 0;
-        l.valor = arq.valor(item ? l.VALOR.valor() : l.SALDO.valor(), 16, item ? "VALOR" : "SALDO", chave039(l));
         arq.detalhe(l);
     });
     if (tratadas > 0) arq.contarLinhas(tratadas, true);
 }
 
+Passo passo039() {
+    using C = Campo<Linha039>;
+    return produzido<Linha039>({
+        .numero = 39, .rotulo = "039. CONCILIAÇÃO", .nomeArquivo = "Concilia.txt", .tag = "Concilia",
+        .inicial = SEMPRE, .comprimentoRegistro = 202,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Ano", 4, [](const Linha039& l) { return l.dataItem.substr(4, 4); }),
+            C::numero("Unidade Gestora", 4, [](const Linha039& l) { return l.c->unidade; }),
+            {"Conta", 34, [](const Linha039& l) { return l.CONTA.texto(); }},
+            C::numero("Competência", 6,
+                      [](const Linha039& l) { return l.dataItem.substr(4, 4) + l.dataItem.substr(2, 2); }),
+            C::fixo("Código Fixo", 1, "0"),
+            C::numero("Tipo do Item", 1,
+                      [](const Linha039& l) { return tipoItemConciliacao(l.GRUPO.valor().inteiro()); }),
+            {"Descrição", 100, [](const Linha039& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::data("Data do Item", [](const Linha039& l) { return l.dataItem; }),
+            C::quantia("Valor", 16, [](const Linha039& l) { return ehItem(l) ? l.VALOR.valor() : l.SALDO.valor(); },
+                       [](const Linha039& l) { return std::string(ehItem(l) ? "VALOR" : "SALDO"); }),
+            C::numero("Número do Lançamento", 8, [](const Linha039& l) { return l.lancamento; }),
+            {"Tipo de Documento", 1, [](const Linha039& l) { return tipoDocumento(l.CHEQN.texto()); }},
+            numeroDoDocumento<Linha039>(
+                "Número do Documento", Formato::Numero, [](const Linha039& l) { return l.CHEQN.texto(); },
+                [](const Linha039& l) { return l.lancamento; }),
+            C::sequencia(),
+        },
+        .chave = chave039,
+        .selecoes = {selecao<Linha039>(SQL_039, fimEUnidade)},
+        .gerar = gerar039,
+    });
+}
+
 }  // namespace
 
 std::vector<Passo> passos_034_039() {
-    using C034 = Campo<Linha034>;
-    using C036 = Campo<Linha036>;
-    using C037 = Campo<Linha037>;
-    using C038 = Campo<Linha038>;
-    using C039 = Campo<Linha039>;
     return {
-        produzido<Linha034>({
-            .numero = 34, .rotulo = "034. ALTERAÇÃO ORÇAMENTARIA", .nomeArquivo = "AltOrc.txt", .tag = "AltOrc",
-            .inicial = SEMPRE, .comprimentoRegistro = 237,
-            .campos = {
-                C034::tipoRegistro(),
-                C034::numero("Unidade Gestora", 4, [](const Linha034& l) { return l.c->unidade; }),
-                C034::numero("Número do Projeto/Atividade", 4, [](const Linha034& l) { return l.PROJATIV.texto(); }),
-                C034::numero("Tipo do Projeto/Atividade", 1,
-                             [](const Linha034& l) { return tipoProjetoAtividadeAlterada(l.PROJATIV.texto()); }),
-                C034::numero("Código Fixo", 1, [](const Linha034&) { return std::string("1"); }),
-                C034::numero("Tipo de Alteração", 2, [](const Linha034& l) { return tipoAlteracao(l); }),
-                C034::numero("Número do Decreto", 16, [](const Linha034& l) { return l.DECRETO.texto(); }),
-                C034::numero("Unidade Orçamentária", 4, [](const Linha034& l) { return l.UNIDADE.texto(); }),
-                C034::numero("Natureza da Despesa", 8,
-                             [](const Linha034& l) { return oitoPrimeirosDigitos(l.CATEC.texto()); }),
-                C034::numero("Fonte de Recurso", 4, [](const Linha034& l) { return l.fonte; }),
-                C034::numero("Função", 2, [](const Linha034& l) { return l.FUNCAO.texto(); }),
-                C034::numero("Ano", 4, [](const Linha034& l) { return l.ANO.texto(); }),
-                C034::numero("Subfunção", 4, [](const Linha034& l) { return l.SUBFUNCAO.texto(); }),
-                C034::numero("Programa", 4, [](const Linha034& l) { return l.PROGRAMA.texto(); }),
-                C034::data("Data da Alteração", [](const Linha034& l) { return dataTce(l.ALT); }),
-                C034::valorEscrito("Valor da Alteração", 16, [](const Linha034& l) { return l.valor; }),
-                C034::numero("Competência", 6,
-                             [](const Linha034& l) { return competencia(l.ANO, l.MES); }),
-                C034::data("Data do Decreto", [](const Linha034& l) { return dataTce(l.DTLAN); }),
-                {"Texto do Decreto", 100, [](const Linha034& l) { return LIMPA_TEXTO(l.HISTORICO.texto()); }},
-                C034::numero("Número da Lei", 10, [](const Linha034& l) { return SO_NUMEROS(l.LEI.texto()); }),
-                C034::data("Data da Lei", [](const Linha034& l) { return dataTce(l.DTLEI); }),
-                C034::numero("Órgão", 4, [](const Linha034& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
-                C034::data("Data da Publicação", [](const Linha034& l) { return dataTce(l.PUBLICACAO); }),
-                C034::sequencia(),
-            },
-            .chave = chave034,
-            .selecoes = {selecao<Linha034>(34, SQL_034, unidadeEPeriodo)},
-            .gerar = gerar034,
-        }),
-
+        passo034(),
         naoProduzido(35, "035. PROJETO ATIVIDADE", "Dispensa.txt", SEMPRE),
-
-        produzido<Linha036>({
-            .numero = 36, .rotulo = "036. RECEITA ARRECADADA", .nomeArquivo = "RecLanc2.txt", .tag = "RecLanc2",
-            .inicial = SEMPRE, .comprimentoRegistro = 215,
-            .campos = {
-                C036::tipoRegistro(),
-                C036::numero("Unidade Gestora", 4, [](const Linha036& l) { return l.c->unidade; }),
-                C036::fixo("Tipo de Receita", 1, "1"),
-                {"Item da Receita", 8, [](const Linha036& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
-                C036::numero("Competência", 6, [](const Linha036& l) { return l.c->ano + l.c->mes; }),
-                {"Conta", 34, [](const Linha036& l) { return l.CONTA.texto(); }},
-                C036::brancos("Brancos", 34),
-                C036::brancos("Brancos", 34),
-                {"Item da Receita", 8, [](const Linha036& l) { return itemDeReceita(l.CODRE.texto(), 8); }},
-                C036::brancos("Brancos", 8),
-                C036::brancos("Brancos", 8),
-                C036::fixo("Código Fixo", 1, "2"),
-                C036::brancos("Brancos", 1),
-                C036::brancos("Brancos", 1),
-                C036::valorEscrito("Valor Arrecadado", 16, [](const Linha036& l) { return l.valor; }),
-                C036::fixo("Valor Zero", 16, "0000000000000000"),
-                C036::fixo("Valor Zero", 16, "0000000000000000"),
-                C036::data("Data do Lançamento", [](const Linha036& l) { return dataTce(l.DTLAN); }),
-                C036::sequencia(),
-            },
-            .chave = chave036,
-            .selecoes = {selecao<Linha036>(36, SQL_036, periodoEUnidade)},
-            .gerar = gerar036,
-        }),
-
-        produzido<Linha037>({
-            .numero = 37, .rotulo = "037. ATUALIZAÇÃO PREVISTA RECEITA", .nomeArquivo = "APrevRec.txt",
-            .tag = "APrevRec", .inicial = SEMPRE, .comprimentoRegistro = 50,
-            .campos = {
-                C037::tipoRegistro(),
-                C037::numero("Exercício", 4, [](const Linha037& l) { return l.c->ano; }),
-                C037::numero("Unidade Gestora", 4, [](const Linha037& l) { return l.c->unidade; }),
-                {"Item da Receita do TCE", 8,
-                 [](const Linha037& l) { return oitoPrimeirosDigitos(l.COD_TCE.texto()); }},
-                {"Tipo de Atualização", 1, [](const Linha037& l) { return tipoAtualizacao(l.VALOR.valor()); }},
-                C037::valorEscrito("Valor da Atualização", 16, [](const Linha037& l) { return l.valor; }),
-                C037::numero("Competência", 6,
-                             [](const Linha037& l) { return competencia(l.ANO, l.MES); }),
-                C037::sequencia(),
-            },
-            .chave = chave037,
-            .selecoes = {selecao<Linha037>(37, SQL_037, unidadeEPeriodo)},
-            .gerar = gerar037,
-        }),
-
-        produzido<Linha038>({
-            .numero = 38, .rotulo = "038. MOVIMENTO CONTABIL MENSAL", .nomeArquivo = "MovConta.txt",
-            .tag = "MovConta", .inicial = SEMPRE, .comprimentoRegistro = 92,
-            .campos = {
-                C038::tipoRegistro(),
-                C038::numero("Ano", 4, [](const Linha038& l) { return l.ANO.texto(); }),
-                C038::numero("Unidade Gestora", 4, [](const Linha038& l) { return l.c->unidade; }),
-                {"Conta Contábil", 34, [](const Linha038& l) { return l.BALCO.texto(); }},
-                {"Tipo de Movimento", 1,
-                 [](const Linha038& l) { return tipoMovimento(l.IE.valor().inteiro(), l.BALCO.texto()); }},
-                C038::numero("Competência", 6,
-                             [](const Linha038& l) { return competencia(l.ANO, l.MES); }),
-                C038::valorEscrito("Débitos", 16, [](const Linha038& l) { return l.debitos; }),
-                C038::valorEscrito("Créditos", 16, [](const Linha038& l) { return l.creditos; }),
-                C038::sequencia(),
-            },
-            .chave = chave038,
-            .selecoes = {selecao<Linha038>(38, SQL_038, unidadeEPeriodo)},
-            .gerar = gerar038,
-        }),
-
-        produzido<Linha039>({
-            .numero = 39, .rotulo = "039. CONCILIAÇÃO", .nomeArquivo = "Concilia.txt", .tag = "Concilia",
-            .inicial = SEMPRE, .comprimentoRegistro = 202,
-            .campos = {
-                C039::tipoRegistro(),
-                C039::numero("Ano", 4, [](const Linha039& l) { return l.dataItem.substr(4, 4); }),
-                C039::numero("Unidade Gestora", 4, [](const Linha039& l) { return l.c->unidade; }),
-                {"Conta", 34, [](const Linha039& l) { return l.CONTA.texto(); }},
-                C039::numero("Competência", 6,
-                             [](const Linha039& l) { return l.dataItem.substr(4, 4) + l.dataItem.substr(2, 2); }),
-                C039::fixo("Código Fixo", 1, "0"),
-                C039::numero("Tipo do Item", 1,
-                             [](const Linha039& l) { return tipoItemConciliacao(l.GRUPO.valor().inteiro()); }),
-                {"Descrição", 100, [](const Linha039& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C039::data("Data do Item", [](const Linha039& l) { return l.dataItem; }),
-                C039::valorEscrito("Valor", 16, [](const Linha039& l) { return l.valor; }),
-                C039::numero("Número do Lançamento", 8, [](const Linha039& l) { return l.lancamento; }),
-                {"Tipo de Documento", 1, [](const Linha039& l) { return tipoDocumento(l.CHEQN.texto()); }},
-                C039::numero("Número do Documento", 8,
-                             [](const Linha039& l) {
-                                 return ehCheque(l.CHEQN.texto())
-                                            ? std::string(format::apara(LIMPA_TEXTO(l.CHEQN.texto())))
-                                            : l.lancamento;
-                             }),
-                C039::sequencia(),
-            },
-            .chave = chave039,
-            .selecoes = {selecao<Linha039>(39, SQL_039, fimEUnidade)},
-            .gerar = gerar039,
-        }),
+        passo036(),
+        passo037(),
+        passo038(),
+        passo039(),
     };
 }
 

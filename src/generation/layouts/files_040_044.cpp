@@ -44,7 +44,6 @@ struct Linha040 : LinhaSelecao {
         CONTRATO_CADASTRADO{this, "CONTRATO_CADASTRADO"}, LICITACAO_CADASTRADA{this, "LICITACAO_CADASTRADA"};
     Col FONCODIGO{this, "FONCODIGO"};
     std::string fonte;  // FONTE_TCE of FONCODIGO
-    std::string valor;  // the amount field, encoded
 };
 
 // The commitments of the month on the entity's budget lines, reinforcements apart. Whether
@@ -119,9 +118,52 @@ void verificar040(SaidaArquivo<Linha040>& arq, const Linha040& l) {
 void gerar040(ContextoGeracao& ctx, SaidaArquivo<Linha040>& arq) {
     paraCadaLinha(ctx, arq, [&](Linha040& l) {
         l.fonte = ctx.fontes.FONTE_TCE(l.FONCODIGO.texto());
-        l.valor = arq.valor(l.VADEM.valor(), 16, "VALOR DO EMPENHO", chave040(l));
         arq.detalhe(l);
         verificar040(arq, l);
+    });
+}
+
+Passo passo040() {
+    using C = Campo<Linha040>;
+    return produzido<Linha040>({
+        .numero = 40, .rotulo = "040. EMPENHOS", .nomeArquivo = "Empenho.txt", .tag = "Empenho",
+        .inicial = SEMPRE, .comprimentoRegistro = 500,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha040& l) { return l.c->unidade; }),
+            C::numero("Unidade Orçamentária", 4, [](const Linha040& l) { return l.UNIDADE.texto(); }),
+            C::numero("Número do Empenho", 10, [](const Linha040& l) { return l.NEMPG.texto(); }),
+            {"Processo Licitatório", 36, [](const Linha040& l) { return processoTce(l.NUMLIC, *l.c); }},
+            C::numero("Exercício", 4, [](const Linha040& l) { return l.ANO.texto(); }),
+            {"Tipo do Projeto/Atividade", 1,
+             [](const Linha040& l) { return tipoProjetoAtividade(l.PROJATIV.texto()); }},
+            C::numero("Projeto/Atividade", 4, [](const Linha040& l) { return l.PROJATIV.texto(); }),
+            C::numero("Fonte de Recurso", 4, [](const Linha040& l) { return l.fonte; }),
+            C::brancos("Brancos", 14),
+            {"Natureza da Despesa", 8, [](const Linha040& l) { return naturezaDespesa(l.CATEC.texto()); }},
+            C::quantia("Valor do Empenho", 16, [](const Linha040& l) { return l.VADEM.valor(); }, "VALOR DO EMPENHO"),
+            {"Descrição", LARGURA_DESCRICAO, [](const Linha040& l) { return descricaoEmpenho(l.PRODU.texto()); }},
+            {"Tipo do Empenho", 1, [](const Linha040& l) { return tipoEmpenho(l.TPEM.texto()); }},
+            C::data("Data do Empenho", [](const Linha040& l) { return dataTce(l.DATAE); }),
+            {"Contrato", 16, [](const Linha040& l) { return l.CONTRATO.texto(); }},
+            {"Nome do Credor", 50, [](const Linha040& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::numero("Competência", 6,
+                      [](const Linha040& l) { return competencia(l.ANO, l.MES); }),
+            {"CPF/CNPJ do Credor", 14, [](const Linha040& l) { return documentoCredor(l.INSMF); }},
+            {"Tipo de Pessoa", 1, [](const Linha040& l) { return tipoPessoa(l.INSMF); }},
+            C::numero("Órgão", 4, [](const Linha040& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
+            {"Processo de Dispensa", 16, processoDispensa},
+            C::fixo("Código Fixo", 1, "0"),
+            C::numero("Função", 2, [](const Linha040& l) { return l.FUNCAO.texto(); }),
+            C::numero("Subfunção", 4, [](const Linha040& l) { return l.SUBFUNCAO.texto(); }),
+            C::numero("Programa", 4, [](const Linha040& l) { return l.PROGRAMA.texto(); }),
+            {"Possui Contrato", 1, [](const Linha040& l) { return simNao(temContrato(l)); }},
+            {"Possui Licitação", 1, [](const Linha040& l) { return simNao(temLicitacao(l)); }},
+            C::sequencia(),
+        },
+        .chave = chave040,
+        .selecoes = {selecao<Linha040>(SQL_040, unidadeEPeriodo)},
+        .gerar = gerar040,
     });
 }
 
@@ -131,7 +173,6 @@ void gerar040(ContextoGeracao& ctx, SaidaArquivo<Linha040>& arq) {
 struct Linha041 : LinhaSelecao {
     Col UNIDADE{this, "UNIDADE"}, NEMPG{this, "NEMPG"}, ORGAO{this, "ORGAO"}, DATAE{this, "DATAE"}, ANO{this, "ANO"},
         TIPO{this, "TIPO"}, PRODU{this, "PRODU"}, VADEM{this, "VADEM"};
-    std::string valor;  // the amount field: an annulment's negative sum goes as its magnitude
 };
 
 // The reinforcements of the month ("A"), and the annulments ("D") under the number of the
@@ -160,9 +201,31 @@ std::string chave041(const Linha041& l) {
 
 void gerar041(ContextoGeracao& ctx, SaidaArquivo<Linha041>& arq) {
     arq.arquivo().rotuloStatus(ROTULO_041_ABERTO);
-    paraCadaLinha(ctx, arq, [&](Linha041& l) {
-        l.valor = arq.valor(l.VADEM.valor(), 16, "VALOR DA MOVIMENTAÇÃO", chave041(l));
-        arq.detalhe(l);
+    registroPorLinha(ctx, arq);
+}
+
+Passo passo041() {
+    using C = Campo<Linha041>;
+    return produzido<Linha041>({
+        .numero = 41, .rotulo = "041. MOVIMENTAÇÃO DE EMPENHOS", .nomeArquivo = "MovEmp.txt", .tag = "MovEmp",
+        .inicial = SEMPRE, .comprimentoRegistro = 317,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha041& l) { return l.c->unidade; }),
+            C::numero("Unidade Orçamentária", 4, [](const Linha041& l) { return quatroPrimeiros(l.UNIDADE.texto()); }),
+            C::numero("Número do Empenho", 10, [](const Linha041& l) { return l.NEMPG.texto(); }),
+            C::numero("Exercício", 4, [](const Linha041& l) { return l.ANO.texto(); }),
+            C::numero("Órgão", 4, [](const Linha041& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
+            {"Tipo da Movimentação", 1, [](const Linha041& l) { return l.TIPO.texto(); }},
+            C::data("Data da Movimentação", [](const Linha041& l) { return dataTce(l.DATAE); }),
+            C::quantia("Valor da Movimentação", 16, [](const Linha041& l) { return l.VADEM.valor(); },
+                       "VALOR DA MOVIMENTAÇÃO"),
+            {"Descrição", LARGURA_DESCRICAO, [](const Linha041& l) { return descricaoEmpenho(l.PRODU.texto()); }},
+            C::sequencia(),
+        },
+        .chave = chave041,
+        .selecoes = {selecao<Linha041>(SQL_041, unidadeEPeriodoDuasVezes)},
+        .gerar = gerar041,
     });
 }
 
@@ -172,7 +235,6 @@ void gerar041(ContextoGeracao& ctx, SaidaArquivo<Linha041>& arq) {
 struct Linha044 : LinhaSelecao {
     Col NEMPG{this, "NEMPG"}, DATAE{this, "DATAE"}, ORGAO{this, "ORGAO"}, UNIDADE{this, "UNIDADE"}, ANO{this, "ANO"},
         MES{this, "MES"}, VADEM{this, "VADEM"};
-    std::string valor;
 };
 
 // The liquidations of the month of the entity's budget lines, summed per commitment,
@@ -188,103 +250,39 @@ std::string chave044(const Linha044& l) {
     return "EMPENHO " + l.NEMPG.texto() + " LIQUIDAÇÃO " + format::FORMATA_DATA(l.DATAE.data());
 }
 
-void gerar044(ContextoGeracao& ctx, SaidaArquivo<Linha044>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha044& l) {
-        l.valor = arq.valor(l.VADEM.valor(), 16, "VALOR DA LIQUIDAÇÃO", chave044(l));
-        arq.detalhe(l);
+Passo passo044() {
+    using C = Campo<Linha044>;
+    return produzido<Linha044>({
+        .numero = 44, .rotulo = "044. LIQUIDAÇÃO DESPESA", .nomeArquivo = "LiqEmp.txt", .tag = "LiqEmp",
+        .inicial = SEMPRE, .comprimentoRegistro = 77,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Orçamentária", 4, [](const Linha044& l) { return l.UNIDADE.texto(); }),
+            C::numero("Número do Empenho", 10, [](const Linha044& l) { return l.NEMPG.texto(); }),
+            C::numero("Unidade Gestora", 4, [](const Linha044& l) { return l.c->unidade; }),
+            C::data("Data da Liquidação", [](const Linha044& l) { return dataTce(l.DATAE); }),
+            C::quantia("Valor da Liquidação", 16, [](const Linha044& l) { return l.VADEM.valor(); },
+                       "VALOR DA LIQUIDAÇÃO"),
+            C::numero("Exercício", 4, [](const Linha044& l) { return l.ANO.texto(); }),
+            C::numero("Competência", 6,
+                      [](const Linha044& l) { return competencia(l.ANO, l.MES); }),
+            C::numero("Órgão", 4, [](const Linha044& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
+            C::numero("Número Fixo", 10, [](const Linha044&) { return std::string("0"); }),
+            C::sequencia(),
+        },
+        .chave = chave044,
+        .selecoes = {selecao<Linha044>(SQL_044, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha044>,
     });
 }
 
 }  // namespace
 
 std::vector<Passo> passos_040_044() {
-    using C040 = Campo<Linha040>;
-    using C041 = Campo<Linha041>;
-    using C044 = Campo<Linha044>;
     return {
-        produzido<Linha040>({
-            .numero = 40, .rotulo = "040. EMPENHOS", .nomeArquivo = "Empenho.txt", .tag = "Empenho",
-            .inicial = SEMPRE, .comprimentoRegistro = 500,
-            .campos = {
-                C040::tipoRegistro(),
-                C040::numero("Unidade Gestora", 4, [](const Linha040& l) { return l.c->unidade; }),
-                C040::numero("Unidade Orçamentária", 4, [](const Linha040& l) { return l.UNIDADE.texto(); }),
-                C040::numero("Número do Empenho", 10, [](const Linha040& l) { return l.NEMPG.texto(); }),
-                {"Processo Licitatório", 36, [](const Linha040& l) { return processoTce(l.NUMLIC, *l.c); }},
-                C040::numero("Exercício", 4, [](const Linha040& l) { return l.ANO.texto(); }),
-                {"Tipo do Projeto/Atividade", 1,
-                 [](const Linha040& l) { return tipoProjetoAtividade(l.PROJATIV.texto()); }},
-                C040::numero("Projeto/Atividade", 4, [](const Linha040& l) { return l.PROJATIV.texto(); }),
-                C040::numero("Fonte de Recurso", 4, [](const Linha040& l) { return l.fonte; }),
-                C040::brancos("Brancos", 14),
-                {"Natureza da Despesa", 8, [](const Linha040& l) { return naturezaDespesa(l.CATEC.texto()); }},
-                C040::valorEscrito("Valor do Empenho", 16, [](const Linha040& l) { return l.valor; }),
-                {"Descrição", LARGURA_DESCRICAO, [](const Linha040& l) { return descricaoEmpenho(l.PRODU.texto()); }},
-                {"Tipo do Empenho", 1, [](const Linha040& l) { return tipoEmpenho(l.TPEM.texto()); }},
-                C040::data("Data do Empenho", [](const Linha040& l) { return dataTce(l.DATAE); }),
-                {"Contrato", 16, [](const Linha040& l) { return l.CONTRATO.texto(); }},
-                {"Nome do Credor", 50, [](const Linha040& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C040::numero("Competência", 6,
-                             [](const Linha040& l) { return competencia(l.ANO, l.MES); }),
-                {"CPF/CNPJ do Credor", 14, [](const Linha040& l) { return documentoCredor(l.INSMF); }},
-                {"Tipo de Pessoa", 1, [](const Linha040& l) { return tipoPessoa(l.INSMF); }},
-                C040::numero("Órgão", 4, [](const Linha040& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
-                {"Processo de Dispensa", 16, processoDispensa},
-                C040::fixo("Código Fixo", 1, "0"),
-                C040::numero("Função", 2, [](const Linha040& l) { return l.FUNCAO.texto(); }),
-                C040::numero("Subfunção", 4, [](const Linha040& l) { return l.SUBFUNCAO.texto(); }),
-                C040::numero("Programa", 4, [](const Linha040& l) { return l.PROGRAMA.texto(); }),
-                {"Possui Contrato", 1, [](const Linha040& l) { return simNao(temContrato(l)); }},
-                {"Possui Licitação", 1, [](const Linha040& l) { return simNao(temLicitacao(l)); }},
-                C040::sequencia(),
-            },
-            .chave = chave040,
-            .selecoes = {selecao<Linha040>(40, SQL_040, unidadeEPeriodo)},
-            .gerar = gerar040,
-        }),
-
-        produzido<Linha041>({
-            .numero = 41, .rotulo = "041. MOVIMENTAÇÃO DE EMPENHOS", .nomeArquivo = "MovEmp.txt", .tag = "MovEmp",
-            .inicial = SEMPRE, .comprimentoRegistro = 317,
-            .campos = {
-                C041::tipoRegistro(),
-                C041::numero("Unidade Gestora", 4, [](const Linha041& l) { return l.c->unidade; }),
-                C041::numero("Unidade Orçamentária", 4, [](const Linha041& l) { return quatroPrimeiros(l.UNIDADE.texto()); }),
-                C041::numero("Número do Empenho", 10, [](const Linha041& l) { return l.NEMPG.texto(); }),
-                C041::numero("Exercício", 4, [](const Linha041& l) { return l.ANO.texto(); }),
-                C041::numero("Órgão", 4, [](const Linha041& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
-                {"Tipo da Movimentação", 1, [](const Linha041& l) { return l.TIPO.texto(); }},
-                C041::data("Data da Movimentação", [](const Linha041& l) { return dataTce(l.DATAE); }),
-                C041::valorEscrito("Valor da Movimentação", 16, [](const Linha041& l) { return l.valor; }),
-                {"Descrição", LARGURA_DESCRICAO, [](const Linha041& l) { return descricaoEmpenho(l.PRODU.texto()); }},
-                C041::sequencia(),
-            },
-            .chave = chave041,
-            .selecoes = {selecao<Linha041>(41, SQL_041, unidadeEPeriodoDuasVezes)},
-            .gerar = gerar041,
-        }),
-
-        produzido<Linha044>({
-            .numero = 44, .rotulo = "044. LIQUIDAÇÃO DESPESA", .nomeArquivo = "LiqEmp.txt", .tag = "LiqEmp",
-            .inicial = SEMPRE, .comprimentoRegistro = 77,
-            .campos = {
-                C044::tipoRegistro(),
-                C044::numero("Unidade Orçamentária", 4, [](const Linha044& l) { return l.UNIDADE.texto(); }),
-                C044::numero("Número do Empenho", 10, [](const Linha044& l) { return l.NEMPG.texto(); }),
-                C044::numero("Unidade Gestora", 4, [](const Linha044& l) { return l.c->unidade; }),
-                C044::data("Data da Liquidação", [](const Linha044& l) { return dataTce(l.DATAE); }),
-                C044::valorEscrito("Valor da Liquidação", 16, [](const Linha044& l) { return l.valor; }),
-                C044::numero("Exercício", 4, [](const Linha044& l) { return l.ANO.texto(); }),
-                C044::numero("Competência", 6,
-                             [](const Linha044& l) { return competencia(l.ANO, l.MES); }),
-                C044::numero("Órgão", 4, [](const Linha044& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
-                C044::numero("Número Fixo", 10, [](const Linha044&) { return std::string("0"); }),
-                C044::sequencia(),
-            },
-            .chave = chave044,
-            .selecoes = {selecao<Linha044>(44, SQL_044, unidadeEPeriodo)},
-            .gerar = gerar044,
-        }),
+        passo040(),
+        passo041(),
+        passo044(),
     };
 }
 

@@ -63,6 +63,39 @@ const char* const SQL_045 =
 
 std::string chave045(const Linha045& l) { return "EMPENHO " + l.NEMPG.texto() + " PAGO EM " + dataLegivel(l.DTPAG); }
 
+Passo passo045() {
+    using C = Campo<Linha045>;
+    return produzido<Linha045>({
+        .numero = 45, .rotulo = "045. PAGAMENTO DE EMPENHOS", .nomeArquivo = "PagEmp2.txt", .tag = "PagEmp2",
+        .inicial = SEMPRE, .comprimentoRegistro = 141,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha045& l) { return l.c->unidade; }),
+            C::numero("Unidade Orçamentária", 4, [](const Linha045& l) { return l.UNIDADE.texto(); }),
+            C::numero("Número do Empenho", 10, [](const Linha045& l) { return l.NEMPG.texto(); }),
+            C::data("Data do Pagamento", [](const Linha045& l) { return dataTce(l.DTPAG); }),
+            C::numero("Ano do Empenho", 4, [](const Linha045& l) { return l.ANO.texto(); }),
+            C::monetario("Valor do Pagamento", 16, [](const Linha045& l) { return valorOuZero(l.VALOR); }),
+            {"Conta", 34, [](const Linha045& l) { return l.CONTA.texto(); }},
+            C::fixo("Código Fixo", 1, "2"),
+            // The layout takes the cheque's first eight characters: a longer text is cut there.
+            {"Número do Cheque", 8,
+             [](const Linha045& l) {
+                 return format::FORMATA_NUMERO(format::primeirosCaracteres(l.CHEQN.texto(), 8), 8);
+             }},
+            C::numero("Ordem de Pagamento", 20, [](const Linha045& l) { return l.ORDPGSEQ.texto(); }),
+            C::numero("Competência", 6, [](const Linha045& l) { return competencia(l.COMP, l.MES); }),
+            C::numero("Órgão", 4, [](const Linha045& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
+            C::numero("Subempenho", 10, [](const Linha045& l) { return l.NUMSUB.texto(); }),
+            {"Tipo de Pagamento", 1, [](const Linha045& l) { return l.TIPO.texto(); }},
+            C::sequencia(),
+        },
+        .chave = chave045,
+        .selecoes = {selecao<Linha045>(SQL_045, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha045>,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 046. PAGAMENTO EXTRA-ORÇAMENTÁRIO
 
@@ -84,13 +117,42 @@ const char* const SQL_046 =
     "R.DTLAN, D.NOME, D.INSMF, E.BALCO, CASE COALESCE(E.BANCO,'000') WHEN '000' THEN E.BALCO_TCE ELSE "
     "(E.BALCO_TCE||'-'||E.CONTA) END, R.CHEQN";
 
-// Kind "5" (no cheque): "0" and seven spaces.
-std::string documento046(std::string_view cheqn) {
-    return ehCheque(cheqn) ? numeroDoCheque(cheqn) : std::string("0");
-}
-
 std::string chave046(const Linha046& l) {
     return "PAGAMENTO " + l.PAGAMENTO.texto() + " DE " + dataLegivel(l.DTPAG);
+}
+
+Passo passo046() {
+    using C = Campo<Linha046>;
+    return produzido<Linha046>({
+        .numero = 46, .rotulo = "046. PAGAMENTO EXTRA-ORÇAMENTÁRIO", .nomeArquivo = "PagExtraorc.txt",
+        .tag = "PagExtraorc", .inicial = SEMPRE, .comprimentoRegistro = 443,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha046& l) { return l.c->unidade; }),
+            {"Tipo de Pagamento", 1, [](const Linha046& l) { return l.TIPO.texto(); }},
+            C::numero("Número do Pagamento", 10, [](const Linha046& l) { return l.PAGAMENTO.texto(); }),
+            C::data("Data do Pagamento", [](const Linha046& l) { return dataTce(l.DTPAG); }),
+            C::numero("Ano", 4, [](const Linha046& l) { return l.ANO.texto(); }),
+            C::monetario("Valor do Pagamento", 16, [](const Linha046& l) { return valorOuZero(l.VALOR); }),
+            C::fixo("Descrição", 255, "PAGAMENTO DE DESPESA EXTRA-ORÇAMENTARIA"),
+            {"Nome do Credor", 50, [](const Linha046& l) { return LIMPA_TEXTO(l.FORNCEDOR.texto()); }},
+            {"CPF/CNPJ do Credor", 14, [](const Linha046& l) { return SO_NUMEROS(l.CPF_CNPJ.texto()); }},
+            C::numero("Tipo de Pessoa", 1,
+                      [](const Linha046& l) { return tipoPessoa(l.CPF_CNPJ); }),
+            {"Conta", 34, [](const Linha046& l) { return l.CONTA.texto(); }},
+            {"Tipo de Documento", 1, [](const Linha046& l) { return tipoDocumento(l.CHEQN.texto()); }},
+            // Kind "5" (no cheque): "0" and seven spaces.
+            numeroDoDocumento<Linha046>(
+                "Número do Documento", Formato::Texto, [](const Linha046& l) { return l.CHEQN.texto(); },
+                [](const Linha046&) { return std::string("0"); }),
+            C::numero("Ordem de Pagamento", 20, [](const Linha046& l) { return l.PAGAMENTO.texto(); }),
+            C::numero("Competência", 6, [](const Linha046& l) { return competencia(l.ANO, l.MES); }),
+            C::sequencia(),
+        },
+        .chave = chave046,
+        .selecoes = {selecao<Linha046>(SQL_046, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha046>,
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -100,7 +162,6 @@ struct Linha047 : LinhaSelecao {
     Col NEMPG{this, "NEMPG"}, DTPAG{this, "DTPAG"}, CONTA{this, "CONTA"}, ORGAO{this, "ORGAO"},
         UNIDADE{this, "UNIDADE"}, TPEM{this, "TPEM"}, ANO{this, "ANO"}, MES{this, "MES"},
         EXERCICIO{this, "EXERCICIO"}, NUMSUB{this, "NUMSUB"}, VAREC{this, "VAREC"};
-    std::string valor;  // the amount field, encoded
 };
 
 // The revenue entries of the month made on a commitment: what was retained from its
@@ -125,12 +186,32 @@ std::string chave047(const Linha047& l) {
     return chave + " " + dataLegivel(l.DTPAG) + " CONTA " + l.CONTA.texto();
 }
 
-// A group whose entries all lack an amount is written with zero and logged: the other
-// retentions of the month still go.
-void gerar047(ContextoGeracao& ctx, SaidaArquivo<Linha047>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha047& l) {
-        l.valor = arq.valor(l.VAREC.valor(), 16, "Valor da Retenção", chave047(l));
-        arq.detalhe(l);
+Passo passo047() {
+    using C = Campo<Linha047>;
+    return produzido<Linha047>({
+        .numero = 47, .rotulo = "047. RETENÇÃO EMPENHO", .nomeArquivo = "Retencao.txt", .tag = "Retencao",
+        .inicial = SEMPRE, .comprimentoRegistro = 115,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha047& l) { return l.c->unidade; }),
+            C::numero("Unidade Orçamentária", 4, [](const Linha047& l) { return l.UNIDADE.texto(); }),
+            C::numero("Número do Empenho", 10, [](const Linha047& l) { return l.NEMPG.texto(); }),
+            C::numero("Ano", 4, [](const Linha047& l) { return l.ANO.texto(); }),
+            C::numero("Exercício", 4, [](const Linha047& l) { return l.EXERCICIO.texto(); }),
+            C::data("Data da Retenção", [](const Linha047& l) { return dataTce(l.DTPAG); }),
+            {"Conta", 34, [](const Linha047& l) { return l.CONTA.texto(); }},
+            // A group whose entries all lack an amount is written with zero and logged: the
+            // other retentions of the month still go.
+            C::quantia("Valor da Retenção", 16, [](const Linha047& l) { return l.VAREC.valor(); },
+                       "Valor da Retenção"),
+            C::numero("Competência", 6, [](const Linha047& l) { return competencia(l.ANO, l.MES); }),
+            C::numero("Órgão", 4, [](const Linha047& l) { return l.ORGAO.texto(); }),
+            C::numero("Subempenho", 10, [](const Linha047& l) { return l.NUMSUB.texto(); }),
+            C::sequencia(),
+        },
+        .chave = chave047,
+        .selecoes = {selecao<Linha047>(SQL_047, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha047>,
     });
 }
 
@@ -159,12 +240,47 @@ const char* const SQL_048 =
     "COALESCE(E.BANCO,'000') WHEN '000' THEN E.BALCO_TCE ELSE (E.BALCO_TCE||'-'||E.CONTA) END, EXTRACT(MONTH FROM "
     "R.DTLAN), R.CHEQN, B.TPEM, CASE WHEN B.TPEM = 'GL' THEN R.NUMSUB ELSE B.NEMPG END";
 
-// Kind "5" (no cheque): eight spaces.
-std::string documento048(std::string_view cheqn) {
-    return ehCheque(cheqn) ? numeroDoCheque(cheqn) : std::string();
-}
-
 std::string chave048(const Linha048& l) { return "EMPENHO " + l.NEMPG.texto() + " PAGO EM " + dataLegivel(l.DTPAG); }
+
+Passo passo048() {
+    using C = Campo<Linha048>;
+    return produzido<Linha048>({
+        .numero = 48, .rotulo = "048. PAGAMENTO DE RETENÇÃO", .nomeArquivo = "PagRetencao.txt",
+        .tag = "PagRetencao", .inicial = SEMPRE, .comprimentoRegistro = 288,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha048& l) { return l.c->unidade; }),
+            C::numero("Unidade Orçamentária", 4, [](const Linha048& l) { return l.UNIDADE.texto(); }),
+            C::numero("Órgão", 4, [](const Linha048& l) { return l.ORGAO.texto(); }),
+            C::numero("Número do Empenho", 10, [](const Linha048& l) { return l.NEMPG.texto(); }),
+            C::numero("Subempenho", 10, [](const Linha048& l) { return l.NUMSUB.texto(); }),
+            {"Conta", 34, [](const Linha048& l) { return l.CONTA.texto(); }},
+            C::monetario("Valor do Pagamento", 16, [](const Linha048& l) { return valorOuZero(l.VALOR); }),
+            C::numero("Competência", 6, [](const Linha048& l) { return competencia(l.ANO, l.MES); }),
+            C::data("Data do Pagamento", [](const Linha048& l) { return dataTce(l.DTPAG); }),
+            {"Conta Pagadora", 34, [](const Linha048& l) { return l.CONTA_PAG.texto(); }},
+            C::brancos("Brancos", 34),
+            C::brancos("Brancos", 34),
+            {"Tipo de Documento", 1, [](const Linha048& l) { return tipoDocumento(l.CHEQN.texto()); }},
+            C::brancos("Brancos", 1),
+            C::brancos("Brancos", 1),
+            // Kind "5" (no cheque): eight spaces.
+            numeroDoDocumento<Linha048>(
+                "Número do Documento", Formato::Texto, [](const Linha048& l) { return l.CHEQN.texto(); },
+                [](const Linha048&) { return std::string(); }),
+            C::brancos("Brancos", 8),
+            C::brancos("Brancos", 8),
+            C::monetario("Valor Pago", 16, [](const Linha048& l) { return valorOuZero(l.VALOR); }),
+            C::monetario("Valor Zero", 16, [](const Linha048&) { return valorZero(); }),
+            C::monetario("Valor Zero", 16, [](const Linha048&) { return valorZero(); }),
+            C::numero("Ano do Empenho", 4, [](const Linha048& l) { return l.ANO_EMP.texto(); }),
+            C::sequencia(),
+        },
+        .chave = chave048,
+        .selecoes = {selecao<Linha048>(SQL_048, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha048>,
+    });
+}
 
 // ---------------------------------------------------------------------------------------
 // 049. NOTA FISCAL
@@ -207,161 +323,50 @@ void gerar049(ContextoGeracao& ctx, SaidaArquivo<Linha049>& arq) {
     });
 }
 
+Passo passo049() {
+    using C = Campo<Linha049>;
+    return produzido<Linha049>({
+        .numero = 49, .rotulo = "049. NOTA FISCAL", .nomeArquivo = "NotaFisc.txt", .tag = "NotaFisc",
+        .inicial = SEMPRE, .comprimentoRegistro = 302,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha049& l) { return l.c->unidade; }),
+            C::numero("Unidade Orçamentária", 4, [](const Linha049& l) { return l.UNIDADE.texto(); }),
+            C::numero("Número do Empenho", 10, [](const Linha049& l) { return l.NEMPG.texto(); }),
+            C::data("Data do Pagamento", [](const Linha049& l) { return dataTce(l.DTPAG); }),
+            {"Número da Nota Fiscal", 10, [](const Linha049& l) { return numeroDaNota(l.NOTA.texto()); }},
+            C::numero("Ano", 4, [](const Linha049& l) { return l.ANO.texto(); }),
+            {"Série da Nota Fiscal", 3, [](const Linha049& l) { return LIMPA_TEXTO(l.SERIE.texto()); }},
+            C::brancos("Brancos", 3),
+            {"CPF/CNPJ do Emitente", 14, [](const Linha049& l) { return LIMPA_TEXTO(SO_NUMEROS(l.INSMF.texto())); }},
+            {"Nome do Emitente", 50, [](const Linha049& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::numero("Tipo de Pessoa", 1,
+                      [](const Linha049& l) { return tipoPessoa(l.INSMF); }),
+            C::data("Data da Nota Fiscal", [](const Linha049& l) { return dataTce(l.DTLAN); }),
+            // A group without any amount goes with zero (its check logs it).
+            C::monetario("Valor da Nota Fiscal", 16, [](const Linha049& l) { return valorOuZero(l.VALOR); }),
+            C::brancos("Brancos", 16),
+            C::brancos("Brancos", 120),
+            C::numero("Competência", 6, [](const Linha049& l) { return competencia(l.ANO, l.MES); }),
+            C::numero("Órgão", 4, [](const Linha049& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
+            C::numero("Subempenho", 10, [](const Linha049& l) { return l.SUBEM.texto(); }),
+            C::sequencia(),
+        },
+        .chave = chave049,
+        .selecoes = {selecao<Linha049>(SQL_049, periodoEUnidade)},
+        .gerar = gerar049,
+    });
+}
+
 }  // namespace
 
 std::vector<Passo> passos_045_049() {
-    using C045 = Campo<Linha045>;
-    using C046 = Campo<Linha046>;
-    using C047 = Campo<Linha047>;
-    using C048 = Campo<Linha048>;
-    using C049 = Campo<Linha049>;
     return {
-        produzido<Linha045>({
-            .numero = 45, .rotulo = "045. PAGAMENTO DE EMPENHOS", .nomeArquivo = "PagEmp2.txt", .tag = "PagEmp2",
-            .inicial = SEMPRE, .comprimentoRegistro = 141,
-            .campos = {
-                C045::tipoRegistro(),
-                C045::numero("Unidade Gestora", 4, [](const Linha045& l) { return l.c->unidade; }),
-                C045::numero("Unidade Orçamentária", 4, [](const Linha045& l) { return l.UNIDADE.texto(); }),
-                C045::numero("Número do Empenho", 10, [](const Linha045& l) { return l.NEMPG.texto(); }),
-                C045::data("Data do Pagamento", [](const Linha045& l) { return dataTce(l.DTPAG); }),
-                C045::numero("Ano do Empenho", 4, [](const Linha045& l) { return l.ANO.texto(); }),
-                C045::monetario("Valor do Pagamento", 16, [](const Linha045& l) { return valorOuZero(l.VALOR); }),
-                {"Conta", 34, [](const Linha045& l) { return l.CONTA.texto(); }},
-                C045::fixo("Código Fixo", 1, "2"),
-                // The layout takes the cheque's first eight characters: a longer text is cut there.
-                {"Número do Cheque", 8,
-                 [](const Linha045& l) {
-                     return format::FORMATA_NUMERO(format::primeirosCaracteres(l.CHEQN.texto(), 8), 8);
-                 }},
-                C045::numero("Ordem de Pagamento", 20, [](const Linha045& l) { return l.ORDPGSEQ.texto(); }),
-                C045::numero("Competência", 6, [](const Linha045& l) { return competencia(l.COMP, l.MES); }),
-                C045::numero("Órgão", 4, [](const Linha045& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
-                C045::numero("Subempenho", 10, [](const Linha045& l) { return l.NUMSUB.texto(); }),
-                {"Tipo de Pagamento", 1, [](const Linha045& l) { return l.TIPO.texto(); }},
-                C045::sequencia(),
-            },
-            .chave = chave045,
-            .selecoes = {selecao<Linha045>(45, SQL_045, unidadeEPeriodo)},
-            .gerar = registroPorLinha<Linha045>,
-        }),
-
-        produzido<Linha046>({
-            .numero = 46, .rotulo = "046. PAGAMENTO EXTRA-ORÇAMENTÁRIO", .nomeArquivo = "PagExtraorc.txt",
-            .tag = "PagExtraorc", .inicial = SEMPRE, .comprimentoRegistro = 443,
-            .campos = {
-                C046::tipoRegistro(),
-                C046::numero("Unidade Gestora", 4, [](const Linha046& l) { return l.c->unidade; }),
-                {"Tipo de Pagamento", 1, [](const Linha046& l) { return l.TIPO.texto(); }},
-                C046::numero("Número do Pagamento", 10, [](const Linha046& l) { return l.PAGAMENTO.texto(); }),
-                C046::data("Data do Pagamento", [](const Linha046& l) { return dataTce(l.DTPAG); }),
-                C046::numero("Ano", 4, [](const Linha046& l) { return l.ANO.texto(); }),
-                C046::monetario("Valor do Pagamento", 16, [](const Linha046& l) { return valorOuZero(l.VALOR); }),
-                C046::fixo("Descrição", 255, "PAGAMENTO DE DESPESA EXTRA-ORÇAMENTARIA"),
-                {"Nome do Credor", 50, [](const Linha046& l) { return LIMPA_TEXTO(l.FORNCEDOR.texto()); }},
-                {"CPF/CNPJ do Credor", 14, [](const Linha046& l) { return SO_NUMEROS(l.CPF_CNPJ.texto()); }},
-                C046::numero("Tipo de Pessoa", 1,
-                             [](const Linha046& l) { return tipoPessoa(l.CPF_CNPJ); }),
-                {"Conta", 34, [](const Linha046& l) { return l.CONTA.texto(); }},
-                {"Tipo de Documento", 1, [](const Linha046& l) { return tipoDocumento(l.CHEQN.texto()); }},
-                {"Número do Documento", 8, [](const Linha046& l) { return documento046(l.CHEQN.texto()); }},
-                C046::numero("Ordem de Pagamento", 20, [](const Linha046& l) { return l.PAGAMENTO.texto(); }),
-                C046::numero("Competência", 6, [](const Linha046& l) { return competencia(l.ANO, l.MES); }),
-                C046::sequencia(),
-            },
-            .chave = chave046,
-            .selecoes = {selecao<Linha046>(46, SQL_046, unidadeEPeriodo)},
-            .gerar = registroPorLinha<Linha046>,
-        }),
-
-        produzido<Linha047>({
-            .numero = 47, .rotulo = "047. RETENÇÃO EMPENHO", .nomeArquivo = "Retencao.txt", .tag = "Retencao",
-            .inicial = SEMPRE, .comprimentoRegistro = 115,
-            .campos = {
-                C047::tipoRegistro(),
-                C047::numero("Unidade Gestora", 4, [](const Linha047& l) { return l.c->unidade; }),
-                C047::numero("Unidade Orçamentária", 4, [](const Linha047& l) { return l.UNIDADE.texto(); }),
-                C047::numero("Número do Empenho", 10, [](const Linha047& l) { return l.NEMPG.texto(); }),
-                C047::numero("Ano", 4, [](const Linha047& l) { return l.ANO.texto(); }),
-                C047::numero("Exercício", 4, [](const Linha047& l) { return l.EXERCICIO.texto(); }),
-                C047::data("Data da Retenção", [](const Linha047& l) { return dataTce(l.DTPAG); }),
-                {"Conta", 34, [](const Linha047& l) { return l.CONTA.texto(); }},
-                C047::valorEscrito("Valor da Retenção", 16, [](const Linha047& l) { return l.valor; }),
-                C047::numero("Competência", 6, [](const Linha047& l) { return competencia(l.ANO, l.MES); }),
-                C047::numero("Órgão", 4, [](const Linha047& l) { return l.ORGAO.texto(); }),
-                C047::numero("Subempenho", 10, [](const Linha047& l) { return l.NUMSUB.texto(); }),
-                C047::sequencia(),
-            },
-            .chave = chave047,
-            .selecoes = {selecao<Linha047>(47, SQL_047, unidadeEPeriodo)},
-            .gerar = gerar047,
-        }),
-
-        produzido<Linha048>({
-            .numero = 48, .rotulo = "048. PAGAMENTO DE RETENÇÃO", .nomeArquivo = "PagRetencao.txt",
-            .tag = "PagRetencao", .inicial = SEMPRE, .comprimentoRegistro = 288,
-            .campos = {
-                C048::tipoRegistro(),
-                C048::numero("Unidade Gestora", 4, [](const Linha048& l) { return l.c->unidade; }),
-                C048::numero("Unidade Orçamentária", 4, [](const Linha048& l) { return l.UNIDADE.texto(); }),
-                C048::numero("Órgão", 4, [](const Linha048& l) { return l.ORGAO.texto(); }),
-                C048::numero("Número do Empenho", 10, [](const Linha048& l) { return l.NEMPG.texto(); }),
-                C048::numero("Subempenho", 10, [](const Linha048& l) { return l.NUMSUB.texto(); }),
-                {"Conta", 34, [](const Linha048& l) { return l.CONTA.texto(); }},
-                C048::monetario("Valor do Pagamento", 16, [](const Linha048& l) { return valorOuZero(l.VALOR); }),
-                C048::numero("Competência", 6, [](const Linha048& l) { return competencia(l.ANO, l.MES); }),
-                C048::data("Data do Pagamento", [](const Linha048& l) { return dataTce(l.DTPAG); }),
-                {"Conta Pagadora", 34, [](const Linha048& l) { return l.CONTA_PAG.texto(); }},
-                C048::brancos("Brancos", 34),
-                C048::brancos("Brancos", 34),
-                {"Tipo de Documento", 1, [](const Linha048& l) { return tipoDocumento(l.CHEQN.texto()); }},
-                C048::brancos("Brancos", 1),
-                C048::brancos("Brancos", 1),
-                {"Número do Documento", 8, [](const Linha048& l) { return documento048(l.CHEQN.texto()); }},
-                C048::brancos("Brancos", 8),
-                C048::brancos("Brancos", 8),
-                C048::monetario("Valor Pago", 16, [](const Linha048& l) { return valorOuZero(l.VALOR); }),
-                C048::monetario("Valor Zero", 16, [](const Linha048&) { return valorZero(); }),
-                C048::monetario("Valor Zero", 16, [](const Linha048&) { return valorZero(); }),
-                C048::numero("Ano do Empenho", 4, [](const Linha048& l) { return l.ANO_EMP.texto(); }),
-                C048::sequencia(),
-            },
-            .chave = chave048,
-            .selecoes = {selecao<Linha048>(48, SQL_048, unidadeEPeriodo)},
-            .gerar = registroPorLinha<Linha048>,
-        }),
-
-        produzido<Linha049>({
-            .numero = 49, .rotulo = "049. NOTA FISCAL", .nomeArquivo = "NotaFisc.txt", .tag = "NotaFisc",
-            .inicial = SEMPRE, .comprimentoRegistro = 302,
-            .campos = {
-                C049::tipoRegistro(),
-                C049::numero("Unidade Gestora", 4, [](const Linha049& l) { return l.c->unidade; }),
-                C049::numero("Unidade Orçamentária", 4, [](const Linha049& l) { return l.UNIDADE.texto(); }),
-                C049::numero("Número do Empenho", 10, [](const Linha049& l) { return l.NEMPG.texto(); }),
-                C049::data("Data do Pagamento", [](const Linha049& l) { return dataTce(l.DTPAG); }),
-                {"Número da Nota Fiscal", 10, [](const Linha049& l) { return numeroDaNota(l.NOTA.texto()); }},
-                C049::numero("Ano", 4, [](const Linha049& l) { return l.ANO.texto(); }),
-                {"Série da Nota Fiscal", 3, [](const Linha049& l) { return LIMPA_TEXTO(l.SERIE.texto()); }},
-                C049::brancos("Brancos", 3),
-                {"CPF/CNPJ do Emitente", 14, [](const Linha049& l) { return LIMPA_TEXTO(SO_NUMEROS(l.INSMF.texto())); }},
-                {"Nome do Emitente", 50, [](const Linha049& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C049::numero("Tipo de Pessoa", 1,
-                             [](const Linha049& l) { return tipoPessoa(l.INSMF); }),
-                C049::data("Data da Nota Fiscal", [](const Linha049& l) { return dataTce(l.DTLAN); }),
-                // A group without any amount goes with zero (its check logs it).
-                C049::monetario("Valor da Nota Fiscal", 16, [](const Linha049& l) { return valorOuZero(l.VALOR); }),
-                C049::brancos("Brancos", 16),
-                C049::brancos("Brancos", 120),
-                C049::numero("Competência", 6, [](const Linha049& l) { return competencia(l.ANO, l.MES); }),
-                C049::numero("Órgão", 4, [](const Linha049& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
-                C049::numero("Subempenho", 10, [](const Linha049& l) { return l.SUBEM.texto(); }),
-                C049::sequencia(),
-            },
-            .chave = chave049,
-            .selecoes = {selecao<Linha049>(49, SQL_049, periodoEUnidade)},
-            .gerar = gerar049,
-        }),
+        passo045(),
+        passo046(),
+        passo047(),
+        passo048(),
+        passo049(),
     };
 }
 

@@ -30,7 +30,6 @@ struct Linha050 : LinhaSelecao {
     Col UNIDADE{this, "UNIDADE"}, ORGAO{this, "ORGAO"}, NEMPG{this, "NEMPG"}, DTPAG{this, "DTPAG"}, ANO{this, "ANO"},
         TPEM{this, "TPEM"}, COMP{this, "COMP"}, MES{this, "MES"}, PRODU{this, "PRODU"}, VAPAG{this, "VAPAG"},
         NUMSUB{this, "NUMSUB"};
-    std::string valor;  // the amount field, encoded
 };
 
 // The payments of the month on personnel expenses (economic category "3.1") of the
@@ -58,10 +57,30 @@ std::string chave050(const Linha050& l) {
 // The commitment's text as the court's 120 places take it: without line breaks, cleaned.
 std::string historico050(const Linha050& l) { return LIMPA_TEXTO(l.PRODU.texto()); }
 
-void gerar050(ContextoGeracao& ctx, SaidaArquivo<Linha050>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha050& l) {
-        l.valor = arq.valor(l.VAPAG.valor(), 16, "Valor Pago", chave050(l));
-        arq.detalhe(l);
+Passo passo050() {
+    using C = Campo<Linha050>;
+    return produzido<Linha050>({
+        .numero = 50, .rotulo = "050. FOLHA DE PAGAMENTO", .nomeArquivo = "FolhaPgt.txt", .tag = "FolhaPgt",
+        .inicial = SEMPRE, .comprimentoRegistro = 203,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha050& l) { return l.c->unidade; }),
+            C::numero("Unidade Orçamentária", 4, [](const Linha050& l) { return l.UNIDADE.texto(); }),
+            C::numero("Número do Empenho", 10, [](const Linha050& l) { return l.NEMPG.texto(); }),
+            C::data("Data do Pagamento", [](const Linha050& l) { return dataTce(l.DTPAG); }),
+            C::numero("Ano do Empenho", 4, [](const Linha050& l) { return l.ANO.texto(); }),
+            C::numero("Mês do Pagamento", 2, [](const Linha050& l) { return l.MES.texto(); }),
+            C::numero("Ano do Empenho", 4, [](const Linha050& l) { return l.ANO.texto(); }),
+            {"Histórico do Empenho", 120, historico050},
+            C::quantia("Valor Pago", 16, [](const Linha050& l) { return l.VAPAG.valor(); }, "Valor Pago"),
+            C::numero("Competência", 6, [](const Linha050& l) { return competencia(l.COMP, l.MES); }),
+            C::numero("Órgão", 4, [](const Linha050& l) { return l.ORGAO.texto(); }),
+            {"Número do Subempenho", 10, [](const Linha050& l) { return LIMPA_TEXTO(l.NUMSUB.texto()); }},
+            C::sequencia(),
+        },
+        .chave = chave050,
+        .selecoes = {selecao<Linha050>(SQL_050, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha050>,
     });
 }
 
@@ -73,7 +92,6 @@ struct Linha061 : LinhaSelecao {
         NOME{this, "NOME"}, DTASSI{this, "DTASSI"}, VIGENF{this, "VIGENF"}, VEICPUB{this, "VEICPUB"},
         DTPUBL{this, "DTPUBL"}, VALCON{this, "VALCON"}, VIGENI{this, "VIGENI"}, TIPOCO{this, "TIPOCO"},
         ANO{this, "ANO"}, MES{this, "MES"};
-    std::string valor;  // the amount field, encoded
 };
 
 // The entity's contracts whose validity starts in the month, with their contractor. The
@@ -101,10 +119,43 @@ std::string tipoDeContrato(std::string_view tipoco) {
 
 std::string chave061(const Linha061& l) { return "CONTRATO " + l.CODIGO.texto(); }
 
-void gerar061(ContextoGeracao& ctx, SaidaArquivo<Linha061>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha061& l) {
-        l.valor = arq.valor(l.VALCON.valor(), 16, "Valor do Contrato", chave061(l));
-        arq.detalhe(l);
+Passo passo061() {
+    using C = Campo<Linha061>;
+    return produzido<Linha061>({
+        .numero = 61, .rotulo = "061. CONTRATOS", .nomeArquivo = "Contrato.txt", .tag = "Contrato",
+        .inicial = SEMPRE, .comprimentoRegistro = 390,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha061& l) { return l.c->unidade; }),
+            {"Número do Processo Licitatório", 36, [](const Linha061& l) { return LIMPA_TEXTO(l.NPROLI.texto()); }},
+            // The contract's code goes as typed: the commitments name it so.
+            {"Número do Contrato", 16, [](const Linha061& l) { return l.CODIGO.texto(); }},
+            C::numero("Código Fixo", 2, [](const Linha061&) { return std::string("1"); }),
+            {"Objeto do Contrato", 100, [](const Linha061& l) { return LIMPA_TEXTO(l.OBJETO.texto()); }},
+            {"Tipo de Pessoa", 1,
+             [](const Linha061& l) { return LIMPA_TEXTO(tipoPessoa(l.INSMF)); }},
+            {"CPF/CNPJ do Contratado", 14, [](const Linha061& l) { return SO_NUMEROS(l.INSMF.texto()); }},
+            {"Nome do Contratado", 50, [](const Linha061& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::data("Data da Assinatura", [](const Linha061& l) { return dataTce(l.DTASSI); }),
+            C::data("Fim da Vigência", [](const Linha061& l) { return dataTce(l.VIGENF); }),
+            {"Veículo de Publicação", 50, [](const Linha061& l) { return LIMPA_TEXTO(l.VEICPUB.texto()); }},
+            C::data("Data da Publicação", [](const Linha061& l) { return dataTce(l.DTPUBL); }),
+            C::quantia("Valor do Contrato", 16, [](const Linha061& l) { return l.VALCON.valor(); },
+                       "Valor do Contrato"),
+            C::numero("Competência", 6, [](const Linha061& l) { return competencia(l.ANO, l.MES); }),
+            C::brancos("Brancos", 30),
+            C::data("Início da Vigência", [](const Linha061& l) { return dataTce(l.VIGENI); }),
+            C::brancos("Brancos", 16),
+            C::fixo("Código Fixo", 1, "1"),
+            C::fixo("Código Fixo", 1, "2"),
+            C::numero("Tipo de Contrato", 2, [](const Linha061& l) { return tipoDeContrato(l.TIPOCO.texto()); }),
+            C::fixo("Código Fixo", 1, "N"),
+            C::fixo("Código Fixo", 1, "N"),
+            C::sequencia(),
+        },
+        .chave = chave061,
+        .selecoes = {selecao<Linha061>(SQL_061, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha061>,
     });
 }
 
@@ -115,7 +166,6 @@ struct Linha063 : LinhaSelecao {
     Col CONTRATO{this, "CONTRATO"}, TERMO{this, "TERMO"}, DESCRICAO{this, "DESCRICAO"}, DTLAN{this, "DTLAN"},
         DATAENCERRAMENTO{this, "DATAENCERRAMENTO"}, VEICPUB{this, "VEICPUB"}, DTPUBL{this, "DTPUBL"},
         VALOR{this, "VALOR"}, FLEGAL{this, "FLEGAL"}, ANO{this, "ANO"}, MES{this, "MES"};
-    std::string valor;  // the amount field, encoded
 };
 
 // The amendments entered in the month of the contracts with a commitment on one of the
@@ -132,111 +182,48 @@ const char* const SQL_063 =
 
 std::string chave063(const Linha063& l) { return "CONTRATO " + l.CONTRATO.texto() + " TERMO " + l.TERMO.texto(); }
 
-void gerar063(ContextoGeracao& ctx, SaidaArquivo<Linha063>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha063& l) {
-        l.valor = arq.valor(l.VALOR.valor(), 16, "Valor do Aditivo", chave063(l));
-        arq.detalhe(l);
+Passo passo063() {
+    using C = Campo<Linha063>;
+    return produzido<Linha063>({
+        .numero = 63, .rotulo = "063. ADITIVO DE CONTRATO", .nomeArquivo = "AdCont.txt", .tag = "AdCont",
+        .inicial = SEMPRE, .comprimentoRegistro = 312,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha063& l) { return l.c->unidade; }),
+            {"Número do Contrato", 16, [](const Linha063& l) { return l.CONTRATO.texto(); }},
+            C::brancos("Brancos", 10),
+            {"Número do Termo Aditivo", 16, [](const Linha063& l) { return LIMPA_TEXTO(l.TERMO.texto()); }},
+            {"Descrição do Aditivo", 50, [](const Linha063& l) { return LIMPA_TEXTO(l.DESCRICAO.texto()); }},
+            C::brancos("Brancos", 50),
+            C::data("Data do Aditivo", [](const Linha063& l) { return dataTce(l.DTLAN); }),
+            C::data("Data de Encerramento", [](const Linha063& l) { return dataTce(l.DATAENCERRAMENTO); }),
+            {"Veículo de Publicação", 50, [](const Linha063& l) { return LIMPA_TEXTO(l.VEICPUB.texto()); }},
+            C::data("Data da Publicação", [](const Linha063& l) { return dataTce(l.DTPUBL); }),
+            C::quantia("Valor do Aditivo", 16, [](const Linha063& l) { return l.VALOR.valor(); }, "Valor do Aditivo"),
+            // The layout writes this competence as built, without the number step.
+            {"Competência", 6, [](const Linha063& l) { return competencia(l.ANO, l.MES); }},
+            C::data("Data do Aditivo", [](const Linha063& l) { return dataTce(l.DTLAN); }),
+            {"Fundamentação Legal", 50, [](const Linha063& l) { return LIMPA_TEXTO(l.FLEGAL.texto()); }},
+            C::fixo("Código Fixo", 1, "1"),
+            C::sequencia(),
+        },
+        .chave = chave063,
+        .selecoes = {selecao<Linha063>(SQL_063, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha063>,
     });
 }
 
 }  // namespace
 
 std::vector<Passo> passos_050_067() {
-    using C050 = Campo<Linha050>;
-    using C061 = Campo<Linha061>;
-    using C063 = Campo<Linha063>;
     return {
-        produzido<Linha050>({
-            .numero = 50, .rotulo = "050. FOLHA DE PAGAMENTO", .nomeArquivo = "FolhaPgt.txt", .tag = "FolhaPgt",
-            .inicial = SEMPRE, .comprimentoRegistro = 203,
-            .campos = {
-                C050::tipoRegistro(),
-                C050::numero("Unidade Gestora", 4, [](const Linha050& l) { return l.c->unidade; }),
-                C050::numero("Unidade Orçamentária", 4, [](const Linha050& l) { return l.UNIDADE.texto(); }),
-                C050::numero("Número do Empenho", 10, [](const Linha050& l) { return l.NEMPG.texto(); }),
-                C050::data("Data do Pagamento", [](const Linha050& l) { return dataTce(l.DTPAG); }),
-                C050::numero("Ano do Empenho", 4, [](const Linha050& l) { return l.ANO.texto(); }),
-                C050::numero("Mês do Pagamento", 2, [](const Linha050& l) { return l.MES.texto(); }),
-                C050::numero("Ano do Empenho", 4, [](const Linha050& l) { return l.ANO.texto(); }),
-                {"Histórico do Empenho", 120, historico050},
-                C050::valorEscrito("Valor Pago", 16, [](const Linha050& l) { return l.valor; }),
-                C050::numero("Competência", 6, [](const Linha050& l) { return competencia(l.COMP, l.MES); }),
-                C050::numero("Órgão", 4, [](const Linha050& l) { return l.ORGAO.texto(); }),
-                {"Número do Subempenho", 10, [](const Linha050& l) { return LIMPA_TEXTO(l.NUMSUB.texto()); }},
-                C050::sequencia(),
-            },
-            .chave = chave050,
-            .selecoes = {selecao<Linha050>(50, SQL_050, unidadeEPeriodo)},
-            .gerar = gerar050,
-        }),
+        passo050(),
         naoProduzido(51, "051. DIÁRIAS DE EMPENHO", "Diaria.txt", SEMPRE),
         naoProduzido(52, "052. EMPENHOS DIVERSOS", "DocDiver.txt", SEMPRE),
         naoProduzido(53, "053. PROCESSOS DE PAGAMENTO", "Processo.txt", SEMPRE),
-
-        produzido<Linha061>({
-            .numero = 61, .rotulo = "061. CONTRATOS", .nomeArquivo = "Contrato.txt", .tag = "Contrato",
-            .inicial = SEMPRE, .comprimentoRegistro = 390,
-            .campos = {
-                C061::tipoRegistro(),
-                C061::numero("Unidade Gestora", 4, [](const Linha061& l) { return l.c->unidade; }),
-                {"Número do Processo Licitatório", 36, [](const Linha061& l) { return LIMPA_TEXTO(l.NPROLI.texto()); }},
-                // The contract's code goes as typed: the commitments name it so.
-                {"Número do Contrato", 16, [](const Linha061& l) { return l.CODIGO.texto(); }},
-                C061::numero("Código Fixo", 2, [](const Linha061&) { return std::string("1"); }),
-                {"Objeto do Contrato", 100, [](const Linha061& l) { return LIMPA_TEXTO(l.OBJETO.texto()); }},
-                {"Tipo de Pessoa", 1,
-                 [](const Linha061& l) { return LIMPA_TEXTO(tipoPessoa(l.INSMF)); }},
-                {"CPF/CNPJ do Contratado", 14, [](const Linha061& l) { return SO_NUMEROS(l.INSMF.texto()); }},
-                {"Nome do Contratado", 50, [](const Linha061& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C061::data("Data da Assinatura", [](const Linha061& l) { return dataTce(l.DTASSI); }),
-                C061::data("Fim da Vigência", [](const Linha061& l) { return dataTce(l.VIGENF); }),
-                {"Veículo de Publicação", 50, [](const Linha061& l) { return LIMPA_TEXTO(l.VEICPUB.texto()); }},
-                C061::data("Data da Publicação", [](const Linha061& l) { return dataTce(l.DTPUBL); }),
-                C061::valorEscrito("Valor do Contrato", 16, [](const Linha061& l) { return l.valor; }),
-                C061::numero("Competência", 6, [](const Linha061& l) { return competencia(l.ANO, l.MES); }),
-                C061::brancos("Brancos", 30),
-                C061::data("Início da Vigência", [](const Linha061& l) { return dataTce(l.VIGENI); }),
-                C061::brancos("Brancos", 16),
-                C061::fixo("Código Fixo", 1, "1"),
-                C061::fixo("Código Fixo", 1, "2"),
-                C061::numero("Tipo de Contrato", 2, [](const Linha061& l) { return tipoDeContrato(l.TIPOCO.texto()); }),
-                C061::fixo("Código Fixo", 1, "N"),
-                C061::fixo("Código Fixo", 1, "N"),
-                C061::sequencia(),
-            },
-            .chave = chave061,
-            .selecoes = {selecao<Linha061>(61, SQL_061, unidadeEPeriodo)},
-            .gerar = gerar061,
-        }),
+        passo061(),
         naoProduzido(62, "062. CERTIDÃO DE CONTRATO", "CertCont.txt", SEMPRE),
-
-        produzido<Linha063>({
-            .numero = 63, .rotulo = "063. ADITIVO DE CONTRATO", .nomeArquivo = "AdCont.txt", .tag = "AdCont",
-            .inicial = SEMPRE, .comprimentoRegistro = 312,
-            .campos = {
-                C063::tipoRegistro(),
-                C063::numero("Unidade Gestora", 4, [](const Linha063& l) { return l.c->unidade; }),
-                {"Número do Contrato", 16, [](const Linha063& l) { return l.CONTRATO.texto(); }},
-                C063::brancos("Brancos", 10),
-                {"Número do Termo Aditivo", 16, [](const Linha063& l) { return LIMPA_TEXTO(l.TERMO.texto()); }},
-                {"Descrição do Aditivo", 50, [](const Linha063& l) { return LIMPA_TEXTO(l.DESCRICAO.texto()); }},
-                C063::brancos("Brancos", 50),
-                C063::data("Data do Aditivo", [](const Linha063& l) { return dataTce(l.DTLAN); }),
-                C063::data("Data de Encerramento", [](const Linha063& l) { return dataTce(l.DATAENCERRAMENTO); }),
-                {"Veículo de Publicação", 50, [](const Linha063& l) { return LIMPA_TEXTO(l.VEICPUB.texto()); }},
-                C063::data("Data da Publicação", [](const Linha063& l) { return dataTce(l.DTPUBL); }),
-                C063::valorEscrito("Valor do Aditivo", 16, [](const Linha063& l) { return l.valor; }),
-                // The layout writes this competence as built, without the number step.
-                {"Competência", 6, [](const Linha063& l) { return competencia(l.ANO, l.MES); }},
-                C063::data("Data do Aditivo", [](const Linha063& l) { return dataTce(l.DTLAN); }),
-                {"Fundamentação Legal", 50, [](const Linha063& l) { return LIMPA_TEXTO(l.FLEGAL.texto()); }},
-                C063::fixo("Código Fixo", 1, "1"),
-                C063::sequencia(),
-            },
-            .chave = chave063,
-            .selecoes = {selecao<Linha063>(63, SQL_063, unidadeEPeriodo)},
-            .gerar = gerar063,
-        }),
+        passo063(),
         naoProduzido(64, "064. CERTIDÃO DE ADITIVOS", "CertAditivo.txt", SEMPRE),
         naoProduzido(65, "065. RESCISÃO DE CONTRATO", "ResCont.txt", SEMPRE),
         naoProduzido(66, "066. TERMO DE CESSÃO DE DIREITO", "TermoCont.txt", SEMPRE),

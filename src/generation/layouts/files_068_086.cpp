@@ -26,16 +26,6 @@ using format::SO_NUMEROS;
 
 namespace {
 
-// A file whose amount is framed per row: a row without an amount is written with zero
-// and the user is told, under the record's key; the other records still go.
-template <class L, class Chave>
-void registroComValor(ContextoGeracao& ctx, SaidaArquivo<L>& arq, const char* campo, Chave chave) {
-    paraCadaLinha(ctx, arq, [&](L& l) {
-        l.valor = arq.valor(l.VALOR.valor(), 16, campo, chave(l));
-        arq.detalhe(l);
-    });
-}
-
 // ---------------------------------------------------------------------------------------
 // 070. CONVENIOS
 
@@ -43,7 +33,6 @@ struct Linha070 : LinhaSelecao {
     Col NUMCONV{this, "NUMCONV"}, ESPECIF{this, "ESPECIF"}, DATA{this, "DATA"}, DTVENC{this, "DTVENC"},
         LEGISLACAONUM{this, "LEGISLACAONUM"}, VALOR{this, "VALOR"}, DTPUB{this, "DTPUB"}, ANO{this, "ANO"},
         MES{this, "MES"};
-    std::string valor;  // the amount field, encoded
 };
 
 // The agreements of the managing unit's entities dated in the month.
@@ -54,13 +43,40 @@ const char* const SQL_070 =
 
 std::string chave070(const Linha070& l) { return "CONVENIO " + l.NUMCONV.texto(); }
 
+Passo passo070() {
+    using C = Campo<Linha070>;
+    return produzido<Linha070>({
+        .numero = 70, .rotulo = "070. CONVENIOS", .nomeArquivo = "Convenio.txt", .tag = "Convenio",
+        .inicial = SEMPRE, .comprimentoRegistro = 488,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha070& l) { return l.c->unidade; }),
+            {"Número do Convênio", 16, [](const Linha070& l) { return LIMPA_TEXTO(l.NUMCONV.texto()); }},
+            {"Objeto do Convênio", 300, [](const Linha070& l) { return LIMPA_TEXTO(l.ESPECIF.texto()); }},
+            C::data("Data do Convênio", [](const Linha070& l) { return dataTce(l.DATA); }),
+            C::data("Data de Vencimento", [](const Linha070& l) { return dataTce(l.DTVENC); }),
+            {"Número da Lei", 50, [](const Linha070& l) { return LIMPA_TEXTO(l.LEGISLACAONUM.texto()); }},
+            C::brancos("Brancos", 50),
+            C::data("Data da Publicação", [](const Linha070& l) { return dataTce(l.DTPUB); }),
+            C::quantia("Valor do Convênio", 16, [](const Linha070& l) { return l.VALOR.valor(); }, "Valor do Convênio"),
+            C::numero("Código Fixo", 2, [](const Linha070&) { return std::string("1"); }),
+            C::numero("Competência", 6, [](const Linha070& l) { return competencia(l.ANO, l.MES); }),
+            C::data("Data de Assinatura", [](const Linha070& l) { return dataTce(l.DATA); }),
+            C::fixo("Indicador Fixo", 1, "N"),
+            C::sequencia(),
+        },
+        .chave = chave070,
+        .selecoes = {selecao<Linha070>(SQL_070, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha070>,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 071. PARTICIPANTES DE CONVENIO
 
 struct Linha071 : LinhaSelecao {
     Col NUMCONV{this, "NUMCONV"}, INSMF{this, "INSMF"}, NOME{this, "NOME"}, VALOR{this, "VALOR"},
         DATA{this, "DATA"}, ANO{this, "ANO"}, MES{this, "MES"}, DTVENC{this, "DTVENC"}, FUNCAO{this, "FUNCAO"};
-    std::string valor;
 };
 
 // The same agreements, each with the creditor registered as its participant; an
@@ -72,6 +88,34 @@ const char* const SQL_071 =
 
 std::string chave071(const Linha071& l) { return "CONVENIO " + l.NUMCONV.texto(); }
 
+Passo passo071() {
+    using C = Campo<Linha071>;
+    return produzido<Linha071>({
+        .numero = 71, .rotulo = "071. PARTICIPANTES DE CONVENIO", .nomeArquivo = "PartConv.txt",
+        .tag = "PartConv", .inicial = SEMPRE, .comprimentoRegistro = 286,
+        .campos = {
+            C::tipoRegistro(),
+            {"Número do Convênio", 16, [](const Linha071& l) { return LIMPA_TEXTO(l.NUMCONV.texto()); }},
+            C::numero("Unidade Gestora", 4, [](const Linha071& l) { return l.c->unidade; }),
+            C::numero("Tipo de Pessoa", 1, [](const Linha071& l) { return tipoPessoa(l.INSMF); }),
+            // The cleaned text, dots kept: the layout sends the document as typed.
+            {"CPF/CNPJ do Participante", 14, [](const Linha071& l) { return LIMPA_TEXTO(l.INSMF.texto()); }},
+            {"Nome do Participante", 50, [](const Linha071& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::quantia("Valor da Participação", 16, [](const Linha071& l) { return l.VALOR.valor(); },
+                       "Valor da Participação"),
+            C::brancos("Brancos", 112),
+            C::numero("Competência", 6, [](const Linha071& l) { return competencia(l.ANO, l.MES); }),
+            {"Função do Participante", 40, [](const Linha071& l) { return LIMPA_TEXTO(l.FUNCAO.texto()); }},
+            C::data("Data do Convênio", [](const Linha071& l) { return dataTce(l.DATA); }),
+            C::data("Data de Vencimento", [](const Linha071& l) { return dataTce(l.DTVENC); }),
+            C::sequencia(),
+        },
+        .chave = chave071,
+        .selecoes = {selecao<Linha071>(SQL_071, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha071>,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 072. ADITIVO DE CONVENIO
 
@@ -79,7 +123,6 @@ struct Linha072 : LinhaSelecao {
     Col CONVENIO{this, "CONVENIO"}, TERMO{this, "TERMO"}, DESCRICAO{this, "DESCRICAO"}, DTLAN{this, "DTLAN"},
         DATAENCERRAMENTO{this, "DATAENCERRAMENTO"}, LEGISLACAONUM{this, "LEGISLACAONUM"}, DTPUB{this, "DTPUB"},
         VALOR{this, "VALOR"}, ANO{this, "ANO"}, MES{this, "MES"};
-    std::string valor;
 };
 
 // The amendments entered in the month of the agreements linked (by link group and code)
@@ -95,6 +138,38 @@ const char* const SQL_072 =
 
 std::string chave072(const Linha072& l) { return "CONVENIO " + l.CONVENIO.texto() + " TERMO " + l.TERMO.texto(); }
 
+Passo passo072() {
+    using C = Campo<Linha072>;
+    return produzido<Linha072>({
+        .numero = 72, .rotulo = "072. ADITIVO DE CONVENIO", .nomeArquivo = "AdConv.txt", .tag = "AdConv",
+        .inicial = SEMPRE, .comprimentoRegistro = 628,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha072& l) { return l.c->unidade; }),
+            {"Número do Convênio", 16, [](const Linha072& l) { return LIMPA_TEXTO(l.CONVENIO.texto()); }},
+            {"Número do Termo Aditivo", 16, [](const Linha072& l) { return LIMPA_TEXTO(l.TERMO.texto()); }},
+            C::brancos("Brancos", 17),
+            {"Descrição do Aditivo", 300, [](const Linha072& l) { return LIMPA_TEXTO(l.DESCRICAO.texto()); }},
+            C::brancos("Brancos", 50),
+            C::data("Data do Aditivo", [](const Linha072& l) { return dataTce(l.DTLAN); }),
+            // The amendment's own end date, as the contract amendments send theirs.
+            C::data("Data de Encerramento", [](const Linha072& l) { return dataTce(l.DATAENCERRAMENTO); }),
+            {"Número da Lei", 100, [](const Linha072& l) { return LIMPA_TEXTO(l.LEGISLACAONUM.texto()); }},
+            C::brancos("Brancos", 8),
+            C::brancos("Brancos", 50),
+            C::data("Data da Publicação", [](const Linha072& l) { return dataTce(l.DTPUB); }),
+            C::quantia("Valor do Aditivo", 16, [](const Linha072& l) { return l.VALOR.valor(); }, "Valor do Aditivo"),
+            C::fixo("Código Fixo", 2, "1"),
+            C::numero("Competência", 6, [](const Linha072& l) { return competencia(l.ANO, l.MES); }),
+            C::data("Data de Assinatura", [](const Linha072& l) { return dataTce(l.DTLAN); }),
+            C::sequencia(),
+        },
+        .chave = chave072,
+        .selecoes = {selecao<Linha072>(SQL_072, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha072>,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 081. FISCAL DE OBRA
 
@@ -105,6 +180,26 @@ struct Linha081 : LinhaSelecao {
 // The whole register of works inspectors: it belongs to no entity and has no date, so
 // every month and every managing unit send all of it.
 const char* const SQL_081 = "SELECT * FROM CADFISCAL";
+
+Passo passo081() {
+    using C = Campo<Linha081>;
+    return produzido<Linha081>({
+        .numero = 81, .rotulo = "081. FISCAL DE OBRA", .nomeArquivo = "Fiscal.txt", .tag = "Fiscal",
+        .inicial = SEMPRE, .comprimentoRegistro = 111,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha081& l) { return l.c->unidade; }),
+            {"Código do Fiscal", 10, [](const Linha081& l) { return LIMPA_TEXTO(l.CODIGO.texto()); }},
+            {"Nome do Fiscal", 50, [](const Linha081& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            {"Registro no CREA", 16, [](const Linha081& l) { return LIMPA_TEXTO(l.CREA.texto()); }},
+            {"CPF do Fiscal", 20, [](const Linha081& l) { return SO_NUMEROS(l.CPF.texto()); }},
+            C::sequencia(),
+        },
+        .chave = [](const Linha081& l) { return "FISCAL " + l.CODIGO.texto(); },
+        .selecoes = {selecao<Linha081>(SQL_081, semParametros)},
+        .gerar = registroPorLinha<Linha081>,
+    });
+}
 
 // ---------------------------------------------------------------------------------------
 // 082. OBRAS
@@ -197,6 +292,50 @@ void gerar082(ContextoGeracao& ctx, SaidaArquivo<Linha082>& arq) {
     });
 }
 
+Passo passo082() {
+    using C = Campo<Linha082>;
+    return produzido<Linha082>({
+        .numero = 82, .rotulo = "082. OBRAS", .nomeArquivo = "Obra.txt", .tag = "Obra", .inicial = SEMPRE,
+        .comprimentoRegistro = 794,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha082& l) { return l.c->unidade; }),
+            {"Número da Obra", 10, [](const Linha082& l) { return LIMPA_TEXTO(l.NUMERO.texto()); }},
+            C::data("Data da Obra", [](const Linha082& l) { return dataTce(l.DATA); }),
+            {"Descrição da Obra", 255, [](const Linha082& l) { return LIMPA_TEXTO(l.DESCRICAO.texto()); }},
+            C::numero("Prazo", 6, [](const Linha082& l) { return l.PRAZO.texto(); }),
+            C::data("Data do Contrato", [](const Linha082& l) { return dataTce(l.DATACON); }),
+            C::data("Data de Recebimento", [](const Linha082& l) { return dataTce(l.DATAREC); }),
+            C::data("Data de Início", [](const Linha082& l) { return dataTce(l.DATAINI); }),
+            C::data("Data de Início da Execução", [](const Linha082& l) { return dataTce(l.DATAINI); }),
+            C::numero("Situação", 1, [](const Linha082& l) { return situacaoDaObra(l.SITUACAO.texto()); }),
+            // Framed by the file's loop: its log row for a missing amount comes before those of
+            // the unit and the quantity.
+            C::valorEscrito("Valor da Obra", 16, [](const Linha082& l) { return l.valor; }),
+            C::brancos("Brancos", 16),
+            {"Número da Licitação", 36, [](const Linha082& l) { return LIMPA_TEXTO(l.NUMLIC.texto()); }},
+            C::brancos("Brancos", 9),
+            {"Justificativa", 255, [](const Linha082& l) { return LIMPA_TEXTO(l.JUSTIFICATIVA.texto()); }},
+            C::fixo("Indicador Fixo", 1, "N"),
+            {"Obra com Contrato", 1, [](const Linha082& l) { return LIMPA_TEXTO(l.CONTRATO.texto()); }},
+            {"Localização", 50, [](const Linha082& l) { return LIMPA_TEXTO(l.LOCALIZACAO.texto()); }},
+            {"CEP", 8, [](const Linha082& l) { return LIMPA_TEXTO(l.CEP.texto()); }},
+            {"Bairro", 50, [](const Linha082& l) { return LIMPA_TEXTO(l.BAIRRO.texto()); }},
+            {"Função", 6,
+             [](const Linha082& l) {
+                 return LIMPA_TEXTO(format::primeirosCaracteres(l.FUNCAO.texto(), 5));
+             }},
+            {"Tipo da Obra", 1, [](const Linha082& l) { return tipoDaObra(l.TIPO.texto()); }},
+            C::numero("Unidade", 2, [](const Linha082& l) { return l.unidade; }),
+            C::numero("Quantidade", 16, [](const Linha082& l) { return l.quantidade; }),
+            C::sequencia(),
+        },
+        .chave = chave082,
+        .selecoes = {selecao<Linha082>(SQL_082, unidadeEPeriodo)},
+        .gerar = gerar082,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 083. OBRA FISCAL
 
@@ -212,6 +351,28 @@ const char* const SQL_083 =
     "MES FROM CADOBRA A INNER JOIN CADOBRAFISCAL B ON B.NUMOBRA = A.NUMERO INNER JOIN TABEMPRESA Z ON Z.EMPRESA = "
     "A.EMPRESA WHERE (Z.CODAUDESP = ?) AND (A.DATA >= ? AND A.DATA <= ?)";
 
+Passo passo083() {
+    using C = Campo<Linha083>;
+    return produzido<Linha083>({
+        .numero = 83, .rotulo = "083. OBRA FISCAL", .nomeArquivo = "ObraFis.txt", .tag = "ObraFis",
+        .inicial = SEMPRE, .comprimentoRegistro = 73,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha083& l) { return l.c->unidade; }),
+            {"Número da Obra", 10, [](const Linha083& l) { return LIMPA_TEXTO(l.NUMERO.texto()); }},
+            C::brancos("Brancos", 16),
+            {"Número do Fiscal", 10, [](const Linha083& l) { return LIMPA_TEXTO(l.NUMFISCAL.texto()); }},
+            C::numero("Competência", 6, [](const Linha083& l) { return competencia(l.ANO, l.MES); }),
+            C::data("Início da Fiscalização", [](const Linha083& l) { return dataTce(l.DTINI); }),
+            C::data("Fim da Fiscalização", [](const Linha083& l) { return dataTce(l.DTFIM); }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha083& l) { return "OBRA " + l.NUMERO.texto() + " FISCAL " + l.NUMFISCAL.texto(); },
+        .selecoes = {selecao<Linha083>(SQL_083, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha083>,
+    });
+}
+
 // ---------------------------------------------------------------------------------------
 // 084. OBRA MEDIÇÃO
 
@@ -219,7 +380,6 @@ struct Linha084 : LinhaSelecao {
     Col NUMERO{this, "NUMERO"}, NUMMED{this, "NUMMED"}, ANO{this, "ANO"}, MES{this, "MES"}, DTINI{this, "DTINI"},
         DTFIM{this, "DTFIM"}, DTMED{this, "DTMED"}, VALOR{this, "VALOR"}, NOTA{this, "NOTA"}, DTNOTA{this, "DTNOTA"},
         NUMFISCAL1{this, "NUMFISCAL1"}, NUMFISCAL2{this, "NUMFISCAL2"}, CPF{this, "CPF"}, NOME{this, "NOME"};
-    std::string valor;
 };
 
 // The measurements of the managing unit's works dated in the month.
@@ -230,6 +390,36 @@ const char* const SQL_084 =
     "(Z.CODAUDESP = ?) AND (A.DATA >= ? AND A.DATA <= ?)";
 
 std::string chave084(const Linha084& l) { return "OBRA " + l.NUMERO.texto() + " MEDICAO " + l.NUMMED.texto(); }
+
+Passo passo084() {
+    using C = Campo<Linha084>;
+    return produzido<Linha084>({
+        .numero = 84, .rotulo = "084. OBRA MEDIÇÃO", .nomeArquivo = "ObraMed.txt", .tag = "ObraMed",
+        .inicial = SEMPRE, .comprimentoRegistro = 240,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha084& l) { return l.c->unidade; }),
+            {"Número da Obra", 10, [](const Linha084& l) { return LIMPA_TEXTO(l.NUMERO.texto()); }},
+            {"Número da Medição", 10, [](const Linha084& l) { return LIMPA_TEXTO(l.NUMMED.texto()); }},
+            C::numero("Competência", 6, [](const Linha084& l) { return competencia(l.ANO, l.MES); }),
+            C::data("Início do Período", [](const Linha084& l) { return dataTce(l.DTINI); }),
+            C::data("Fim do Período", [](const Linha084& l) { return dataTce(l.DTFIM); }),
+            C::data("Data da Medição", [](const Linha084& l) { return dataTce(l.DTMED); }),
+            C::quantia("Valor Medido", 16, [](const Linha084& l) { return l.VALOR.valor(); }, "Valor Medido"),
+            {"Número da Nota Fiscal", 20, [](const Linha084& l) { return LIMPA_TEXTO(l.NOTA.texto()); }},
+            C::data("Data da Nota Fiscal", [](const Linha084& l) { return dataTce(l.DTNOTA); }),
+            {"Número do Primeiro Fiscal", 10, [](const Linha084& l) { return LIMPA_TEXTO(l.NUMFISCAL1.texto()); }},
+            {"Número do Segundo Fiscal", 10, [](const Linha084& l) { return LIMPA_TEXTO(l.NUMFISCAL2.texto()); }},
+            // The cleaned text, dots kept, as the layout sends it.
+            {"CPF", 11, [](const Linha084& l) { return LIMPA_TEXTO(l.CPF.texto()); }},
+            {"Nome", 100, [](const Linha084& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::sequencia(),
+        },
+        .chave = chave084,
+        .selecoes = {selecao<Linha084>(SQL_084, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha084>,
+    });
+}
 
 // ---------------------------------------------------------------------------------------
 // 086. OBRA CONTRATO
@@ -244,105 +434,34 @@ const char* const SQL_086 =
     "INNER JOIN CONTRATOS B ON B.NUMOBRA = A.NUMERO INNER JOIN TABEMPRESA Z ON Z.EMPRESA = A.EMPRESA WHERE "
     "(Z.CODAUDESP = ?) AND (A.DATA >= ? AND A.DATA <= ?)";
 
+Passo passo086() {
+    using C = Campo<Linha086>;
+    return produzido<Linha086>({
+        .numero = 86, .rotulo = "086. OBRA CONTRATO", .nomeArquivo = "ObraContrato.txt", .tag = "ObraContrato",
+        .inicial = SEMPRE, .comprimentoRegistro = 47,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha086& l) { return l.c->unidade; }),
+            {"Número da Obra", 10, [](const Linha086& l) { return LIMPA_TEXTO(l.NUMERO.texto()); }},
+            {"Número do Contrato", 16, [](const Linha086& l) { return LIMPA_TEXTO(l.CODIGO.texto()); }},
+            C::numero("Competência", 6, [](const Linha086& l) { return competencia(l.ANO, l.MES); }),
+            C::sequencia(),
+        },
+        .chave = [](const Linha086& l) { return "OBRA " + l.NUMERO.texto() + " CONTRATO " + l.CODIGO.texto(); },
+        .selecoes = {selecao<Linha086>(SQL_086, unidadeEPeriodo)},
+        .gerar = registroPorLinha<Linha086>,
+    });
+}
+
 }  // namespace
 
 std::vector<Passo> passos_068_086() {
-    using C070 = Campo<Linha070>;
-    using C071 = Campo<Linha071>;
-    using C072 = Campo<Linha072>;
-    using C081 = Campo<Linha081>;
-    using C082 = Campo<Linha082>;
-    using C083 = Campo<Linha083>;
-    using C084 = Campo<Linha084>;
-    using C086 = Campo<Linha086>;
     return {
         naoProduzido(68, "068. INSCRIÇÃO OPERAÇÃO DE CRÉDITO - DIVIDA FUNDADA", "DivFunda.txt", SEMPRE),
         naoProduzido(69, "069. MOVIMENTAÇÃO DA OPERAÇÃO DE CRÉDITO", "MovDivid.txt", SEMPRE),
-
-        produzido<Linha070>({
-            .numero = 70, .rotulo = "070. CONVENIOS", .nomeArquivo = "Convenio.txt", .tag = "Convenio",
-            .inicial = SEMPRE, .comprimentoRegistro = 488,
-            .campos = {
-                C070::tipoRegistro(),
-                C070::numero("Unidade Gestora", 4, [](const Linha070& l) { return l.c->unidade; }),
-                {"Número do Convênio", 16, [](const Linha070& l) { return LIMPA_TEXTO(l.NUMCONV.texto()); }},
-                {"Objeto do Convênio", 300, [](const Linha070& l) { return LIMPA_TEXTO(l.ESPECIF.texto()); }},
-                C070::data("Data do Convênio", [](const Linha070& l) { return dataTce(l.DATA); }),
-                C070::data("Data de Vencimento", [](const Linha070& l) { return dataTce(l.DTVENC); }),
-                {"Número da Lei", 50, [](const Linha070& l) { return LIMPA_TEXTO(l.LEGISLACAONUM.texto()); }},
-                C070::brancos("Brancos", 50),
-                C070::data("Data da Publicação", [](const Linha070& l) { return dataTce(l.DTPUB); }),
-                C070::valorEscrito("Valor do Convênio", 16, [](const Linha070& l) { return l.valor; }),
-                C070::numero("Código Fixo", 2, [](const Linha070&) { return std::string("1"); }),
-                C070::numero("Competência", 6, [](const Linha070& l) { return competencia(l.ANO, l.MES); }),
-                C070::data("Data de Assinatura", [](const Linha070& l) { return dataTce(l.DATA); }),
-                C070::fixo("Indicador Fixo", 1, "N"),
-                C070::sequencia(),
-            },
-            .chave = chave070,
-            .selecoes = {selecao<Linha070>(70, SQL_070, unidadeEPeriodo)},
-            .gerar = [](ContextoGeracao& ctx, SaidaArquivo<Linha070>& arq) {
-                registroComValor(ctx, arq, "Valor do Convênio", chave070);
-            },
-        }),
-
-        produzido<Linha071>({
-            .numero = 71, .rotulo = "071. PARTICIPANTES DE CONVENIO", .nomeArquivo = "PartConv.txt",
-            .tag = "PartConv", .inicial = SEMPRE, .comprimentoRegistro = 286,
-            .campos = {
-                C071::tipoRegistro(),
-                {"Número do Convênio", 16, [](const Linha071& l) { return LIMPA_TEXTO(l.NUMCONV.texto()); }},
-                C071::numero("Unidade Gestora", 4, [](const Linha071& l) { return l.c->unidade; }),
-                C071::numero("Tipo de Pessoa", 1, [](const Linha071& l) { return tipoPessoa(l.INSMF); }),
-                // The cleaned text, dots kept: the layout sends the document as typed.
-                {"CPF/CNPJ do Participante", 14, [](const Linha071& l) { return LIMPA_TEXTO(l.INSMF.texto()); }},
-                {"Nome do Participante", 50, [](const Linha071& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C071::valorEscrito("Valor da Participação", 16, [](const Linha071& l) { return l.valor; }),
-                C071::brancos("Brancos", 112),
-                C071::numero("Competência", 6, [](const Linha071& l) { return competencia(l.ANO, l.MES); }),
-                {"Função do Participante", 40, [](const Linha071& l) { return LIMPA_TEXTO(l.FUNCAO.texto()); }},
-                C071::data("Data do Convênio", [](const Linha071& l) { return dataTce(l.DATA); }),
-                C071::data("Data de Vencimento", [](const Linha071& l) { return dataTce(l.DTVENC); }),
-                C071::sequencia(),
-            },
-            .chave = chave071,
-            .selecoes = {selecao<Linha071>(71, SQL_071, unidadeEPeriodo)},
-            .gerar = [](ContextoGeracao& ctx, SaidaArquivo<Linha071>& arq) {
-                registroComValor(ctx, arq, "Valor da Participação", chave071);
-            },
-        }),
-
-        produzido<Linha072>({
-            .numero = 72, .rotulo = "072. ADITIVO DE CONVENIO", .nomeArquivo = "AdConv.txt", .tag = "AdConv",
-            .inicial = SEMPRE, .comprimentoRegistro = 628,
-            .campos = {
-                C072::tipoRegistro(),
-                C072::numero("Unidade Gestora", 4, [](const Linha072& l) { return l.c->unidade; }),
-                {"Número do Convênio", 16, [](const Linha072& l) { return LIMPA_TEXTO(l.CONVENIO.texto()); }},
-                {"Número do Termo Aditivo", 16, [](const Linha072& l) { return LIMPA_TEXTO(l.TERMO.texto()); }},
-                C072::brancos("Brancos", 17),
-                {"Descrição do Aditivo", 300, [](const Linha072& l) { return LIMPA_TEXTO(l.DESCRICAO.texto()); }},
-                C072::brancos("Brancos", 50),
-                C072::data("Data do Aditivo", [](const Linha072& l) { return dataTce(l.DTLAN); }),
-                // The amendment's own end date, as the contract amendments send theirs.
-                C072::data("Data de Encerramento", [](const Linha072& l) { return dataTce(l.DATAENCERRAMENTO); }),
-                {"Número da Lei", 100, [](const Linha072& l) { return LIMPA_TEXTO(l.LEGISLACAONUM.texto()); }},
-                C072::brancos("Brancos", 8),
-                C072::brancos("Brancos", 50),
-                C072::data("Data da Publicação", [](const Linha072& l) { return dataTce(l.DTPUB); }),
-                C072::valorEscrito("Valor do Aditivo", 16, [](const Linha072& l) { return l.valor; }),
-                C072::fixo("Código Fixo", 2, "1"),
-                C072::numero("Competência", 6, [](const Linha072& l) { return competencia(l.ANO, l.MES); }),
-                C072::data("Data de Assinatura", [](const Linha072& l) { return dataTce(l.DTLAN); }),
-                C072::sequencia(),
-            },
-            .chave = chave072,
-            .selecoes = {selecao<Linha072>(72, SQL_072, unidadeEPeriodo)},
-            .gerar = [](ContextoGeracao& ctx, SaidaArquivo<Linha072>& arq) {
-                registroComValor(ctx, arq, "Valor do Aditivo", chave072);
-            },
-        }),
-
+        passo070(),
+        passo071(),
+        passo072(),
         naoProduzido(73, "073. DOTAÇÃO DE CONVÊNIO", "DotConv.txt", SEMPRE),
         naoProduzido(74, "074. BOLSISTA/ESTAGIÁRIO", "Bolsa.txt", SEMPRE),
         naoProduzido(75, "075. CONCURSO", "Concurso.txt", SEMPRE),
@@ -350,128 +469,12 @@ std::vector<Passo> passos_068_086() {
         naoProduzido(78, "078. ATOS DE PESSOAL", "Pessoal.txt", SEMPRE),
         naoProduzido(79, "079. BENEFICIÁRIOS DE PENSÃO", "BenefPen.txt", SEMPRE),
         naoProduzido(80, "080. PROVENTOS APOSENTADORIA/PENSAO", "ProvApo.txt", SEMPRE),
-
-        produzido<Linha081>({
-            .numero = 81, .rotulo = "081. FISCAL DE OBRA", .nomeArquivo = "Fiscal.txt", .tag = "Fiscal",
-            .inicial = SEMPRE, .comprimentoRegistro = 111,
-            .campos = {
-                C081::tipoRegistro(),
-                C081::numero("Unidade Gestora", 4, [](const Linha081& l) { return l.c->unidade; }),
-                {"Código do Fiscal", 10, [](const Linha081& l) { return LIMPA_TEXTO(l.CODIGO.texto()); }},
-                {"Nome do Fiscal", 50, [](const Linha081& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                {"Registro no CREA", 16, [](const Linha081& l) { return LIMPA_TEXTO(l.CREA.texto()); }},
-                {"CPF do Fiscal", 20, [](const Linha081& l) { return SO_NUMEROS(l.CPF.texto()); }},
-                C081::sequencia(),
-            },
-            .chave = [](const Linha081& l) { return "FISCAL " + l.CODIGO.texto(); },
-            .selecoes = {selecao<Linha081>(81, SQL_081, semParametros)},
-            .gerar = registroPorLinha<Linha081>,
-        }),
-
-        produzido<Linha082>({
-            .numero = 82, .rotulo = "082. OBRAS", .nomeArquivo = "Obra.txt", .tag = "Obra", .inicial = SEMPRE,
-            .comprimentoRegistro = 794,
-            .campos = {
-                C082::tipoRegistro(),
-                C082::numero("Unidade Gestora", 4, [](const Linha082& l) { return l.c->unidade; }),
-                {"Número da Obra", 10, [](const Linha082& l) { return LIMPA_TEXTO(l.NUMERO.texto()); }},
-                C082::data("Data da Obra", [](const Linha082& l) { return dataTce(l.DATA); }),
-                {"Descrição da Obra", 255, [](const Linha082& l) { return LIMPA_TEXTO(l.DESCRICAO.texto()); }},
-                C082::numero("Prazo", 6, [](const Linha082& l) { return l.PRAZO.texto(); }),
-                C082::data("Data do Contrato", [](const Linha082& l) { return dataTce(l.DATACON); }),
-                C082::data("Data de Recebimento", [](const Linha082& l) { return dataTce(l.DATAREC); }),
-                C082::data("Data de Início", [](const Linha082& l) { return dataTce(l.DATAINI); }),
-                C082::data("Data de Início da Execução", [](const Linha082& l) { return dataTce(l.DATAINI); }),
-                C082::numero("Situação", 1, [](const Linha082& l) { return situacaoDaObra(l.SITUACAO.texto()); }),
-                C082::valorEscrito("Valor da Obra", 16, [](const Linha082& l) { return l.valor; }),
-                C082::brancos("Brancos", 16),
-                {"Número da Licitação", 36, [](const Linha082& l) { return LIMPA_TEXTO(l.NUMLIC.texto()); }},
-                C082::brancos("Brancos", 9),
-                {"Justificativa", 255, [](const Linha082& l) { return LIMPA_TEXTO(l.JUSTIFICATIVA.texto()); }},
-                C082::fixo("Indicador Fixo", 1, "N"),
-                {"Obra com Contrato", 1, [](const Linha082& l) { return LIMPA_TEXTO(l.CONTRATO.texto()); }},
-                {"Localização", 50, [](const Linha082& l) { return LIMPA_TEXTO(l.LOCALIZACAO.texto()); }},
-                {"CEP", 8, [](const Linha082& l) { return LIMPA_TEXTO(l.CEP.texto()); }},
-                {"Bairro", 50, [](const Linha082& l) { return LIMPA_TEXTO(l.BAIRRO.texto()); }},
-                {"Função", 6,
-                 [](const Linha082& l) {
-                     return LIMPA_TEXTO(format::primeirosCaracteres(l.FUNCAO.texto(), 5));
-                 }},
-                {"Tipo da Obra", 1, [](const Linha082& l) { return tipoDaObra(l.TIPO.texto()); }},
-                C082::numero("Unidade", 2, [](const Linha082& l) { return l.unidade; }),
-                C082::numero("Quantidade", 16, [](const Linha082& l) { return l.quantidade; }),
-                C082::sequencia(),
-            },
-            .chave = chave082,
-            .selecoes = {selecao<Linha082>(82, SQL_082, unidadeEPeriodo)},
-            .gerar = gerar082,
-        }),
-
-        produzido<Linha083>({
-            .numero = 83, .rotulo = "083. OBRA FISCAL", .nomeArquivo = "ObraFis.txt", .tag = "ObraFis",
-            .inicial = SEMPRE, .comprimentoRegistro = 73,
-            .campos = {
-                C083::tipoRegistro(),
-                C083::numero("Unidade Gestora", 4, [](const Linha083& l) { return l.c->unidade; }),
-                {"Número da Obra", 10, [](const Linha083& l) { return LIMPA_TEXTO(l.NUMERO.texto()); }},
-                C083::brancos("Brancos", 16),
-                {"Número do Fiscal", 10, [](const Linha083& l) { return LIMPA_TEXTO(l.NUMFISCAL.texto()); }},
-                C083::numero("Competência", 6, [](const Linha083& l) { return competencia(l.ANO, l.MES); }),
-                C083::data("Início da Fiscalização", [](const Linha083& l) { return dataTce(l.DTINI); }),
-                C083::data("Fim da Fiscalização", [](const Linha083& l) { return dataTce(l.DTFIM); }),
-                C083::sequencia(),
-            },
-            .chave = [](const Linha083& l) { return "OBRA " + l.NUMERO.texto() + " FISCAL " + l.NUMFISCAL.texto(); },
-            .selecoes = {selecao<Linha083>(83, SQL_083, unidadeEPeriodo)},
-            .gerar = registroPorLinha<Linha083>,
-        }),
-
-        produzido<Linha084>({
-            .numero = 84, .rotulo = "084. OBRA MEDIÇÃO", .nomeArquivo = "ObraMed.txt", .tag = "ObraMed",
-            .inicial = SEMPRE, .comprimentoRegistro = 240,
-            .campos = {
-                C084::tipoRegistro(),
-                C084::numero("Unidade Gestora", 4, [](const Linha084& l) { return l.c->unidade; }),
-                {"Número da Obra", 10, [](const Linha084& l) { return LIMPA_TEXTO(l.NUMERO.texto()); }},
-                {"Número da Medição", 10, [](const Linha084& l) { return LIMPA_TEXTO(l.NUMMED.texto()); }},
-                C084::numero("Competência", 6, [](const Linha084& l) { return competencia(l.ANO, l.MES); }),
-                C084::data("Início do Período", [](const Linha084& l) { return dataTce(l.DTINI); }),
-                C084::data("Fim do Período", [](const Linha084& l) { return dataTce(l.DTFIM); }),
-                C084::data("Data da Medição", [](const Linha084& l) { return dataTce(l.DTMED); }),
-                C084::valorEscrito("Valor Medido", 16, [](const Linha084& l) { return l.valor; }),
-                {"Número da Nota Fiscal", 20, [](const Linha084& l) { return LIMPA_TEXTO(l.NOTA.texto()); }},
-                C084::data("Data da Nota Fiscal", [](const Linha084& l) { return dataTce(l.DTNOTA); }),
-                {"Número do Primeiro Fiscal", 10, [](const Linha084& l) { return LIMPA_TEXTO(l.NUMFISCAL1.texto()); }},
-                {"Número do Segundo Fiscal", 10, [](const Linha084& l) { return LIMPA_TEXTO(l.NUMFISCAL2.texto()); }},
-                // The cleaned text, dots kept, as the layout sends it.
-                {"CPF", 11, [](const Linha084& l) { return LIMPA_TEXTO(l.CPF.texto()); }},
-                {"Nome", 100, [](const Linha084& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C084::sequencia(),
-            },
-            .chave = chave084,
-            .selecoes = {selecao<Linha084>(84, SQL_084, unidadeEPeriodo)},
-            .gerar = [](ContextoGeracao& ctx, SaidaArquivo<Linha084>& arq) {
-                registroComValor(ctx, arq, "Valor Medido", chave084);
-            },
-        }),
-
+        passo081(),
+        passo082(),
+        passo083(),
+        passo084(),
         naoProduzido(85, "085. CONTRATAÇÃO DE MÃO DE OBRA", "ContrataMdo.txt", SEMPRE),
-
-        produzido<Linha086>({
-            .numero = 86, .rotulo = "086. OBRA CONTRATO", .nomeArquivo = "ObraContrato.txt", .tag = "ObraContrato",
-            .inicial = SEMPRE, .comprimentoRegistro = 47,
-            .campos = {
-                C086::tipoRegistro(),
-                C086::numero("Unidade Gestora", 4, [](const Linha086& l) { return l.c->unidade; }),
-                {"Número da Obra", 10, [](const Linha086& l) { return LIMPA_TEXTO(l.NUMERO.texto()); }},
-                {"Número do Contrato", 16, [](const Linha086& l) { return LIMPA_TEXTO(l.CODIGO.texto()); }},
-                C086::numero("Competência", 6, [](const Linha086& l) { return competencia(l.ANO, l.MES); }),
-                C086::sequencia(),
-            },
-            .chave = [](const Linha086& l) { return "OBRA " + l.NUMERO.texto() + " CONTRATO " + l.CODIGO.texto(); },
-            .selecoes = {selecao<Linha086>(86, SQL_086, unidadeEPeriodo)},
-            .gerar = registroPorLinha<Linha086>,
-        }),
+        passo086(),
     };
 }
 

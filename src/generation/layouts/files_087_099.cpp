@@ -32,7 +32,6 @@ std::string competenciaDaData(const format::Data& d) {
 struct Linha087 : LinhaSelecao {
     Col REG{this, "REG"}, DTLAN{this, "DTLAN"}, NOME{this, "NOME"}, VALOR{this, "VALOR"},
         DTCONCILIA{this, "DTCONCILIA"}, CONTA{this, "CONTA"};
-    std::string valor;  // the amount field, encoded
 };
 
 std::string chave087(const Linha087& l) { return "CONTA " + l.CONTA.texto() + " LANCAMENTO " + l.REG.texto(); }
@@ -52,12 +51,34 @@ std::vector<Valor> parametros087(const ContextoGeracao& ctx) {
     return {Valor(ctx.unidade), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(ctx.periodo.inicio)};
 }
 
-void gerar087(ContextoGeracao& ctx, SaidaArquivo<Linha087>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha087& l) {
-        // An entry whose debit or credit is missing sums to nothing: written as zero and
-        // logged, the run goes on.
-        l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave087(l));
-        arq.detalhe(l);
+Passo passo087() {
+    using C = Campo<Linha087>;
+    return produzido<Linha087>({
+        .numero = 87, .rotulo = "087. REGULARIZAÇÃO", .nomeArquivo = "Regulariza.txt", .tag = "Regulariza",
+        .inicial = SEMPRE, .comprimentoRegistro = 207,
+        .campos = {
+            C::tipoRegistro(),
+            {"Exercício", 4, [](const Linha087& l) { return l.c->ano; }},
+            C::numero("Unidade Gestora", 4, [](const Linha087& l) { return l.c->unidade; }),
+            {"Conta", 34, [](const Linha087& l) { return l.CONTA.texto(); }},
+            C::numero("Competência do Lançamento", 6,
+                      [](const Linha087& l) { return competenciaDaData(l.DTLAN.data()); }),
+            C::brancos("Brancos", 1),
+            C::numero("Código Fixo", 1, [](const Linha087&) { return std::string("1"); }),
+            C::data("Data do Lançamento", [](const Linha087& l) { return dataTce(l.DTLAN); }),
+            C::data("Data da Conciliação", [](const Linha087& l) { return dataTce(l.DTCONCILIA); }),
+            C::numero("Número do Lançamento", 8, [](const Linha087& l) { return l.REG.texto(); }),
+            C::numero("Competência da Conciliação", 6,
+                      [](const Linha087& l) { return competenciaDaData(l.DTCONCILIA.data()); }),
+            {"Histórico", 100, [](const Linha087& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            // An entry whose debit or credit is missing sums to nothing: written as zero and
+            // logged, the run goes on.
+            C::quantia("Valor", 16, [](const Linha087& l) { return l.VALOR.valor(); }, "VALOR"),
+            C::sequencia(),
+        },
+        .chave = chave087,
+        .selecoes = {selecao<Linha087>(SQL_087, parametros087)},
+        .gerar = registroPorLinha<Linha087>,
     });
 }
 
@@ -67,7 +88,6 @@ void gerar087(ContextoGeracao& ctx, SaidaArquivo<Linha087>& arq) {
 struct Linha091 : LinhaSelecao {
     Col PLACA{this, "PLACA"}, COMBUSTIVEL{this, "COMBUSTIVEL"}, CONSUMO{this, "CONSUMO"}, VALOR{this, "VALOR"};
     std::string combustivel;  // the court's fuel code, empty when the vehicle's fuel has none
-    std::string consumo, valor;  // the quantity and amount fields, encoded
 };
 
 // The court's fuel code of a vehicle's fuel, compared whole: gasoline, alcohol, diesel,
@@ -104,15 +124,33 @@ const char* const SQL_091 =
 
 void gerar091(ContextoGeracao& ctx, SaidaArquivo<Linha091>& arq) {
     paraCadaLinha(ctx, arq, [&](Linha091& l) {
-        const std::string chave = chave091(l);
-        l.consumo = arq.valor(l.CONSUMO.valor(), 7, "CONSUMO", chave);
-        l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave);
         const std::string combustivel = l.COMBUSTIVEL.texto();
         l.combustivel = codigoCombustivel091(combustivel);
         arq.detalhe(l);
         // The record goes without a fuel code rather than with a wrong one.
         if (l.combustivel.empty())
             arq.erro(TIPO_COMBUSTIVEL, l.PLACA.texto(), erroCombustivel(combustivel), SOLUCAO_COMBUSTIVEL);
+    });
+}
+
+Passo passo091() {
+    using C = Campo<Linha091>;
+    return produzido<Linha091>({
+        .numero = 91, .rotulo = "091. CONSUMO DE COMBUSTÍVEL", .nomeArquivo = "Combustivel.txt",
+        .tag = "Combustivel", .inicial = SEMPRE, .comprimentoRegistro = 61,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha091& l) { return l.c->unidade; }),
+            {"Placa", 15, [](const Linha091& l) { return l.PLACA.texto(); }},
+            C::numero("Combustível", 2, [](const Linha091& l) { return l.combustivel; }),
+            C::quantia("Consumo", 7, [](const Linha091& l) { return l.CONSUMO.valor(); }, "CONSUMO"),
+            C::quantia("Valor", 16, [](const Linha091& l) { return l.VALOR.valor(); }, "VALOR"),
+            C::numero("Competência", 6, [](const Linha091& l) { return l.c->ano + l.c->mes; }),
+            C::sequencia(),
+        },
+        .chave = chave091,
+        .selecoes = {selecao<Linha091>(SQL_091, limitesDoPeriodo)},
+        .gerar = gerar091,
     });
 }
 
@@ -123,7 +161,6 @@ struct Linha092 : LinhaSelecao {
     Col ANO_RESTO{this, "ANO_RESTO"}, FONCODIGO{this, "FONCODIGO"}, NATUREZA{this, "NATUREZA"},
         VALOR{this, "VALOR"};
     std::string fonte;  // FONTE_TCE of FONCODIGO
-    std::string valor;  // the amount field, encoded
 };
 
 std::string chave092(const Linha092& l) {
@@ -144,8 +181,34 @@ std::vector<Valor> inicioDoPeriodo(const ContextoGeracao& ctx) { return {Valor(c
 void gerar092(ContextoGeracao& ctx, SaidaArquivo<Linha092>& arq) {
     paraCadaLinha(ctx, arq, [&](Linha092& l) {
         l.fonte = ctx.fontes.FONTE_TCE(l.FONCODIGO.texto());
-        l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave092(l));
         arq.detalhe(l);
+    });
+}
+
+Passo passo092() {
+    using C = Campo<Linha092>;
+    return produzido<Linha092>({
+        .numero = 92, .rotulo = "092. RESTOS A PAGAR", .nomeArquivo = "RestoPagar.txt", .tag = "RestoPagar",
+        .inicial = INICIAL, .comprimentoRegistro = 87,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha092& l) { return l.c->unidade; }),
+            C::numero("Competência", 6, [](const Linha092& l) { return l.c->ano + l.c->mes; }),
+            C::numero("Código Fixo", 2, [](const Linha092&) { return std::string("1"); }),
+            C::numero("Fonte de Recurso", 4, [](const Linha092& l) { return l.fonte; }),
+            C::fixo("Função", 2, "00"),
+            C::fixo("Subfunção", 4, "0000"),
+            C::numero("Natureza", 2, [](const Linha092& l) { return l.NATUREZA.texto(); }),
+            C::numero("Ano dos Restos a Pagar", 4, [](const Linha092& l) { return l.ANO_RESTO.texto(); }),
+            // The same amount twice: the log keeps the first report of a record's amount only.
+            C::quantia("Valor", 16, [](const Linha092& l) { return l.VALOR.valor(); }, "VALOR"),
+            C::quantia("Valor", 16, [](const Linha092& l) { return l.VALOR.valor(); }, "VALOR"),
+            C::fixo("Valor Zero", 16, "0000000000000000"),
+            C::sequencia(),
+        },
+        .chave = chave092,
+        .selecoes = {selecao<Linha092>(SQL_092, inicioDoPeriodo)},
+        .gerar = gerar092,
     });
 }
 
@@ -156,7 +219,6 @@ struct Linha093 : LinhaSelecao {
     Col DATAE{this, "DATAE"}, ANO_RESTO{this, "ANO_RESTO"}, ANO{this, "ANO"}, FONCODIGO{this, "FONCODIGO"},
         FUNCAO{this, "FUNCAO"}, SUBFUNCAO{this, "SUBFUNCAO"}, NATUREZA{this, "NATUREZA"}, VALOR{this, "VALOR"};
     std::string fonte;  // FONTE_TCE of FONCODIGO
-    std::string valor;  // the amount field, encoded
 };
 
 // Short enough for the log's key with the file's name: payables' year, date, source,
@@ -177,9 +239,34 @@ const char* const SQL_093 =
 void gerar093(ContextoGeracao& ctx, SaidaArquivo<Linha093>& arq) {
     paraCadaLinha(ctx, arq, [&](Linha093& l) {
         l.fonte = ctx.fontes.FONTE_TCE(l.FONCODIGO.texto());
-        // The cancellation goes as its magnitude.
-        l.valor = arq.valor(valorAbsoluto(l.VALOR.valor()), 16, "VALOR", chave093(l));
         arq.detalhe(l);
+    });
+}
+
+Passo passo093() {
+    using C = Campo<Linha093>;
+    return produzido<Linha093>({
+        .numero = 93, .rotulo = "093. MOVIMENTAÇÃO DE RESTOS A PAGAR", .nomeArquivo = "MovRestoPagar.txt",
+        .tag = "MovRestoPagar", .inicial = SEMPRE, .comprimentoRegistro = 67,
+        .campos = {
+            C::tipoRegistro(),
+            C::numero("Unidade Gestora", 4, [](const Linha093& l) { return l.c->unidade; }),
+            C::numero("Competência", 6, [](const Linha093& l) { return competenciaDaData(l.DATAE.data()); }),
+            C::numero("Código Fixo", 2, [](const Linha093&) { return std::string("9"); }),
+            C::numero("Ano dos Restos a Pagar", 4, [](const Linha093& l) { return l.ANO_RESTO.texto(); }),
+            C::numero("Ano", 4, [](const Linha093& l) { return l.ANO.texto(); }),
+            C::numero("Fonte de Recurso", 4, [](const Linha093& l) { return l.fonte; }),
+            C::numero("Função", 2, [](const Linha093& l) { return l.FUNCAO.texto(); }),
+            C::numero("Subfunção", 4, [](const Linha093& l) { return l.SUBFUNCAO.texto(); }),
+            C::numero("Natureza", 2, [](const Linha093& l) { return l.NATUREZA.texto(); }),
+            C::data("Data do Cancelamento", [](const Linha093& l) { return dataTce(l.DATAE); }),
+            // The cancellation goes as its magnitude.
+            C::quantia("Valor", 16, [](const Linha093& l) { return valorAbsoluto(l.VALOR.valor()); }, "VALOR"),
+            C::sequencia(),
+        },
+        .chave = chave093,
+        .selecoes = {selecao<Linha093>(SQL_093, limitesDoPeriodo)},
+        .gerar = gerar093,
     });
 }
 
@@ -189,7 +276,6 @@ void gerar093(ContextoGeracao& ctx, SaidaArquivo<Linha093>& arq) {
 struct Linha095 : LinhaSelecao {
     Col NTRANSF{this, "NTRANSF"}, DTLAN{this, "DTLAN"}, CONTA{this, "CONTA"}, VALOR{this, "VALOR"},
         NOME{this, "NOME"}, CHEQUE{this, "CHEQUE"}, TIPO{this, "TIPO"}, MOV{this, "MOV"};
-    std::string valor;  // the amount field, encoded
 };
 
 std::string chave095(const Linha095& l) { return "TRANSFERENCIA " + l.NTRANSF.texto() + " MOVIMENTO " + l.MOV.texto(); }
@@ -209,143 +295,50 @@ const char* const SQL_095 =
     "'2' AS MOV FROM TRANSFERENCIA T INNER JOIN DESCON B ON B.CONTA = T.CONTAORIGEM INNER JOIN TABEMPRESA Z ON "
     "Z.EMPRESA = B.EMPRESA WHERE (Z.CODAUDESP = ?) AND (T.DTLAN >= ? AND T.DTLAN <= ?) ORDER BY 1";
 
-void gerar095(ContextoGeracao& ctx, SaidaArquivo<Linha095>& arq) {
-    paraCadaLinha(ctx, arq, [&](Linha095& l) {
-        l.valor = arq.valor(l.VALOR.valor(), 16, "VALOR", chave095(l));
-        arq.detalhe(l);
+Passo passo095() {
+    using C = Campo<Linha095>;
+    return produzido<Linha095>({
+        .numero = 95, .rotulo = "095. MOVIEMTAÇÃO BANCÁRIA", .nomeArquivo = "MovBancaria.txt",
+        .tag = "MovBancaria", .inicial = SEMPRE, .comprimentoRegistro = 202,
+        .campos = {
+            C::tipoRegistro(),
+            {"Exercício", 4, [](const Linha095& l) { return l.c->ano; }},
+            C::numero("Unidade Gestora", 4, [](const Linha095& l) { return l.c->unidade; }),
+            {"Conta", 34, [](const Linha095& l) { return l.CONTA.texto(); }},
+            C::numero("Competência", 6, [](const Linha095& l) { return competenciaDaData(l.DTLAN.data()); }),
+            C::numero("Tipo de Movimento", 1, [](const Linha095& l) { return l.MOV.texto(); }),
+            C::fixo("Código Fixo", 1, "0"),
+            {"Histórico", 100, [](const Linha095& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
+            C::data("Data da Transferência", [](const Linha095& l) { return dataTce(l.DTLAN); }),
+            C::quantia("Valor", 16, [](const Linha095& l) { return l.VALOR.valor(); }, "VALOR"),
+            C::numero("Número da Transferência", 8, [](const Linha095& l) { return l.NTRANSF.texto(); }),
+            C::numero("Tipo de Documento", 1, [](const Linha095& l) { return l.TIPO.texto(); }),
+            // The layout keeps the cheque's first eight digits: a longer number is cut there.
+            // The cheque's number, or the transfer's when the entry has no cheque text.
+            numeroDoDocumento<Linha095>(
+                "Número do Cheque", Formato::Texto, [](const Linha095& l) { return l.CHEQUE.texto(); },
+                [](const Linha095&) { return std::string(); }),
+            C::sequencia(),
+        },
+        .chave = chave095,
+        .selecoes = {selecao<Linha095>(SQL_095, unidadeEPeriodoDuasVezes)},
+        .gerar = registroPorLinha<Linha095>,
     });
 }
 
 }  // namespace
 
 std::vector<Passo> passos_087_099() {
-    using C087 = Campo<Linha087>;
-    using C091 = Campo<Linha091>;
-    using C092 = Campo<Linha092>;
-    using C093 = Campo<Linha093>;
-    using C095 = Campo<Linha095>;
     return {
-        produzido<Linha087>({
-            .numero = 87, .rotulo = "087. REGULARIZAÇÃO", .nomeArquivo = "Regulariza.txt", .tag = "Regulariza",
-            .inicial = SEMPRE, .comprimentoRegistro = 207,
-            .campos = {
-                C087::tipoRegistro(),
-                {"Exercício", 4, [](const Linha087& l) { return l.c->ano; }},
-                C087::numero("Unidade Gestora", 4, [](const Linha087& l) { return l.c->unidade; }),
-                {"Conta", 34, [](const Linha087& l) { return l.CONTA.texto(); }},
-                C087::numero("Competência do Lançamento", 6,
-                             [](const Linha087& l) { return competenciaDaData(l.DTLAN.data()); }),
-                C087::brancos("Brancos", 1),
-                C087::numero("Código Fixo", 1, [](const Linha087&) { return std::string("1"); }),
-                C087::data("Data do Lançamento", [](const Linha087& l) { return dataTce(l.DTLAN); }),
-                C087::data("Data da Conciliação", [](const Linha087& l) { return dataTce(l.DTCONCILIA); }),
-                C087::numero("Número do Lançamento", 8, [](const Linha087& l) { return l.REG.texto(); }),
-                C087::numero("Competência da Conciliação", 6,
-                             [](const Linha087& l) { return competenciaDaData(l.DTCONCILIA.data()); }),
-                {"Histórico", 100, [](const Linha087& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C087::valorEscrito("Valor", 16, [](const Linha087& l) { return l.valor; }),
-                C087::sequencia(),
-            },
-            .chave = chave087,
-            .selecoes = {selecao<Linha087>(87, SQL_087, parametros087)},
-            .gerar = gerar087,
-        }),
-
+        passo087(),
         naoProduzido(88, "088. TERMO DE PARCERIA/SUBVENÇÃO/OSCIP", "Termoparc.txt", SEMPRE),
         naoProduzido(89, "089. PRORROGAÇÃO DE TERMO DE PARCERIA/SUBVENÇÃO/OSCIP", "Prorrogparc.txt", SEMPRE),
         naoProduzido(90, "090. FOLHA DE PAGAMENTO SALÁRIOS", "Salarioeduc.txt", SEMPRE),
-
-        produzido<Linha091>({
-            .numero = 91, .rotulo = "091. CONSUMO DE COMBUSTÍVEL", .nomeArquivo = "Combustivel.txt",
-            .tag = "Combustivel", .inicial = SEMPRE, .comprimentoRegistro = 61,
-            .campos = {
-                C091::tipoRegistro(),
-                C091::numero("Unidade Gestora", 4, [](const Linha091& l) { return l.c->unidade; }),
-                {"Placa", 15, [](const Linha091& l) { return l.PLACA.texto(); }},
-                C091::numero("Combustível", 2, [](const Linha091& l) { return l.combustivel; }),
-                C091::valorEscrito("Consumo", 7, [](const Linha091& l) { return l.consumo; }),
-                C091::valorEscrito("Valor", 16, [](const Linha091& l) { return l.valor; }),
-                C091::numero("Competência", 6, [](const Linha091& l) { return l.c->ano + l.c->mes; }),
-                C091::sequencia(),
-            },
-            .chave = chave091,
-            .selecoes = {selecao<Linha091>(91, SQL_091, limitesDoPeriodo)},
-            .gerar = gerar091,
-        }),
-
-        produzido<Linha092>({
-            .numero = 92, .rotulo = "092. RESTOS A PAGAR", .nomeArquivo = "RestoPagar.txt", .tag = "RestoPagar",
-            .inicial = INICIAL, .comprimentoRegistro = 87,
-            .campos = {
-                C092::tipoRegistro(),
-                C092::numero("Unidade Gestora", 4, [](const Linha092& l) { return l.c->unidade; }),
-                C092::numero("Competência", 6, [](const Linha092& l) { return l.c->ano + l.c->mes; }),
-                C092::numero("Código Fixo", 2, [](const Linha092&) { return std::string("1"); }),
-                C092::numero("Fonte de Recurso", 4, [](const Linha092& l) { return l.fonte; }),
-                C092::fixo("Função", 2, "00"),
-                C092::fixo("Subfunção", 4, "0000"),
-                C092::numero("Natureza", 2, [](const Linha092& l) { return l.NATUREZA.texto(); }),
-                C092::numero("Ano dos Restos a Pagar", 4, [](const Linha092& l) { return l.ANO_RESTO.texto(); }),
-                C092::valorEscrito("Valor", 16, [](const Linha092& l) { return l.valor; }),
-                C092::valorEscrito("Valor", 16, [](const Linha092& l) { return l.valor; }),
-                C092::fixo("Valor Zero", 16, "0000000000000000"),
-                C092::sequencia(),
-            },
-            .chave = chave092,
-            .selecoes = {selecao<Linha092>(92, SQL_092, inicioDoPeriodo)},
-            .gerar = gerar092,
-        }),
-
-        produzido<Linha093>({
-            .numero = 93, .rotulo = "093. MOVIMENTAÇÃO DE RESTOS A PAGAR", .nomeArquivo = "MovRestoPagar.txt",
-            .tag = "MovRestoPagar", .inicial = SEMPRE, .comprimentoRegistro = 67,
-            .campos = {
-                C093::tipoRegistro(),
-                C093::numero("Unidade Gestora", 4, [](const Linha093& l) { return l.c->unidade; }),
-                C093::numero("Competência", 6, [](const Linha093& l) { return competenciaDaData(l.DATAE.data()); }),
-                C093::numero("Código Fixo", 2, [](const Linha093&) { return std::string("9"); }),
-                C093::numero("Ano dos Restos a Pagar", 4, [](const Linha093& l) { return l.ANO_RESTO.texto(); }),
-                C093::numero("Ano", 4, [](const Linha093& l) { return l.ANO.texto(); }),
-                C093::numero("Fonte de Recurso", 4, [](const Linha093& l) { return l.fonte; }),
-                C093::numero("Função", 2, [](const Linha093& l) { return l.FUNCAO.texto(); }),
-                C093::numero("Subfunção", 4, [](const Linha093& l) { return l.SUBFUNCAO.texto(); }),
-                C093::numero("Natureza", 2, [](const Linha093& l) { return l.NATUREZA.texto(); }),
-                C093::data("Data do Cancelamento", [](const Linha093& l) { return dataTce(l.DATAE); }),
-                C093::valorEscrito("Valor", 16, [](const Linha093& l) { return l.valor; }),
-                C093::sequencia(),
-            },
-            .chave = chave093,
-            .selecoes = {selecao<Linha093>(93, SQL_093, limitesDoPeriodo)},
-            .gerar = gerar093,
-        }),
-
+        passo091(),
+        passo092(),
+        passo093(),
         naoProduzido(94, "094. FAIXA SALARIAL", "FaixaSalario.txt", SEMPRE),
-
-        produzido<Linha095>({
-            .numero = 95, .rotulo = "095. MOVIEMTAÇÃO BANCÁRIA", .nomeArquivo = "MovBancaria.txt",
-            .tag = "MovBancaria", .inicial = SEMPRE, .comprimentoRegistro = 202,
-            .campos = {
-                C095::tipoRegistro(),
-                {"Exercício", 4, [](const Linha095& l) { return l.c->ano; }},
-                C095::numero("Unidade Gestora", 4, [](const Linha095& l) { return l.c->unidade; }),
-                {"Conta", 34, [](const Linha095& l) { return l.CONTA.texto(); }},
-                C095::numero("Competência", 6, [](const Linha095& l) { return competenciaDaData(l.DTLAN.data()); }),
-                C095::numero("Tipo de Movimento", 1, [](const Linha095& l) { return l.MOV.texto(); }),
-                C095::fixo("Código Fixo", 1, "0"),
-                {"Histórico", 100, [](const Linha095& l) { return LIMPA_TEXTO(l.NOME.texto()); }},
-                C095::data("Data da Transferência", [](const Linha095& l) { return dataTce(l.DTLAN); }),
-                C095::valorEscrito("Valor", 16, [](const Linha095& l) { return l.valor; }),
-                C095::numero("Número da Transferência", 8, [](const Linha095& l) { return l.NTRANSF.texto(); }),
-                C095::numero("Tipo de Documento", 1, [](const Linha095& l) { return l.TIPO.texto(); }),
-                // The layout keeps the cheque's first eight digits: a longer number is cut there.
-                {"Número do Cheque", 8, [](const Linha095& l) { return numeroDoCheque(l.CHEQUE.texto()); }},
-                C095::sequencia(),
-            },
-            .chave = chave095,
-            .selecoes = {selecao<Linha095>(95, SQL_095, unidadeEPeriodoDuasVezes)},
-            .gerar = gerar095,
-        }),
-
+        passo095(),
         naoProduzido(96, "096. DESPESAS COM PUBLICIDADE", "Publicidade.txt", SEMPRE),
         naoProduzido(97, "097. EXECUTOR DA PUBLICIDADE", "Executpubli.txt", SEMPRE),
         naoProduzido(98, "098. DESPESAS COM PUBLICIDADE-EMPRESA", "PublicidEmp.txt", SEMPRE),

@@ -102,13 +102,12 @@ inline void LinhaSelecao::vincular(const database::Comando& q) {
     q_ = &q;
 }
 
-// A selection whose columns are read through the row view `L`.
+// A selection whose columns are read through the row view `L`; the file's registration
+// (`produzido`) gives it the file's number.
 template <class L>
-Selecao selecao(int numero, std::string sql,
-                std::function<std::vector<database::Valor>(const ContextoGeracao&)> parametros,
+Selecao selecao(std::string sql, std::function<std::vector<database::Valor>(const ContextoGeracao&)> parametros,
                 std::function<bool(const ContextoGeracao&)> vale = {}) {
-    return Selecao{numero, std::move(sql), std::move(parametros), std::move(vale),
-                   [](const database::Comando& q) {
+    return Selecao{0, std::move(sql), std::move(parametros), std::move(vale), [](const database::Comando& q) {
                        L linha;
                        linha.vincular(q);
                    }};
@@ -252,6 +251,7 @@ Passo produzido(DefinicaoArquivo<L> d) {
     p.comprimentoRegistro = d.comprimentoRegistro;
     p.campos = formaDosCampos(*descricao);
     p.selecoes = std::move(d.selecoes);
+    for (Selecao& s : p.selecoes) s.numero = d.numero;
     p.gerar = [descricao, gerar = std::move(d.gerar)](ContextoGeracao& ctx, ArquivoEmGeracao& a) {
         SaidaArquivo<L> saida(a, *descricao);
         gerar(ctx, saida);

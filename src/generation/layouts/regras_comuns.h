@@ -2,6 +2,7 @@
 // The rules several court files apply alike: how a date, a competence, a code's first
 // characters or digits, a project/activity kind, a person's kind and a payment's document
 // go into a record. A file's own rules stay beside its registration.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,26 @@ inline std::string tipoDocumento(std::string_view cheqn) { return ehCheque(cheqn
 // zeros; a longer number keeps its first eight digits, as the layout cuts it.
 inline std::string numeroDoCheque(std::string_view cheqn) {
     return format::FORMATA_NUMERO(format::LIMPA_TEXTO(cheqn), 8);
+}
+
+// The number of the document a payment went by, in the court's eight places: a cheque's
+// number (`numeroDoCheque`), or what `outro` gives for any other payment. A cheque number
+// of more than eight digits is cut as the layout says, and the cut goes to the error log
+// as any number too wide for its field (the record's key and the field's name).
+template <class L>
+CampoTce<L> numeroDoDocumento(std::string nome, Formato formato, std::function<std::string(const L&)> cheqn,
+                              std::function<std::string(const L&)> outro) {
+    CampoTce<L> c{std::move(nome), 8,
+                  [cheqn, outro = std::move(outro)](const L& l) {
+                      const std::string n = cheqn(l);
+                      return ehCheque(n) ? numeroDoCheque(n) : outro(l);
+                  },
+                  formato};
+    c.cortado = [cheqn = std::move(cheqn)](const L& l) {
+        const std::string n = cheqn(l);
+        return ehCheque(n) ? digitosAlemDaLargura(format::LIMPA_TEXTO(n), 8) : std::string();
+    };
+    return c;
 }
 
 // A supplier's document that fails its check digits, and where the user corrects it.
