@@ -166,12 +166,16 @@ private:
         convenio(1, participanteInexistente, dia(mes, 11), rnd.valor(5000, 50000), 1, true, {});
         convenio(1, participantes.front(), dia(mes, 12), Valor(), 1, true,
                  {{dia(mes, 13), Data(ano + 1, 2, 3), Valor()}});
-        // Linked only to other entities' commitments: its amendment is not the unit's.
+        // Linked only to other entities' commitments: its amendment is not the unit's. The
+        // amendment's amount is drawn before the agreement's, one draw to a statement, so
+        // the order of the draws does not depend on the compiler's order of arguments.
+        const Decimal aditivoOutras = rnd.valor(1000, 9000);
         convenio(1, participantes.back(), dia(mes, 14), rnd.valor(5000, 50000), 1, false,
-                 {{dia(mes, 15), Data(ano + 1, 3, 4), rnd.valor(1000, 9000)}});
+                 {{dia(mes, 15), Data(ano + 1, 3, 4), aditivoOutras}});
         // The Câmara's.
+        const Decimal aditivoCamara = rnd.valor(1000, 9000);
         convenio(2, participantes.front(), dia(mes, 16), rnd.valor(5000, 50000), 1, false,
-                 {{dia(mes, 17), Data(ano + 1, 4, 5), rnd.valor(1000, 9000)}});
+                 {{dia(mes, 17), Data(ano + 1, 4, 5), aditivoCamara}});
     }
 
     // Works dated and contracted in the month, the odd ones first; one contracted in

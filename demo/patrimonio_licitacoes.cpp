@@ -151,7 +151,10 @@ private:
                                               "MOTO CG 150"};
         const std::size_t k = static_cast<std::size_t>(i) % std::size(combustiveis);
         const int anoModelo = ano - static_cast<int>(rnd.entre(1, 8));
-        const Data aquisicao(anoModelo, static_cast<int>(rnd.entre(1, 12)), static_cast<int>(rnd.entre(1, 28)));
+        // The day is drawn before the month, one draw to a statement, so the order of the draws
+        // does not depend on the order the compiler evaluates arguments in.
+        const int diaAquisicao = static_cast<int>(rnd.entre(1, 28));
+        const Data aquisicao(anoModelo, static_cast<int>(rnd.entre(1, 12)), diaAquisicao);
         const std::string numero = std::to_string(1000 + i);
         const std::string placa = "FRT" + numero;
         // Every sixth vehicle is lent to the municipality: no asset of its own.

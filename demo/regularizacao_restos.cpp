@@ -293,7 +293,9 @@ private:
     Resto inscrever(int ficha, int anoResto, const char* frc, const char* cfpro, const char* catec, Decimal valor,
                     const char* produ) {
         Resto r{pkemp++, nempg++, ficha, anoResto, frc, cfpro, catec};
-        const Data dia(anoResto, 1 + static_cast<int>(rnd.entre(0, 11)), static_cast<int>(rnd.entre(1, 28)));
+        // The day before the month, one draw to a statement (see the fleet's acquisitions).
+        const int diaResto = static_cast<int>(rnd.entre(1, 28));
+        const Data dia(anoResto, 1 + static_cast<int>(rnd.entre(0, 11)), diaResto);
         exec(ce, {r.pkemp, nulo, r.nempg, ficha, dia, valor, produ, std::string(catec) + ".00", anoResto, frc, cfpro,
                   catec});
         return r;
