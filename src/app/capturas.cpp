@@ -17,10 +17,10 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include "app/comum/campo_data.h"
-#include "app/comum/estilo.h"
-#include "app/comum/mensagens.h"
-#include "app/comum/traducao.h"
+#include "ui/campo_data.h"
+#include "ui/estilo.h"
+#include "ui/mensagens.h"
+#include "ui/traducao.h"
 #include "app/inicio.h"
 #include "database/conexao.h"
 #include "generation/cabecalho_relatorio.h"
@@ -61,12 +61,12 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TCM-BA"));
-    app::aplicarEstilo(app);
-    app::instalarTraducoes(app);
+    siga::ui::aplicarEstilo(app);
+    siga::ui::instalarTraducoes(app);
     // Messages are answered at once: there is nobody to read them.
-    app::definirRespondedor([](const app::PedidoCaixa& p) {
+    siga::ui::definirRespondedor([](const siga::ui::PedidoCaixa& p) {
         std::cout << "mensagem: " << p.texto.toStdString() << "\n";
-        return app::RespostaCaixa{p.padrao, p.valorInicial};
+        return siga::ui::RespostaCaixa{p.padrao, p.valorInicial};
     });
     const fs::path instalacao = fs::absolute(argv[1]);
     const fs::path saida = fs::absolute(argv[2]);

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QTableView>
 
-#include "app/comum/posicionar_grade.h"
+#include "ui/posicionar_grade.h"
 #include "relationships/ui/fonte.h"
 #include "relationships/ui/m9.h"
 #include "relationships/ui/plano_contas.h"
@@ -13,25 +13,25 @@ namespace siga::app {
 
 using generation::TelaCorrecao;
 
-TelaCorrecaoAberta criarTelaCorrecao(Sessao& sessao, const generation::Correcao& correcao,
+TelaCorrecaoAberta criarTelaCorrecao(ui::Sessao& sessao, const generation::Correcao& correcao,
                                      std::optional<long long> empresa, bool manutencao, QWidget* pai) {
     TelaCorrecaoAberta r;
     switch (correcao.tela) {
         case TelaCorrecao::Fontes: {
             auto tela = std::make_unique<relationships::ui::TfrmFonte>(sessao, pai);
-            r.posicionada = posicionarGrade(tela->grade(), "FONCODIGO", correcao.chave);
+            r.posicionada = ui::posicionarGrade(tela->grade(), "FONCODIGO", correcao.chave);
             r.tela = std::move(tela);
             break;
         }
         case TelaCorrecao::PlanoContas: {
             auto tela = std::make_unique<relationships::ui::TfrmPlanoContas>(sessao, manutencao, pai);
-            r.posicionada = posicionarGrade(tela->grade(), "BALCO", correcao.chave);
+            r.posicionada = ui::posicionarGrade(tela->grade(), "BALCO", correcao.chave);
             r.tela = std::move(tela);
             break;
         }
         case TelaCorrecao::Entidades: {
             auto tela = std::make_unique<relationships::ui::TfrmSIGFISEntidade>(sessao, pai);
-            r.posicionada = posicionarGrade(tela->grade(), "EMPRESA", correcao.chave);
+            r.posicionada = ui::posicionarGrade(tela->grade(), "EMPRESA", correcao.chave);
             r.tela = std::move(tela);
             break;
         }
@@ -50,7 +50,7 @@ TelaCorrecaoAberta criarTelaCorrecao(Sessao& sessao, const generation::Correcao&
             if (indice >= 0) {
                 cbo->setCurrentIndex(indice);
                 tela->aplicar();
-                r.posicionada = posicionarGrade(tela->grade(), "COD_TCE", correcao.chave);
+                r.posicionada = ui::posicionarGrade(tela->grade(), "COD_TCE", correcao.chave);
             }
             r.tela = std::move(tela);
             break;

@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "generation/correcoes.h"
 
 namespace siga::app {
@@ -21,7 +21,7 @@ struct TelaCorrecaoAberta {
 // Builds the screen for `correcao`. `empresa`: the accounting entity of the run (the
 // revenue screen lists that entity's items; none lists every entity's). `manutencao`: the
 // program was started with the maintenance word.
-TelaCorrecaoAberta criarTelaCorrecao(Sessao& sessao, const generation::Correcao& correcao,
+TelaCorrecaoAberta criarTelaCorrecao(ui::Sessao& sessao, const generation::Correcao& correcao,
                                      std::optional<long long> empresa, bool manutencao, QWidget* pai);
 
 }  // namespace siga::app

@@ -1,7 +1,7 @@
 #include "app/inicio.h"
 
-#include "app/comum/ajuda.h"
-#include "app/comum/mensagens.h"
+#include "ui/ajuda.h"
+#include "ui/mensagens.h"
 
 namespace siga::app {
 
@@ -24,21 +24,21 @@ std::optional<Programa> iniciar(const LinhaComando& linha) {
     Programa p;
     try {
         settings::Instalacao inst = settings::Instalacao::localizar(linha.instalacao);
-        definirPastaAjuda(inst.pasta());
+        ui::definirPastaAjuda(inst.pasta());
         p.dm = std::make_unique<database::Tdm>(inst.orlaIni());
-        p.sessao = std::make_unique<Sessao>(Sessao{std::move(inst), *p.dm});
+        p.sessao = std::make_unique<ui::Sessao>(ui::Sessao{std::move(inst), *p.dm});
         // The database connects on its first use; the start-up check runs then.
         p.dm->conexao();
         p.janela = std::make_unique<TFrmPrincipalTCMBA>(*p.sessao, linha.argumentos);
     } catch (const database::ErroBaseEmUso& e) {
         // The database is there and sound: the message says who holds it, not that it is missing.
-        caixaSistema(nullptr, database::kTituloErroBase, e.what(), IconeCaixa::Erro);
+        ui::caixaSistema(nullptr, database::kTituloErroBase, e.what(), ui::IconeCaixa::Erro);
         return std::nullopt;
     } catch (const database::ErroBaseNaoEncontrada&) {
-        caixaSistema(nullptr, database::kTituloErroBase, database::kMensagemBaseNaoEncontrada, IconeCaixa::Erro);
+        ui::caixaSistema(nullptr, database::kTituloErroBase, database::kMensagemBaseNaoEncontrada, ui::IconeCaixa::Erro);
         return std::nullopt;
     } catch (const std::exception& e) {
-        caixaSistema(nullptr, "TCM-BA", std::string("O programa não pôde ser iniciado:\r") + e.what(), IconeCaixa::Erro);
+        ui::caixaSistema(nullptr, "TCM-BA", std::string("O programa não pôde ser iniciado:\r") + e.what(), ui::IconeCaixa::Erro);
         return std::nullopt;
     }
     return p;

@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "app/principal.h"
 #include "database/tdm.h"
 
@@ -15,7 +15,7 @@ namespace siga::app {
 
 struct Programa {
     std::unique_ptr<database::Tdm> dm;
-    std::unique_ptr<Sessao> sessao;
+    std::unique_ptr<ui::Sessao> sessao;
     std::unique_ptr<TFrmPrincipalTCMBA> janela;
 };
 

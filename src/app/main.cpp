@@ -1,16 +1,16 @@
 // The desktop program of the TCM-BA export (SIGA, layout version 32).
 #include <QApplication>
 
-#include "app/comum/estilo.h"
-#include "app/comum/traducao.h"
+#include "ui/estilo.h"
+#include "ui/traducao.h"
 #include "app/encerramento.h"
 #include "app/inicio.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(siga::app::textos_principal::TITULO_APLICACAO));
-    siga::app::aplicarEstilo(app);
-    siga::app::instalarTraducoes(app);
+    siga::ui::aplicarEstilo(app);
+    siga::ui::instalarTraducoes(app);
 
     QStringList argumentos = QApplication::arguments();
     if (!argumentos.isEmpty()) argumentos.removeFirst();

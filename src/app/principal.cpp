@@ -18,10 +18,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/comum/ajuda.h"
-#include "app/comum/caminho_notas.h"
-#include "app/comum/mensagens.h"
-#include "app/comum/modal.h"
+#include "ui/ajuda.h"
+#include "ui/caminho_notas.h"
+#include "ui/mensagens.h"
+#include "ui/modal.h"
 #include "app/correcao.h"
 #include "generation/ui/gera_arquivo_txt.h"
 #include "relationships/ui/fonte.h"
@@ -39,7 +39,7 @@ namespace siga::app {
 
 using namespace textos_principal;
 
-TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, QWidget* pai)
+TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(ui::Sessao& sessao, QStringList argumentos, QWidget* pai)
     : QMainWindow(pai), sessao_(sessao) {
     setObjectName(QStringLiteral("FrmPrincipalTCMBA"));
     resize(1280, 800);
@@ -112,7 +112,7 @@ TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, Q
 
     connect(btnGerar_, &QPushButton::clicked, this, &TFrmPrincipalTCMBA::abrirGeracao);
     connect(btnHelp_, &QPushButton::clicked, this,
-            [this] { ABRE_AJUDA(this, QString::fromUtf8(TOPICO_PRINCIPAL)); });
+            [this] { ui::ABRE_AJUDA(this, QString::fromUtf8(ui::TOPICO_PRINCIPAL)); });
     connect(btnSair_, &QPushButton::clicked, this, &TFrmPrincipalTCMBA::sair);
 
     // Opening: the client record, the caption, the first court codes of the budget lines.
@@ -218,7 +218,7 @@ void TFrmPrincipalTCMBA::abrirCorrecao(const generation::Correcao& correcao, con
         g->mostrarStatus(QString::fromUtf8("O registro \"%1\" não está na lista da tela %2.")
                              .arg(QString::fromStdString(correcao.chave),
                                   QString::fromStdString(generation::nomeTelaCorrecao(correcao.tela))));
-    MOSTRA_MODAL(aberta.tela.get());
+    ui::MOSTRA_MODAL(aberta.tela.get());
 }
 
 void TFrmPrincipalTCMBA::sair() {
@@ -231,17 +231,17 @@ void TFrmPrincipalTCMBA::sair() {
 
 void TFrmPrincipalTCMBA::abrirEntidades() {
     relationships::ui::TfrmSIGFISEntidade tela(sessao_, this);
-    MOSTRA_MODAL(&tela);
+    ui::MOSTRA_MODAL(&tela);
 }
 
 void TFrmPrincipalTCMBA::abrirFontes() {
     relationships::ui::TfrmFonte tela(sessao_, this);
-    MOSTRA_MODAL(&tela);
+    ui::MOSTRA_MODAL(&tela);
 }
 
 void TFrmPrincipalTCMBA::abrirReceita() {
     relationships::ui::TFM9 tela(sessao_, this);
-    MOSTRA_MODAL(&tela);
+    ui::MOSTRA_MODAL(&tela);
 }
 
 void TFrmPrincipalTCMBA::abrirConsultaReceita() {
@@ -250,27 +250,27 @@ void TFrmPrincipalTCMBA::abrirConsultaReceita() {
     tela.setWindowTitle(QString::fromUtf8(relationships::textos_receita::CAPTION_CONSULTA));
     tela.definirTitulo(QString::fromUtf8(relationships::textos_receita::TITULO_CONSULTA));
     tela.DEVOLVE.clear();
-    MOSTRA_MODAL(&tela);
+    ui::MOSTRA_MODAL(&tela);
 }
 
 void TFrmPrincipalTCMBA::abrirPlanoContas() {
     relationships::ui::TfrmPlanoContas tela(sessao_, manutencao_, this);
-    MOSTRA_MODAL(&tela);
+    ui::MOSTRA_MODAL(&tela);
 }
 
 void TFrmPrincipalTCMBA::abrirElencoContabil() {
     utilities::ui::TfrmContaContabilPI tela(sessao_, this);
-    MOSTRA_MODAL(&tela);
+    ui::MOSTRA_MODAL(&tela);
 }
 
 void TFrmPrincipalTCMBA::abrirContasCorrentes() {
     utilities::ui::TfrmContaCorrentePI tela(sessao_, this);
-    MOSTRA_MODAL(&tela);
+    ui::MOSTRA_MODAL(&tela);
 }
 
 void TFrmPrincipalTCMBA::abrirAcerto() {
     utilities::ui::TfrmAcerto tela(sessao_, this);
-    MOSTRA_MODAL(&tela);
+    ui::MOSTRA_MODAL(&tela);
 }
 
 void TFrmPrincipalTCMBA::abrirImportaXls() {
@@ -281,7 +281,7 @@ void TFrmPrincipalTCMBA::abrirImportaXls() {
     } catch (const std::exception&) {
     }
     utilities::ui::TfrmImportaXLS tela(pasta, this);
-    MOSTRA_MODAL(&tela);
+    ui::MOSTRA_MODAL(&tela);
 }
 
 void TFrmPrincipalTCMBA::abrirCaminhoNotas() {
@@ -289,11 +289,11 @@ void TFrmPrincipalTCMBA::abrirCaminhoNotas() {
     try {
         arquivo = sessao_.instalacao.arquivoTcmbaParam();
     } catch (const std::exception& e) {
-        caixaSistema(this, "Atenção", e.what(), IconeCaixa::Erro);
+        ui::caixaSistema(this, "Atenção", e.what(), ui::IconeCaixa::Erro);
         return;
     }
-    TfrmCaminhoNotas tela(arquivo, this);
-    MOSTRA_MODAL(&tela);
+    ui::TfrmCaminhoNotas tela(arquivo, this);
+    ui::MOSTRA_MODAL(&tela);
 }
 
 void TFrmPrincipalTCMBA::closeEvent(QCloseEvent* e) {

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "generation/correcoes.h"
 
 class QAction;
@@ -33,7 +33,7 @@ class TFrmPrincipalTCMBA : public QMainWindow {
 public:
     // `argumentos`: the command line's arguments after the program's name (the maintenance word
     // may stand anywhere among them).
-    TFrmPrincipalTCMBA(Sessao& sessao, QStringList argumentos, QWidget* pai = nullptr);
+    TFrmPrincipalTCMBA(ui::Sessao& sessao, QStringList argumentos, QWidget* pai = nullptr);
 
     // The status bar's panels: exercise, version, client.
     QLabel* painel(int i) const;
@@ -79,7 +79,7 @@ private:
     // When this screen has gone, the window closes (the program ends).
     void encerrarAoFechar(QObject* tela);
 
-    Sessao& sessao_;
+    ui::Sessao& sessao_;
     QMdiArea* mdi_;
     QPushButton* btnSair_;
     QMenuBar* barra_;

@@ -18,7 +18,7 @@
 #include <QString>
 #include <QTest>
 
-#include "app/comum/mensagens.h"
+#include "ui/mensagens.h"
 #include "banco_teste.h"
 #include "database/conexao.h"
 #include "database/tdm.h"
@@ -35,18 +35,18 @@ namespace fs = std::filesystem;
 class Caixas {
 public:
     Caixas() {
-        app::definirRespondedor([this](const app::PedidoCaixa& p) {
+        siga::ui::definirRespondedor([this](const siga::ui::PedidoCaixa& p) {
             pedidos.push_back(p);
             if (aoPerguntar) aoPerguntar(p);
             if (!respostas.empty()) {
-                app::RespostaCaixa r = respostas.front();
+                siga::ui::RespostaCaixa r = respostas.front();
                 respostas.pop_front();
                 return r;
             }
-            return app::RespostaCaixa{p.padrao, p.valorInicial};
+            return siga::ui::RespostaCaixa{p.padrao, p.valorInicial};
         });
     }
-    ~Caixas() { app::definirRespondedor(nullptr); }
+    ~Caixas() { siga::ui::definirRespondedor(nullptr); }
     Caixas(const Caixas&) = delete;
     Caixas& operator=(const Caixas&) = delete;
 
@@ -55,11 +55,11 @@ public:
         for (const auto& p : pedidos) l << p.texto;
         return l;
     }
-    const app::PedidoCaixa* ultimo() const { return pedidos.empty() ? nullptr : &pedidos.back(); }
+    const siga::ui::PedidoCaixa* ultimo() const { return pedidos.empty() ? nullptr : &pedidos.back(); }
 
-    std::vector<app::PedidoCaixa> pedidos;
-    std::deque<app::RespostaCaixa> respostas;
-    std::function<void(const app::PedidoCaixa&)> aoPerguntar;
+    std::vector<siga::ui::PedidoCaixa> pedidos;
+    std::deque<siga::ui::RespostaCaixa> respostas;
+    std::function<void(const siga::ui::PedidoCaixa&)> aoPerguntar;
 };
 
 // Runs the event loop until `pronto` or the time is up; returns `pronto()`.

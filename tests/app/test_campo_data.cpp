@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "app/comum/campo_data.h"
-#include "app/comum/mensagens.h"
+#include "ui/campo_data.h"
+#include "ui/mensagens.h"
 
 using namespace siga;
 
@@ -19,13 +19,13 @@ namespace {
 // Stands in for the user at every message box: records it and presses its default button.
 struct Caixas {
     Caixas() {
-        app::definirRespondedor([this](const app::PedidoCaixa& p) {
+        siga::ui::definirRespondedor([this](const siga::ui::PedidoCaixa& p) {
             pedidos.push_back(p);
-            return app::RespostaCaixa{p.padrao, p.valorInicial};
+            return siga::ui::RespostaCaixa{p.padrao, p.valorInicial};
         });
     }
-    ~Caixas() { app::definirRespondedor(nullptr); }
-    std::vector<app::PedidoCaixa> pedidos;
+    ~Caixas() { siga::ui::definirRespondedor(nullptr); }
+    std::vector<siga::ui::PedidoCaixa> pedidos;
 };
 
 bool esperarAte(const std::function<bool()>& pronto, int ms) {
@@ -40,7 +40,7 @@ struct Janela {
     Janela() {
         auto* l = new QVBoxLayout(&w);
         antes = new QLineEdit(&w);
-        data = new app::CampoData(&w);
+        data = new siga::ui::CampoData(&w);
         depois = new QLineEdit(&w);
         l->addWidget(antes);
         l->addWidget(data);
@@ -60,7 +60,7 @@ struct Janela {
 
     QWidget w;
     QLineEdit* antes;
-    app::CampoData* data;
+    siga::ui::CampoData* data;
     QLineEdit* depois;
 };
 
@@ -122,7 +122,7 @@ private slots:
         QFETCH(QDate, esperada);
         Caixas caixas;
         Janela j;
-        QSignalSpy alterada(j.data, &app::CampoData::dataAlterada);
+        QSignalSpy alterada(j.data, &siga::ui::CampoData::dataAlterada);
         QTest::keyClicks(j.data->editor(), teclas);
         QCOMPARE(j.data->editor()->text(), enquantoDigita);
         j.tab();
@@ -187,7 +187,7 @@ private slots:
         // Told once, with the focus back on the box to correct it.
         QCOMPARE(avisosDataInvalida(caixas), 1);
         QCOMPARE(caixas.pedidos.size(), std::size_t{1});
-        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Aviso);
+        QCOMPARE(caixas.pedidos[0].icone, siga::ui::IconeCaixa::Aviso);
         QCOMPARE(j.focado(), j.data->editor());
         QCOMPARE(j.data->data(), anterior);
         // Leaving again: no second message, the focus goes on, the box holds its last date.

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "apoio_telas.h"
-#include "app/comum/ajuda.h"
-#include "app/comum/modelo_lista_editavel.h"
+#include "ui/ajuda.h"
+#include "ui/modelo_lista_editavel.h"
 #include "relationships/ui/pesquisa_empresas.h"
 #include "relationships/ui/sigfis_entidade.h"
 #include "settings/instalacao.h"
@@ -26,7 +26,7 @@ struct Sessao {
     InstalacaoDemo inst;
     settings::Instalacao instalacao{inst.raiz};
     database::Tdm dm{instalacao.orlaIni()};
-    app::Sessao sessao{instalacao, dm};
+    siga::ui::Sessao sessao{instalacao, dm};
     std::string codigo(int empresa) const {
         return inst.coluna("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = " + std::to_string(empresa)).at(0);
     }
@@ -111,7 +111,7 @@ private slots:
         QTest::mouseClick(tela.btnOK(), Qt::LeftButton);
         QCOMPARE(caixas.textos(), QStringList{QString::fromUtf8("Alteração Salva Com Sucesso!")});
         QCOMPARE(caixas.pedidos[0].titulo, QString::fromUtf8("Atenção"));
-        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Informacao);
+        QCOMPARE(caixas.pedidos[0].icone, siga::ui::IconeCaixa::Informacao);
         QCOMPARE(s.codigo(4), std::string("1237"));
         QCOMPARE(s.codigo(1), std::string("1234"));
         QVERIFY(tela.isVisible());  // the screen stays open
@@ -135,7 +135,7 @@ private slots:
         s.inst.sql("UPDATE TABEMPRESA SET CODAUDESP = 4321 WHERE EMPRESA = 2");
         QTest::mouseClick(tela.btnOK(), Qt::LeftButton);
         QCOMPARE(caixas.pedidos.size(), std::size_t{1});
-        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Aviso);
+        QCOMPARE(caixas.pedidos[0].icone, siga::ui::IconeCaixa::Aviso);
         QVERIFY(caixas.pedidos[0].texto.contains(QStringLiteral("(agora: 4321)")));
         QCOMPARE(s.codigo(2), std::string("4321"));
         // The user confirms with a second "&OK".
@@ -148,9 +148,9 @@ private slots:
         Sessao s;
         Caixas caixas;
         std::vector<QString> topicos;
-        app::definirPastaAjuda(s.inst.raiz);
+        siga::ui::definirPastaAjuda(s.inst.raiz);
         std::ofstream(s.inst.raiz / "ORLA9.chm") << "ajuda";
-        app::definirAbridorAjuda([&](const fs::path&, const QString& t) {
+        siga::ui::definirAbridorAjuda([&](const fs::path&, const QString& t) {
             topicos.push_back(t);
             return true;
         });
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(tela.result(), int(QDialog::Rejected));
         QVERIFY(caixas.pedidos.empty());
         QCOMPARE(s.codigo(1), std::string("1234"));
-        app::definirAbridorAjuda(nullptr);
+        siga::ui::definirAbridorAjuda(nullptr);
     }
 
     void pesquisaDeEmpresasPorNomeComOkEDuploClique() {

@@ -35,7 +35,7 @@ struct Sessao {
     InstalacaoDemo inst;
     settings::Instalacao instalacao{inst.raiz};
     database::Tdm dm{instalacao.orlaIni()};
-    app::Sessao sessao{instalacao, dm};
+    siga::ui::Sessao sessao{instalacao, dm};
 
     std::string fonteTce(const std::string& fonte) const {
         return inst.coluna("SELECT FONCODIGOTCE FROM FONCODIGO WHERE FONCODIGO = '" + fonte + "'").at(0);
@@ -522,7 +522,7 @@ private slots:
         Caixas caixas;
         settings::Instalacao instalacao{inst.raiz};
         database::Tdm dm{instalacao.orlaIni()};
-        app::Sessao sessao{instalacao, dm};
+        siga::ui::Sessao sessao{instalacao, dm};
         app::TFrmPrincipalTCMBA j(sessao, {});
         struct Caso {
             const char* entrada;

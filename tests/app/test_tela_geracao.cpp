@@ -19,7 +19,7 @@
 #include <QtTest>
 
 #include "apoio_telas.h"
-#include "app/comum/campo_data.h"
+#include "ui/campo_data.h"
 #include "generation/geracao.h"
 #include "generation/log_erros.h"
 #include "generation/ui/gera_arquivo_txt.h"
@@ -39,7 +39,7 @@ struct Tela {
     InstalacaoDemo inst;
     settings::Instalacao instalacao{inst.raiz};
     database::Tdm dm{instalacao.orlaIni()};
-    app::Sessao sessao{instalacao, dm};
+    siga::ui::Sessao sessao{instalacao, dm};
     std::unique_ptr<TfrmGeraArquivoTXT> tela;
     fs::path saida = inst.raiz / "saida";
 
@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(t.w<QPushButton>("BtnImportar")->text(), QString::fromUtf8("Sequência \nde Importação"));
         QCOMPARE(t.ed("edNome")->text(), QStringLiteral("MARIA DAS DORES"));
         QCOMPARE(t.ed("edCPF")->text(), QStringLiteral("12345678909"));
-        QCOMPARE(t.w<app::CampoData>("evDtInicio")->data(), QDate(2009, 3, 15));
-        QCOMPARE(t.w<app::CampoData>("evDtInicio")->editor()->text(), QStringLiteral("15/03/2009"));
+        QCOMPARE(t.w<siga::ui::CampoData>("evDtInicio")->data(), QDate(2009, 3, 15));
+        QCOMPARE(t.w<siga::ui::CampoData>("evDtInicio")->editor()->text(), QStringLiteral("15/03/2009"));
         QCOMPARE(t.w<QComboBox>("cbAto")->currentText(), QStringLiteral("2 - Decreto"));
         QCOMPARE(t.ed("edCaminho")->text(), QStringLiteral("/tmp/saida-lembrada/"));
         QCOMPARE(t.ed("edUnidade")->text(), QStringLiteral("1235"));
@@ -187,7 +187,7 @@ private slots:
         t.abrir();
         t.mostrar();
         Caixas caixas;
-        auto* data = t.w<app::CampoData>("evDtInicio");
+        auto* data = t.w<siga::ui::CampoData>("evDtInicio");
         QVERIFY(data->vazio());
         QCOMPARE(data->editor()->text(), QString());
         t.ed("edCPF")->setFocus(Qt::TabFocusReason);
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(t.ed("edUnidade")->text(), QStringLiteral("777"));
         QVERIFY(caixas.ultimo());
         QCOMPARE(caixas.ultimo()->titulo, QString::fromUtf8("Atenção"));
-        QCOMPARE(caixas.ultimo()->icone, app::IconeCaixa::Aviso);
+        QCOMPARE(caixas.ultimo()->icone, siga::ui::IconeCaixa::Aviso);
         QCOMPARE(caixas.ultimo()->texto,
                  QString::fromUtf8("Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade "
                                    "Gestora\"\nEstão Corretos e de Acordo Com os Códigos do S I G A!\n\nPara isso "
@@ -292,42 +292,42 @@ private slots:
             std::function<void(Tela&)> mudar;
             QString mensagem;
             const char* foco;
-            app::IconeCaixa icone;
+            siga::ui::IconeCaixa icone;
         };
         const QString faltaTabela = QString::fromUtf8(
             "Não Foi Localizado o Arquivo de Parâmetros \"FONTE DE RECURSO\"!\nFaça uma Atualização do Módulo "
             "\"Definições de Tabelas\", antes de Continuar!");
         const std::vector<Caso> casos = {
             {"mes", [](Tela& t) { t.w<QComboBox>("cboMes")->setCurrentIndex(-1); },
-             QString::fromUtf8("Escolha o Mês de Referência!"), "cboMes", app::IconeCaixa::Informacao},
+             QString::fromUtf8("Escolha o Mês de Referência!"), "cboMes", siga::ui::IconeCaixa::Informacao},
             {"nome", [](Tela& t) { t.ed("edNome")->clear(); },
              QString::fromUtf8("O Campo Nome do Responsável não pode Ficar em Branco!"), "edNome",
-             app::IconeCaixa::Informacao},
+             siga::ui::IconeCaixa::Informacao},
             {"cpf", [](Tela& t) { t.ed("edCPF")->setText(QStringLiteral("   ")); },
              QString::fromUtf8("O Campo CPF do Responsável não pode Ficar em Branco!"), "edCPF",
-             app::IconeCaixa::Informacao},
+             siga::ui::IconeCaixa::Informacao},
             {"caminho",
              [](Tela& t) {
                  t.ed("edCaminho")->setText(QString::fromStdString(settings::utf8DeCaminho(t.inst.raiz / "nao" / "existe")));
              },
              QString::fromUtf8("Caminho Inválido!\nNão é possível gravar na pasta \"%1\": ela não existe e não pôde ser "
                                "criada (a pasta \"%2\" também não existe; só a última pasta do caminho é criada)."),
-             "edCaminho", app::IconeCaixa::Informacao},
+             "edCaminho", siga::ui::IconeCaixa::Informacao},
             {"cpf inválido", [](Tela& t) { t.ed("edCPF")->setText(QStringLiteral("12345678900")); },
              QString::fromUtf8("O Campo CPF do Responsável não contém um CPF válido!\nInforme os 11 dígitos do CPF, "
                                "conferindo os dois dígitos verificadores."),
-             "edCPF", app::IconeCaixa::Informacao},
+             "edCPF", siga::ui::IconeCaixa::Informacao},
             {"entidade", [](Tela& t) { t.ed("edEmpresa")->clear(); }, QString::fromUtf8("Escolha uma Entidade Contábil!"),
-             "edEmpresa", app::IconeCaixa::Informacao},
+             "edEmpresa", siga::ui::IconeCaixa::Informacao},
             {"unidade", [](Tela& t) { t.ed("edUnidade")->clear(); },
              QString::fromUtf8("Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\n"
                                "Estão Corretos e de Acordo Com os Códigos do S I G A !\n\nPara isso Utilize o Menu:\n"
                                "   >Relacionamento das Tabelas\n   >    >Relacionamento das Entidades Contábeis (ORLA "
                                "- SIGFIS)"),
-             "edUnidade", app::IconeCaixa::Aviso},
+             "edUnidade", siga::ui::IconeCaixa::Aviso},
             {"tabela",
              [](Tela& t) { fs::remove(t.inst.raiz / "TABDEF" / "FONTE_RECURSO_2012_BA.XML"); },
-             faltaTabela, nullptr, app::IconeCaixa::Informacao},
+             faltaTabela, nullptr, siga::ui::IconeCaixa::Informacao},
             {"pagamentos",
              [](Tela& t) {
                  t.inst.sql("INSERT INTO ORDPAG (ORDPG, DTPAG, COMP) VALUES (987654, DATE '2012-01-31', 'S')");
@@ -335,7 +335,7 @@ private slots:
              QString::fromUtf8("Foram encontrados alguns pagamentos sem especificação do empenho!\nEntre no módulo "
                                "contas, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"6-Efetuar Rateio "
                                "dos cheques p/ empenhos\"!"),
-             nullptr, app::IconeCaixa::Nenhum},
+             nullptr, siga::ui::IconeCaixa::Nenhum},
             {"contas",
              [](Tela& t) {
                  t.inst.sql("INSERT INTO CONPLA_TCE (BALCO, TITCO, TIPO, SEQ_TCE) VALUES ('999999', 'SEM RELACAO', 'A', NULL)");
@@ -345,7 +345,7 @@ private slots:
              QString::fromUtf8("Existem Contas não relacionadas!\nCorrija o Relacionamento Acessando o Menu: \n\n"
                                ">\"Relacionamento das Tabelas\"\n>>\"Relacionamento do Plano de Contas\", antes de "
                                "Continuar!"),
-             nullptr, app::IconeCaixa::Informacao},
+             nullptr, siga::ui::IconeCaixa::Informacao},
         };
         for (const Caso& c : casos) {
             Tela t;
@@ -364,7 +364,7 @@ private slots:
                          .replace(QStringLiteral("%2"), QString::fromStdString(settings::utf8DeCaminho(t.inst.raiz / "nao"))));
             // The payments' message is a plain one, without the title the others have.
             QCOMPARE(caixas.pedidos[0].titulo,
-                     c.icone == app::IconeCaixa::Nenhum ? QString() : QString::fromUtf8("Atenção"));
+                     c.icone == siga::ui::IconeCaixa::Nenhum ? QString() : QString::fromUtf8("Atenção"));
             QCOMPARE(caixas.pedidos[0].icone, c.icone);
             if (c.foco) {
                 QWidget* f = t.tela->findChild<QWidget*>(c.foco);
@@ -395,7 +395,7 @@ private slots:
                  QString::fromStdString("A base de dados " + t.dm.caminhoBanco() +
                                         " é do exercício 2011, mas o orla.ini indica o ano 2012: confira a chave "
                                         "\"Ano\" do orla.ini e a base de dados do exercício."));
-        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Aviso);
+        QCOMPARE(caixas.pedidos[0].icone, siga::ui::IconeCaixa::Aviso);
         QCOMPARE(t.tela->modeloStatus()->rowCount(), 0);
         QVERIFY(!fs::exists(t.saida) || fs::is_empty(t.saida));
         QCOMPARE(t.inst.coluna("SELECT COUNT(*) FROM DESDIS WHERE DT_INSERIR IS NOT NULL").at(0), std::string("0"));
@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(caixas.pedidos.size(), std::size_t{1});
         QCOMPARE(caixas.pedidos[0].texto,
                  QString::fromUtf8("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
-        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Aviso);
+        QCOMPARE(caixas.pedidos[0].icone, siga::ui::IconeCaixa::Aviso);
 
         // The status list: ContaCont.txt written, its lines are the file's details.
         const int i = t.linhaDoArquivo("ContaCont.txt");
@@ -585,7 +585,7 @@ private slots:
         t.mostrar();
         Caixas caixas;
         t.preencher(2);
-        caixas.aoPerguntar = [&](const app::PedidoCaixa& p) {
+        caixas.aoPerguntar = [&](const siga::ui::PedidoCaixa& p) {
             // The user is slow to answer: the run ends meanwhile.
             if (p.botoes.size() == 2) esperarAte([&] { return !t.tela->emExecucao(); }, 120000);
         };
@@ -619,7 +619,7 @@ private slots:
         t.mostrar();
         Caixas caixas;
         int abertas = 0, maximo = 0;
-        caixas.aoPerguntar = [&](const app::PedidoCaixa&) {
+        caixas.aoPerguntar = [&](const siga::ui::PedidoCaixa&) {
             maximo = std::max(maximo, ++abertas);
             QTest::qWait(300);  // the user reads the box; the screen goes on receiving
             --abertas;
@@ -709,7 +709,7 @@ private slots:
                  QStringList{QString::fromUtf8("Aplicativo para abrir o Arquivo ainda não foi definido.\n\nObs.: Para "
                                                "Defini-lo entre no menu \"Utilitários\" e escolha a opção \n\"Caminho "
                                                "do Editor de Textos\".")});
-        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Informacao);
+        QCOMPARE(caixas.pedidos[0].icone, siga::ui::IconeCaixa::Informacao);
 
         // An editor that writes down the argument it got.
         const fs::path recebido = t.inst.raiz / "recebido.txt";

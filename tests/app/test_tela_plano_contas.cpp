@@ -34,7 +34,7 @@ struct Sessao {
     InstalacaoDemo inst;
     settings::Instalacao instalacao{inst.raiz};
     database::Tdm dm{instalacao.orlaIni()};
-    app::Sessao sessao{instalacao, dm};
+    siga::ui::Sessao sessao{instalacao, dm};
     fs::path tabelas() const { return settings::caminhoDeUtf8(instalacao.CAMINHO("TD")); }
     // "CODIGO_TCE|SEQ_TCE" of every account, as stored.
     std::vector<std::string> relacoes() const {
@@ -198,7 +198,7 @@ private slots:
             esperarAte([&] { return editor.isNull() || !editor->isVisible(); }, 5000);
             QTest::qWait(20);
         };
-        const QString foraDoElenco = app::textoTela(
+        const QString foraDoElenco = siga::ui::textoTela(
             "O Código TCM \"9.9.9\" não existe no Elenco de Contas do TCM.\rA conta continua com o relacionamento que "
             "tinha. Use F2 para localizar a conta do TCM.");
 
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(esperarAte([&] { return caixas.pedidos.size() == 2; }, 5000));
         QTest::qWait(50);
         QCOMPARE(caixas.textos(), (QStringList{QString::fromUtf8("Alteração Salva Com Sucesso!"), foraDoElenco}));
-        QCOMPARE(caixas.pedidos.back().icone, app::IconeCaixa::Aviso);
+        QCOMPARE(caixas.pedidos.back().icone, siga::ui::IconeCaixa::Aviso);
         QCOMPARE(m->index(r, 1).data().toString(), QStringLiteral("1.1.1.1.1.05.00"));
         QCOMPARE(m->index(r, 3).data().toString(), QStringLiteral("38"));
         QVERIFY(!tela.relacionamento().alteracoesPendentes());
@@ -297,7 +297,7 @@ private slots:
         TfrmPlanoContas tela(s.sessao);
         tela.escolherArquivo = [&](bool) { return QString::fromStdString(settings::utf8DeCaminho(arq)); };
         QTest::mouseClick(tela.btnExportar(), Qt::LeftButton);
-        QCOMPARE(caixas.textos(), QStringList{app::textoTela("Arquivo:\r\r" + settings::utf8DeCaminho(arq) +
+        QCOMPARE(caixas.textos(), QStringList{siga::ui::textoTela("Arquivo:\r\r" + settings::utf8DeCaminho(arq) +
                                                              "\r\rSalvo com Sucesso!")});
         QVERIFY(fs::exists(arq));
         s.inst.sql("UPDATE CONPLA_TCE SET CODIGO_TCE = NULL, SEQ_TCE = NULL WHERE BALCO = '111110100'");
@@ -349,7 +349,7 @@ private slots:
         const auto gravadas = courttables::lerPacoteDados(parcial).linhas;
         QCOMPARE(gravadas, todas);
         QCOMPARE(caixas.textos().last(),
-                 app::textoTela("Arquivo:\r\r" + settings::utf8DeCaminho(parcial) +
+                 siga::ui::textoTela("Arquivo:\r\r" + settings::utf8DeCaminho(parcial) +
                                 "\r\rSalvo com Sucesso!\r\rA lista mostra só parte das contas, mas o arquivo leva o "
                                 "relacionamento de todas: " + std::to_string(gravadas.size()) +
                                 " conta(s) relacionada(s)."));
@@ -371,7 +371,7 @@ private slots:
         tela.escolherArquivo = [&](bool) { return QString::fromStdString(settings::utf8DeCaminho(arq)); };
         QTest::mouseClick(tela.btnImportar(), Qt::LeftButton);
         QCOMPARE(caixas.pedidos.size(), std::size_t{1});
-        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Aviso);
+        QCOMPARE(caixas.pedidos[0].icone, siga::ui::IconeCaixa::Aviso);
         QVERIFY(caixas.pedidos[0].texto.contains(QString::fromUtf8("Nada foi importado.")));
         QVERIFY(caixas.pedidos[0].texto.contains(QString::fromUtf8("Linha 2: a conta 999999 não existe no Plano de Contas.")));
         QVERIFY(!tela.relacionamento().alteracoesPendentes());
@@ -385,7 +385,7 @@ private slots:
         fs::remove(arquivo);
         Caixas caixas;
         TfrmPlanoContas tela(s.sessao);
-        const QString esperado = app::textoTela(
+        const QString esperado = siga::ui::textoTela(
             "Tabdef está desatualizado! Atualize o Modulo \"Definição das Tabelas\"!\rO seguinte erro ocorreu: Arquivo "
             "XML não Encontrado\r" + settings::utf8DeCaminho(arquivo));
         QCOMPARE(caixas.textos(), QStringList{esperado});

@@ -22,9 +22,9 @@
 #endif
 
 #include "apoio_telas.h"
-#include "app/comum/abrir_diretorio.h"
-#include "app/comum/ajuda.h"
-#include "app/comum/modelo_lista_editavel.h"
+#include "ui/abrir_diretorio.h"
+#include "ui/ajuda.h"
+#include "ui/modelo_lista_editavel.h"
 #include "app/encerramento.h"
 #include "app/inicio.h"
 #include "app/principal.h"
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(caixas.pedidos[0].titulo, QStringLiteral("Erro na Base de Dados"));
         QCOMPARE(caixas.pedidos[0].texto,
                  QString::fromUtf8("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
-        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Erro);
+        QCOMPARE(caixas.pedidos[0].icone, siga::ui::IconeCaixa::Erro);
     }
 
     void sairFechaATelaAbertaDepoisOPrograma() {
@@ -320,7 +320,7 @@ private slots:
             QTest::keyClick(grade, Qt::Key_Return);
         };
         const auto valorDaLinhaAtual = [](QTableView* t, std::string_view coluna) {
-            auto* m = qobject_cast<app::ModeloListaEditavel*>(t->model());
+            auto* m = qobject_cast<siga::ui::ModeloListaEditavel*>(t->model());
             return m->data(m->index(t->currentIndex().row(), m->colunaDaGrade(coluna))).toString().trimmed();
         };
 
@@ -450,7 +450,7 @@ private slots:
         auto p = abrir(inst);
         QVERIFY(p);
         std::vector<std::pair<fs::path, QString>> abertos;
-        app::definirAbridorAjuda([&](const fs::path& a, const QString& t) {
+        siga::ui::definirAbridorAjuda([&](const fs::path& a, const QString& t) {
             abertos.emplace_back(a, t);
             return true;
         });
@@ -458,7 +458,7 @@ private slots:
         QVERIFY(abertos.empty());
         QCOMPARE(caixas.pedidos.size(), std::size_t{1});
         QCOMPARE(caixas.pedidos[0].titulo, QStringLiteral("Arquivo de Ajuda"));
-        QCOMPARE(caixas.pedidos[0].icone, app::IconeCaixa::Aviso);
+        QCOMPARE(caixas.pedidos[0].icone, siga::ui::IconeCaixa::Aviso);
         QCOMPARE(caixas.pedidos[0].texto,
                  QString::fromUtf8("O Arquivo de Ajuda do ORLA 8.0 (ORLA9.chm), \nNão foi Encontrado, Faça uma "
                                    "Atualização do Item \"Arquivo de Ajuda do ORLA 8.0\"."));
@@ -469,7 +469,7 @@ private slots:
         QCOMPARE(abertos.size(), std::size_t{1});
         QCOMPARE(abertos[0].first, inst.raiz / "ORLA9.chm");
         QCOMPARE(abertos[0].second, QStringLiteral("::/IDH_Topic2080.htm"));
-        app::definirAbridorAjuda(nullptr);
+        siga::ui::definirAbridorAjuda(nullptr);
     }
 
     // Each "&" letter once per window, in every window of the program: the main window
@@ -527,7 +527,7 @@ private slots:
         // The pick lists and choosers that screens open.
         std::vector<std::unique_ptr<QWidget>> outras;
         outras.emplace_back(new relationships::ui::TfrmPesquisaEmpresas(*p->sessao));
-        outras.emplace_back(new app::TfrmOpenDiretorio(QString::fromStdString(settings::utf8DeCaminho(inst.raiz))));
+        outras.emplace_back(new siga::ui::TfrmOpenDiretorio(QString::fromStdString(settings::utf8DeCaminho(inst.raiz))));
         outras.emplace_back(new relationships::ui::TfrmElencoContasTce(settings::caminhoDeUtf8(p->sessao->instalacao.CAMINHO("TD"))));
         outras.emplace_back(new relationships::ui::TfrmFonteTce(
             relationships::ui::lerTabelaDaSessao(*p->sessao, courttables::FONTE_RECURSO)));

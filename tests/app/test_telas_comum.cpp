@@ -20,13 +20,13 @@
 #include <QtTest>
 
 #include "apoio_telas.h"
-#include "app/comum/abrir_diretorio.h"
-#include "app/comum/aguarde.h"
-#include "app/comum/caminho_notas.h"
-#include "app/comum/modal.h"
-#include "app/comum/programa.h"
-#include "app/comum/traducao.h"
-#include "app/comum/visualizar_impressao.h"
+#include "ui/abrir_diretorio.h"
+#include "ui/aguarde.h"
+#include "ui/caminho_notas.h"
+#include "ui/modal.h"
+#include "ui/programa.h"
+#include "ui/traducao.h"
+#include "ui/visualizar_impressao.h"
 #include "settings/tcmbaparam.h"
 
 using namespace siga;
@@ -46,7 +46,7 @@ private slots:
             telas.push_back(std::make_unique<QDialog>());
             QDialog* d = telas.back().get();
             QTimer::singleShot(0, d, [&, d, nivel] {
-                emUso.push_back(app::fundosEmUso());
+                emUso.push_back(siga::ui::fundosEmUso());
                 if (nivel < 5) {
                     resultados.emplace_back(nivel, abrir(nivel + 1));
                 } else {
@@ -57,12 +57,12 @@ private slots:
                             sexta.done(99);
                         }
                     });
-                    resultadoSexta = app::MOSTRA_MODAL(&sexta);
+                    resultadoSexta = siga::ui::MOSTRA_MODAL(&sexta);
                     sextaMostrada = sextaMostrada || sexta.isVisible();
                 }
                 d->done(10 + nivel);
             });
-            return app::MOSTRA_MODAL(d);
+            return siga::ui::MOSTRA_MODAL(d);
         };
         QCOMPARE(abrir(1), 11);
         QCOMPARE(emUso, (std::vector<int>{1, 2, 3, 4, 5}));
@@ -71,23 +71,23 @@ private slots:
         // Each screen got the result of the one it opened.
         QCOMPARE(resultados, (std::vector<std::pair<int, int>>{{4, 15}, {3, 14}, {2, 13}, {1, 12}}));
         // Every background is free again.
-        QCOMPARE(app::fundosEmUso(), 0);
+        QCOMPARE(siga::ui::fundosEmUso(), 0);
         QDialog de_novo;
         QTimer::singleShot(0, &de_novo, [&] { de_novo.done(7); });
-        QCOMPARE(app::MOSTRA_MODAL(&de_novo), 7);
+        QCOMPARE(siga::ui::MOSTRA_MODAL(&de_novo), 7);
     }
 
     void executaProgramaPassaOsArgumentosSemShell() {
         PastaTemporaria pasta("siga-executa");
         // A name a shell would split, expand or run.
         const fs::path alvo = pasta / "a b; touch pwned $(echo x) 'q'.txt";
-        QVERIFY(app::EXECUTA_PROGRAMA(QStringLiteral("/usr/bin/touch"),
+        QVERIFY(siga::ui::EXECUTA_PROGRAMA(QStringLiteral("/usr/bin/touch"),
                                       {QString::fromStdString(settings::utf8DeCaminho(alvo))}));
         QVERIFY(esperarAte([&] { return fs::exists(alvo); }, 10000));
         QVERIFY(!fs::exists(pasta / "pwned"));
         QVERIFY(!fs::exists(fs::current_path() / "pwned"));
-        QVERIFY(!app::EXECUTA_PROGRAMA(QStringLiteral("/nao/existe/programa"), {}));
-        QVERIFY(!app::EXECUTA_PROGRAMA(QStringLiteral("  "), {}));
+        QVERIFY(!siga::ui::EXECUTA_PROGRAMA(QStringLiteral("/nao/existe/programa"), {}));
+        QVERIFY(!siga::ui::EXECUTA_PROGRAMA(QStringLiteral("  "), {}));
     }
 
     void escolhaDePasta() {
@@ -95,7 +95,7 @@ private slots:
         const QString base = QDir::toNativeSeparators(QString::fromStdString(settings::utf8DeCaminho(pasta.caminho())));
         const QString sep = QDir::separator();
         Caixas caixas;
-        app::TfrmOpenDiretorio d(base);
+        siga::ui::TfrmOpenDiretorio d(base);
         QCOMPARE(d.windowTitle(), QString::fromUtf8("Selecione o Diretório"));
         QCOMPARE(d.caminhoStatus(), base + sep);
 
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(d.pastaEscolhida(), base + sep);
 
-        app::TfrmOpenDiretorio outro(base);
+        siga::ui::TfrmOpenDiretorio outro(base);
         QTest::mouseClick(outro.btnSair(), Qt::LeftButton);
         QCOMPARE(outro.result(), int(QDialog::Rejected));
         QVERIFY(outro.pastaEscolhida().isEmpty());
@@ -152,7 +152,7 @@ private slots:
         const fs::path ini = pasta / "TCMBAPARAM.ini";
         settings::TcmbaParam(ini).gravarBlocoNotas("/usr/bin/editor-antigo");
         Caixas caixas;
-        app::TfrmCaminhoNotas tela(ini);
+        siga::ui::TfrmCaminhoNotas tela(ini);
         QCOMPARE(tela.windowTitle(),
                  QString::fromUtf8("Selecione o Aplicativo de Edição de Texto para Visualizar os Arquivos"));
         QCOMPARE(tela.edCaminho()->text(), QStringLiteral("/usr/bin/editor-antigo"));
@@ -181,7 +181,7 @@ private slots:
             if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         });
         QPrinter impressora;
-        app::visualizarImpressao(nullptr, impressora,
+        siga::ui::visualizarImpressao(nullptr, impressora,
                                  {"frmTeste", "RELATORIO DE TESTE", "Salvar em PDF (Ctrl+S)", "TESTE.pdf", true,
                                   [&paginas](QPrinter& p) {
                                       QPainter pintor(&p);
@@ -260,7 +260,7 @@ private slots:
             });
             QPrinter impressora;
             impressora.setPageSize(QPageSize(QPageSize::A4));
-            app::visualizarImpressao(nullptr, impressora,
+            siga::ui::visualizarImpressao(nullptr, impressora,
                                      {"frmTeste", "RELATORIO DE TESTE", "Salvar em PDF (Ctrl+S)", "TESTE.pdf", c.largura,
                                       [](QPrinter& p) {
                                           QPainter pintor(&p);
@@ -278,7 +278,7 @@ private slots:
     // Qt's own dialogs speak Portuguese: the standard buttons of a message box, the
     // calendar's month and day names and its first day of the week (Sunday in Brazil).
     void dialogosDoQtEmPortugues() {
-        QVERIFY(app::instalarTraducoes(*qApp));
+        QVERIFY(siga::ui::instalarTraducoes(*qApp));
         QMessageBox caixa(QMessageBox::Question, QStringLiteral("Atenção"), QStringLiteral("Continuar?"),
                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         const auto texto = [&](QMessageBox::StandardButton b) { return QString(caixa.button(b)->text()).remove(QChar('&')); };
@@ -324,11 +324,11 @@ private slots:
             }
             w->close();
         };
-        app::TfrmOpenDiretorio diretorio(base);
+        siga::ui::TfrmOpenDiretorio diretorio(base);
         conferir(&diretorio);
-        app::TfrmCaminhoNotas notas(pasta / "TCMBAPARAM.ini");
+        siga::ui::TfrmCaminhoNotas notas(pasta / "TCMBAPARAM.ini");
         conferir(&notas);
-        app::Tfrmaguarde aguarde;
+        siga::ui::Tfrmaguarde aguarde;
         conferir(&aguarde);
         QMessageBox caixa(QMessageBox::Warning, QStringLiteral("Atenção"),
                           QString::fromUtf8("A base de dados C:\\ORLA_8\\DADOS\\PREFEITURA MUNICIPAL\\EXERCICIOS\\ARQ2012\\"

@@ -14,7 +14,7 @@
 #include <QtTest>
 
 #include "apoio_telas.h"
-#include "app/comum/campo_data.h"
+#include "ui/campo_data.h"
 #include "app/inicio.h"
 #include "app/principal.h"
 #include "courttables/datapacket.h"
@@ -41,7 +41,7 @@ struct Sessao {
     InstalacaoDemo inst;
     settings::Instalacao instalacao{inst.raiz};
     database::Tdm dm{instalacao.orlaIni()};
-    app::Sessao sessao{instalacao, dm};
+    siga::ui::Sessao sessao{instalacao, dm};
 };
 
 std::optional<app::Programa> abrir(const InstalacaoDemo& inst, QStringList args) {
@@ -253,7 +253,7 @@ private slots:
             const QStringList nomes = tela == &correntes ? QStringList{"EvDateEdit1"}
                                                          : QStringList{"EvDateEdit1", "EvDateFiltro"};
             for (const QString& nome : nomes) {
-                auto* c = tela->findChild<app::CampoData*>(nome);
+                auto* c = tela->findChild<siga::ui::CampoData*>(nome);
                 QVERIFY2(c, qPrintable(nome));
                 // Empty at start (no December 1899), with its calendar button.
                 QVERIFY(c->vazio());
@@ -348,7 +348,7 @@ private slots:
         const QString semCodigo = QStringLiteral(SIGA_FIXTURES_UTILITARIOS "/sem_codigo.xls");
         tela.edCaminho()->setText(semCodigo);
         QVERIFY(!tela.gerar());
-        QCOMPARE(caixas.ultimo()->icone, app::IconeCaixa::Aviso);
+        QCOMPARE(caixas.ultimo()->icone, siga::ui::IconeCaixa::Aviso);
         QCOMPARE(caixas.ultimo()->texto,
                  QStringLiteral("A planilha ") + semCodigo +
                      QString::fromUtf8(" não tem nenhum item de receita: a coluna A (código) da primeira linha está em "

@@ -30,13 +30,13 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/comum/abrir_diretorio.h"
-#include "app/comum/aguarde.h"
-#include "app/comum/campo_data.h"
-#include "app/comum/estilo.h"
-#include "app/comum/mensagens.h"
-#include "app/comum/modal.h"
-#include "app/comum/programa.h"
+#include "ui/abrir_diretorio.h"
+#include "ui/aguarde.h"
+#include "ui/campo_data.h"
+#include "ui/estilo.h"
+#include "ui/mensagens.h"
+#include "ui/modal.h"
+#include "ui/programa.h"
 #include "courttables/tabela.h"
 #include "format/funcoes.h"
 #include "generation/cabecalho_relatorio.h"
@@ -58,14 +58,14 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 
-app::IconeCaixa icone(Icone i) {
+siga::ui::IconeCaixa icone(Icone i) {
     switch (i) {
-        case Icone::Informacao: return app::IconeCaixa::Informacao;
-        case Icone::Aviso: return app::IconeCaixa::Aviso;
-        case Icone::Erro: return app::IconeCaixa::Erro;
-        case Icone::Nenhum: return app::IconeCaixa::Nenhum;
+        case Icone::Informacao: return siga::ui::IconeCaixa::Informacao;
+        case Icone::Aviso: return siga::ui::IconeCaixa::Aviso;
+        case Icone::Erro: return siga::ui::IconeCaixa::Erro;
+        case Icone::Nenhum: return siga::ui::IconeCaixa::Nenhum;
     }
-    return app::IconeCaixa::Informacao;
+    return siga::ui::IconeCaixa::Informacao;
 }
 
 // A caption of a group box, with its leading and trailing spaces.
@@ -78,7 +78,7 @@ const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
 
 }  // namespace
 
-TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(app::Sessao& sessao, QWidget* pai)
+TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(siga::ui::Sessao& sessao, QWidget* pai)
     : QWidget(pai), sessao_(sessao), relogio_(relogioDoSistema) {
     setObjectName(QStringLiteral("frmGeraArquivoTXT"));
     setWindowTitle(QString::fromUtf8(textos_tela::CAPTION));
@@ -93,8 +93,8 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(app::Sessao& sessao, QWidget* pai)
         if (caixaExecucao_) caixaExecucao_->reject();
         const bool outra = caixaAberta_;
         caixaAberta_ = true;
-        const int r = app::caixaMensagem(this, app::textoTela(p.titulo), app::textoTela(p.texto),
-                                         app::IconeCaixa::Pergunta, botoes, static_cast<int>(p.padrao));
+        const int r = siga::ui::caixaMensagem(this, siga::ui::textoTela(p.titulo), siga::ui::textoTela(p.texto),
+                                         siga::ui::IconeCaixa::Pergunta, botoes, static_cast<int>(p.padrao));
         caixaAberta_ = outra;
         if (!caixaAberta_) QTimer::singleShot(0, this, &TfrmGeraArquivoTXT::mostrarProximaMensagem);
         return r < 0 || r >= static_cast<int>(p.opcoes.size()) ? p.padrao : static_cast<std::size_t>(r);
@@ -211,7 +211,7 @@ void TfrmGeraArquivoTXT::montar() {
     edCPF_ = new QLineEdit(gResp);
     edCPF_->setObjectName(QStringLiteral("edCPF"));
     edCPF_->setMaxLength(14);
-    evDtInicio_ = new app::CampoData(gResp);
+    evDtInicio_ = new siga::ui::CampoData(gResp);
     evDtInicio_->setObjectName(QStringLiteral("evDtInicio"));
     cbAto_ = new QComboBox(gResp);
     cbAto_->setObjectName(QStringLiteral("cbAto"));
@@ -350,7 +350,7 @@ void TfrmGeraArquivoTXT::montar() {
     grdErros_ = new QTableView(pnlErros_);
     grdErros_->setObjectName(QStringLiteral("grdErros"));
     grdErros_->setModel(modeloErros_);
-    app::estiloGrade(grdErros_);
+    siga::ui::estiloGrade(grdErros_);
     grdErros_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdErros_->setSelectionMode(QAbstractItemView::SingleSelection);
     grdErros_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -438,11 +438,11 @@ void TfrmGeraArquivoTXT::FormShow() {
     try {
         exercicio_ = std::string(format::apara(sessao_.dm.qrCliente().mexer));
     } catch (const std::exception& e) {
-        app::caixaSistema(this, "Atenção", std::string("Não foi possível ler o cadastro do cliente (CADCLI): ") + e.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, "Atenção", std::string("Não foi possível ler o cadastro do cliente (CADCLI): ") + e.what(),
+                          siga::ui::IconeCaixa::Erro);
     }
     pTitulo_->setText(QStringLiteral("S I G A  -  ") + q(exercicio_));
-    BtnImportar_->setText(app::textoTela("Sequência \rde Importação"));
+    BtnImportar_->setText(siga::ui::textoTela("Sequência \rde Importação"));
 
     try {
         const settings::TcmbaParam param(sessao_.instalacao.arquivoTcmbaParam());
@@ -463,7 +463,7 @@ void TfrmGeraArquivoTXT::FormShow() {
             if (auto cheio = param.lerCheio()) chCheio_->setChecked(*cheio);
         }
     } catch (const std::exception& e) {
-        app::caixaSistema(this, "Atenção", e.what(), app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, "Atenção", e.what(), siga::ui::IconeCaixa::Aviso);
     }
     mostrarGradeErros(false);
 }
@@ -559,8 +559,8 @@ void TfrmGeraArquivoTXT::edUnidadeExit() {
         t.commit();
     } catch (const std::exception& x) {
         falhou = true;
-        app::caixaSistema(this, "Atenção", std::string("Não foi possível procurar a entidade: ") + x.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, "Atenção", std::string("Não foi possível procurar a entidade: ") + x.what(),
+                          siga::ui::IconeCaixa::Erro);
     }
     if (e) {
         lblNome_->setText(q(e->NOME));
@@ -587,14 +587,14 @@ void TfrmGeraArquivoTXT::btnEntidadeClick() {
             edUnidade_->setText(q(*esc.unidade));
             unidadeConsultada_ = *esc.unidade;
         }
-        else if (esc.aviso) app::caixaSistema(this, mensagens::TITULO, *esc.aviso, app::IconeCaixa::Aviso);
+        else if (esc.aviso) siga::ui::caixaSistema(this, mensagens::TITULO, *esc.aviso, siga::ui::IconeCaixa::Aviso);
     }
     edUnidade_->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmGeraArquivoTXT::btnAbrirClick() {
-    app::TfrmOpenDiretorio dlg(edCaminho_->text(), this);
-    app::MOSTRA_MODAL(&dlg);
+    siga::ui::TfrmOpenDiretorio dlg(edCaminho_->text(), this);
+    siga::ui::MOSTRA_MODAL(&dlg);
     const QString p = dlg.pastaEscolhida();
     if (!p.isEmpty() && QFileInfo(p).isDir()) edCaminho_->setText(p);
 }
@@ -635,7 +635,7 @@ void TfrmGeraArquivoTXT::BtnGeraArqClick() {
     try {
         amb = ambienteDaInstalacao(sessao_.instalacao, sessao_.dm);
     } catch (const std::exception& e) {
-        app::caixaSistema(this, mensagens::TITULO, e.what(), app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, mensagens::TITULO, e.what(), siga::ui::IconeCaixa::Erro);
         return;
     }
     amb.relogio = relogio_;
@@ -709,8 +709,8 @@ int TfrmGeraArquivoTXT::caixaDaExecucao(const QString& titulo, const QString& te
     const bool outra = caixaAberta_;
     caixaAberta_ = true;
     int r = -1;
-    if (app::temRespondedor()) {
-        r = app::caixaMensagem(this, titulo, texto, app::IconeCaixa::Pergunta, botoes, padrao);
+    if (siga::ui::temRespondedor()) {
+        r = siga::ui::caixaMensagem(this, titulo, texto, siga::ui::IconeCaixa::Pergunta, botoes, padrao);
     } else {
         auto* caixa = new QMessageBox(QMessageBox::Question, titulo, texto, QMessageBox::NoButton, this);
         caixaExecucao_ = caixa;
@@ -744,7 +744,7 @@ void TfrmGeraArquivoTXT::mostrarProximaMensagem() {
         const Mensagem m = filaMensagens_.front();
         filaMensagens_.pop_front();
         caixaAberta_ = true;
-        app::caixaMensagem(this, app::textoTela(m.titulo), app::textoTela(m.texto), icone(m.icone));
+        siga::ui::caixaMensagem(this, siga::ui::textoTela(m.titulo), siga::ui::textoTela(m.texto), icone(m.icone));
         caixaAberta_ = false;
         focar(m.foco);
     }
@@ -814,7 +814,7 @@ void TfrmGeraArquivoTXT::aoTerminar(const ResultadoGeracao& r) {
 void TfrmGeraArquivoTXT::btnVisualizarClick() {
     CabecalhoRelatorio cab;
     {
-        app::Tfrmaguarde aguarde(window());
+        siga::ui::Tfrmaguarde aguarde(window());
         aguarde.mostrar();
         try {
             database::Transacao t(sessao_.dm.conexao());
@@ -822,9 +822,9 @@ void TfrmGeraArquivoTXT::btnVisualizarClick() {
             t.commit();
         } catch (const std::exception& e) {
             aguarde.close();
-            app::caixaSistema(this, mensagens::TITULO,
+            siga::ui::caixaSistema(this, mensagens::TITULO,
                               std::string("Não foi possível ler o cadastro do cliente (CADCLI): ") + e.what(),
-                              app::IconeCaixa::Erro);
+                              siga::ui::IconeCaixa::Erro);
             return;
         }
     }
@@ -838,10 +838,10 @@ void TfrmGeraArquivoTXT::BtnImportarClick() {
         listas.CARREGA_ACOES_PPA();
         t.commit();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, mensagens::TITULO, e.what(), app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, mensagens::TITULO, e.what(), siga::ui::IconeCaixa::Erro);
         return;
     }
-    app::caixaSistema(this, "", textos_tela::SEQUENCIA_OK, app::IconeCaixa::Nenhum);
+    siga::ui::caixaSistema(this, "", textos_tela::SEQUENCIA_OK, siga::ui::IconeCaixa::Nenhum);
 }
 
 void TfrmGeraArquivoTXT::mostrarStatus(const QString& texto) { lblStatus_->setText(texto); }
@@ -870,26 +870,26 @@ void TfrmGeraArquivoTXT::lstStatusDblClick(int linha) {
     try {
         programa = settings::TcmbaParam(sessao_.instalacao.arquivoTcmbaParam()).lerBlocoNotas();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, mensagens::TITULO, e.what(), app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, mensagens::TITULO, e.what(), siga::ui::IconeCaixa::Aviso);
         return;
     }
     if (format::EM_BRANCO(programa)) {
-        app::caixaSistema(this, mensagens::TITULO, textos_tela::EDITOR_NAO_DEFINIDO);
+        siga::ui::caixaSistema(this, mensagens::TITULO, textos_tela::EDITOR_NAO_DEFINIDO);
         return;
     }
     const QString prog = q(std::string(format::apara(programa)));
     if (!QFileInfo(prog).isFile()) {
-        app::caixaSistema(this, mensagens::TITULO, std::string(textos_tela::EDITOR_NAO_ENCONTRADO) + s(prog),
-                          app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, mensagens::TITULO, std::string(textos_tela::EDITOR_NAO_ENCONTRADO) + s(prog),
+                          siga::ui::IconeCaixa::Aviso);
         return;
     }
     const std::string pasta = pastaSaidaExecucao_.empty() ? s(edCaminho_->text()) : pastaSaidaExecucao_;
     const std::string arquivo =
         l.caminho.empty() ? settings::utf8DeCaminho(settings::caminhoDeUtf8(pasta) / settings::caminhoDeUtf8(l.nomeArquivo))
                           : l.caminho;
-    if (!app::EXECUTA_PROGRAMA(prog, {QDir::toNativeSeparators(q(arquivo))}))
-        app::caixaSistema(this, mensagens::TITULO, std::string(textos_tela::EDITOR_NAO_INICIADO) + s(prog),
-                          app::IconeCaixa::Aviso);
+    if (!siga::ui::EXECUTA_PROGRAMA(prog, {QDir::toNativeSeparators(q(arquivo))}))
+        siga::ui::caixaSistema(this, mensagens::TITULO, std::string(textos_tela::EDITOR_NAO_INICIADO) + s(prog),
+                          siga::ui::IconeCaixa::Aviso);
 }
 
 void TfrmGeraArquivoTXT::gravarCheio() {
@@ -905,7 +905,7 @@ void TfrmGeraArquivoTXT::closeEvent(QCloseEvent* e) {
         e->ignore();
         if (fecharAoTerminar_ || encerrando_ || caixaExecucao_) return;  // asked already
         const int r = caixaDaExecucao(QString::fromUtf8(mensagens::TITULO),
-                                      app::textoTela(textos_tela::FECHAR_EM_EXECUCAO),
+                                      siga::ui::textoTela(textos_tela::FECHAR_EM_EXECUCAO),
                                       {QStringLiteral("Sim"), QString::fromUtf8("Não")}, 1);
         if (r == 0) {
             // "Sim": the screen says it is cancelling, and closes once the run has stopped.

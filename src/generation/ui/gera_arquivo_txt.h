@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "generation/correcoes.h"
 #include "generation/geracao.h"
 
@@ -30,7 +30,7 @@ class QTimer;
 class QToolButton;
 class QTreeView;
 
-namespace siga::app {
+namespace siga::ui {
 class CampoData;
 }
 
@@ -61,7 +61,7 @@ inline constexpr const char* TCERJPARAM = "TCERJPARAM.INI";
 class TfrmGeraArquivoTXT : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmGeraArquivoTXT(app::Sessao& sessao, QWidget* pai = nullptr);
+    explicit TfrmGeraArquivoTXT(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
     ~TfrmGeraArquivoTXT() override;
 
     // "Now" for the records' headers and the status rows (default: the machine's clock).
@@ -130,7 +130,7 @@ private:
     ParametrosGeracao parametrosDaTela() const;
     void gravarCheio();
 
-    app::Sessao& sessao_;
+    siga::ui::Sessao& sessao_;
     std::string exercicio_;
     FonteRelogio relogio_;
 
@@ -138,7 +138,7 @@ private:
     QComboBox* cboMes_;
     QLineEdit* edNome_;
     QLineEdit* edCPF_;
-    app::CampoData* evDtInicio_;
+    siga::ui::CampoData* evDtInicio_;
     QComboBox* cbAto_;
     QLineEdit* edCaminho_;
     QToolButton* btnAbrir_;

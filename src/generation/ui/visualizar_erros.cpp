@@ -2,7 +2,7 @@
 
 #include <QPrinter>
 
-#include "app/comum/visualizar_impressao.h"
+#include "ui/visualizar_impressao.h"
 #include "generation/relatorio/relatorio_erros.h"
 
 namespace siga::generation::ui {
@@ -11,7 +11,7 @@ void visualizarRelatorioErros(QWidget* pai, const CabecalhoRelatorio& cabecalho,
     const relatorio::RelatorioErros rel(cabecalho, linhas);
     QPrinter impressora(QPrinter::HighResolution);
     relatorio::configurarPagina(impressora);
-    app::visualizarImpressao(pai, impressora,
+    siga::ui::visualizarImpressao(pai, impressora,
                              {"frmRelatorioErros", relatorio::TITULO_RELATORIO, "Salvar o relatório em PDF (Ctrl+S)",
                               "RELATORIO_ERROS_SIGA.pdf", false, [&rel](QPrinter& p) { rel.imprimir(p); },
                               [&rel](const std::filesystem::path& f) { rel.gravarPdf(f); }});

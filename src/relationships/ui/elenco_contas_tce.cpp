@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/comum/estilo.h"
-#include "app/comum/mensagens.h"
+#include "ui/estilo.h"
+#include "ui/mensagens.h"
 
 namespace siga::relationships::ui {
 
@@ -38,7 +38,7 @@ TfrmElencoContasTce::TfrmElencoContasTce(const std::filesystem::path& pastaTabel
 
     grade_ = new QTableWidget(this);
     grade_->setObjectName(QStringLiteral("grdElenco"));
-    app::estiloGrade(grade_);
+    siga::ui::estiloGrade(grade_);
     grade_->setColumnCount(4);
     grade_->setHorizontalHeaderLabels({QStringLiteral("CODIGO"), QString::fromUtf8("DESCRIÇÃO"),
                                        QString::fromUtf8("LANÇ."), QStringLiteral("SEQ.")});
@@ -93,7 +93,7 @@ TfrmElencoContasTce::TfrmElencoContasTce(const std::filesystem::path& pastaTabel
 
     elenco_ = carregarElencoTce(pastaTabelas);
     if (!elenco_.carregado())
-        app::caixaSistema(this, t::TITULO, elenco_.erro, app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, t::TITULO, elenco_.erro, siga::ui::IconeCaixa::Aviso);
     aplicarFiltro();
     edPesquisa_->setFocus();
 }
@@ -159,13 +159,13 @@ void TfrmElencoContasTce::escolher() {
         accept();
         return;
     }
-    app::caixaSistema(this, t::TITULO, t::CONTA_TIPO_N, app::IconeCaixa::Informacao);
+    siga::ui::caixaSistema(this, t::TITULO, t::CONTA_TIPO_N, siga::ui::IconeCaixa::Informacao);
 }
 
 void TfrmElencoContasTce::importar() {
     if (!conexao_ || !elenco_.carregado()) return;
     const ResultadoImportacaoElenco r = importarElenco(*conexao_, *elenco_.tabela, linhas_);
-    app::caixaSistema(this, t::TITULO, r.mensagem, r.importado ? app::IconeCaixa::Informacao : app::IconeCaixa::Erro);
+    siga::ui::caixaSistema(this, t::TITULO, r.mensagem, r.importado ? siga::ui::IconeCaixa::Informacao : siga::ui::IconeCaixa::Erro);
 }
 
 bool TfrmElencoContasTce::eventFilter(QObject* o, QEvent* e) {

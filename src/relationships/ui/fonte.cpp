@@ -11,11 +11,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/comum/ajuda.h"
-#include "app/comum/estilo.h"
-#include "app/comum/mensagens.h"
-#include "app/comum/modal.h"
-#include "app/comum/modelo_lista_editavel.h"
+#include "ui/ajuda.h"
+#include "ui/estilo.h"
+#include "ui/mensagens.h"
+#include "ui/modal.h"
+#include "ui/modelo_lista_editavel.h"
 #include "courttables/tabela.h"
 #include "relationships/ui/fonte_tce.h"
 #include "relationships/ui/grade_tce.h"
@@ -26,18 +26,18 @@ using namespace textos_fontes;
 
 namespace {
 // The grid's rows on their alternate backgrounds.
-class ModeloFontes : public app::ModeloListaEditavel {
+class ModeloFontes : public siga::ui::ModeloListaEditavel {
 public:
-    using app::ModeloListaEditavel::ModeloListaEditavel;
+    using siga::ui::ModeloListaEditavel::ModeloListaEditavel;
     QVariant data(const QModelIndex& i, int papel) const override {
         if (papel == Qt::BackgroundRole && i.isValid()) return corLinha(i.row());
         if (papel == Qt::ForegroundRole && i.isValid()) return QColor(Qt::black);
-        return app::ModeloListaEditavel::data(i, papel);
+        return siga::ui::ModeloListaEditavel::data(i, papel);
     }
 };
 }  // namespace
 
-TfrmFonte::TfrmFonte(app::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
+TfrmFonte::TfrmFonte(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
     setObjectName(QStringLiteral("frmFonte"));
     setWindowTitle(QString::fromUtf8(TITULO_TELA));
     resize(860, 560);
@@ -54,7 +54,7 @@ TfrmFonte::TfrmFonte(app::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(
 
     grade_ = new QTableView(this);
     grade_->setObjectName(QStringLiteral("grdFontes"));
-    app::estiloGrade(grade_);
+    siga::ui::estiloGrade(grade_);
     coresDaGrade(grade_);
     grade_->setSelectionBehavior(QAbstractItemView::SelectItems);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -97,7 +97,7 @@ TfrmFonte::TfrmFonte(app::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(
     connect(btnOK_, &QPushButton::clicked, this, [this] { salvar(); });
     connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAjuda_, &QToolButton::clicked, this,
-            [this] { app::ABRE_AJUDA(this, QString::fromUtf8(TOPICO_AJUDA)); });
+            [this] { siga::ui::ABRE_AJUDA(this, QString::fromUtf8(TOPICO_AJUDA)); });
 
     carregar();
 }
@@ -108,10 +108,10 @@ void TfrmFonte::carregar() {
         rel_.carregar(t);
         t.commit();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, TITULO, std::string("Não foi possível ler as fontes de recurso (FONCODIGO): ") + e.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, TITULO, std::string("Não foi possível ler as fontes de recurso (FONCODIGO): ") + e.what(),
+                          siga::ui::IconeCaixa::Erro);
     }
-    using C = app::ModeloListaEditavel::Coluna;
+    using C = siga::ui::ModeloListaEditavel::Coluna;
     modelo_ = new ModeloFontes(
         rel_.lista(),
         {C{"FONCODIGO", QString::fromUtf8("Código")}, C{"FONCODIGODESC", QString::fromUtf8("Descrição")},
@@ -119,7 +119,7 @@ void TfrmFonte::carregar() {
          C{"FONCODIGOTCE", QString::fromUtf8("Código do TCM"), Qt::AlignRight | Qt::AlignVCenter}},
         [this](std::size_t linha, std::size_t coluna, const QString& texto) {
             const std::string recusa = rel_.definir(linha, rel_.lista().nomeColuna(coluna), texto.toStdString());
-            if (!recusa.empty()) app::caixaSistema(this, TITULO, recusa, app::IconeCaixa::Aviso);
+            if (!recusa.empty()) siga::ui::caixaSistema(this, TITULO, recusa, siga::ui::IconeCaixa::Aviso);
             return recusa.empty();
         },
         this);
@@ -147,7 +147,7 @@ bool TfrmFonte::localizarFonteTce() {
     const auto l = static_cast<std::size_t>(linha);
     TfrmFonteTce lista(lerTabelaDaSessao(sessao_, courttables::FONTE_RECURSO), this);
     lista.definirTexto(QString::fromStdString(rel_.fonte(l) + " - " + rel_.descricao(l)));
-    if (app::MOSTRA_MODAL(&lista) != QDialog::Accepted || lista.fontes().empty()) return false;
+    if (siga::ui::MOSTRA_MODAL(&lista) != QDialog::Accepted || lista.fontes().empty()) return false;
     const auto escolhida = lista.escolhida();
     if (!escolhida) return false;
     bool posto = false;
@@ -156,7 +156,7 @@ bool TfrmFonte::localizarFonteTce() {
     else
         posto = rel_.definir(l, "FONCODIGOTCE", escolhida->CODIGO).empty();
     if (!posto) {
-        app::caixaSistema(this, TITULO, CODIGO_LONGO, app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, TITULO, CODIGO_LONGO, siga::ui::IconeCaixa::Aviso);
         return false;
     }
     const QModelIndex celula = modelo_->index(linha, 3);
@@ -180,14 +180,14 @@ bool TfrmFonte::salvar() {
     try {
         r = rel_.salvar(sessao_.dm.conexao());
     } catch (const std::exception& e) {
-        app::caixaSistema(this, TITULO, std::string("A alteração não foi salva: ") + e.what(), app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, TITULO, std::string("A alteração não foi salva: ") + e.what(), siga::ui::IconeCaixa::Erro);
         return false;
     }
     const QModelIndex atual = grade_->currentIndex();
     modelo_->recarregado();
     if (atual.isValid() && atual.row() < modelo_->rowCount())
         grade_->setCurrentIndex(modelo_->index(atual.row(), atual.column()));
-    app::caixaSistema(this, TITULO, r.mensagem, r.salvo ? app::IconeCaixa::Informacao : app::IconeCaixa::Aviso);
+    siga::ui::caixaSistema(this, TITULO, r.mensagem, r.salvo ? siga::ui::IconeCaixa::Informacao : siga::ui::IconeCaixa::Aviso);
     return r.salvo;
 }
 

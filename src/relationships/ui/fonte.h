@@ -4,14 +4,14 @@
 // and saved with "&OK". What it does lives in relationships::RelacionamentoFontes.
 #include <QDialog>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "relationships/fontes.h"
 
 class QPushButton;
 class QTableView;
 class QToolButton;
 
-namespace siga::app {
+namespace siga::ui {
 class ModeloListaEditavel;
 }
 
@@ -20,14 +20,14 @@ namespace siga::relationships::ui {
 class TfrmFonte : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmFonte(app::Sessao& sessao, QWidget* pai = nullptr);
+    explicit TfrmFonte(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
 
     QTableView* grade() const { return grade_; }
     QPushButton* btnOK() const { return btnOK_; }
     QPushButton* btnVoltar() const { return btnVoltar_; }
     QToolButton* btnAjuda() const { return btnAjuda_; }
     RelacionamentoFontes& relacionamento() { return rel_; }
-    app::ModeloListaEditavel* modelo() const { return modelo_; }
+    siga::ui::ModeloListaEditavel* modelo() const { return modelo_; }
 
     // F2: the court source pick list for the current row; the code chosen goes into the
     // row (in memory until "&OK"). True when a code was put in.
@@ -42,9 +42,9 @@ private:
     void carregar();
     void concluirEdicao();
 
-    app::Sessao& sessao_;
+    siga::ui::Sessao& sessao_;
     RelacionamentoFontes rel_;
-    app::ModeloListaEditavel* modelo_ = nullptr;
+    siga::ui::ModeloListaEditavel* modelo_ = nullptr;
     QTableView* grade_;
     QPushButton* btnOK_;
     QPushButton* btnVoltar_;

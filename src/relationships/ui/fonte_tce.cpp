@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/comum/mensagens.h"
+#include "ui/mensagens.h"
 #include "relationships/pesquisa.h"
 #include "relationships/ui/grade_tce.h"
 
@@ -71,7 +71,7 @@ TfrmFonteTce::TfrmFonteTce(TabelaLida tabela, QWidget* pai) : QDialog(pai) {
     }
     if (!fontes_.empty()) grade_->selectRow(0);
 
-    auto* lblErro = new QLabel(app::textoTela(erro_), this);
+    auto* lblErro = new QLabel(siga::ui::textoTela(erro_), this);
     lblErro->setObjectName(QStringLiteral("lblErro"));
     lblErro->setWordWrap(true);
     lblErro->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; padding: 6px; }"));
@@ -172,7 +172,7 @@ void TfrmFonteTce::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!erro_.empty() && !avisado_) {
         avisado_ = true;
-        app::caixaSistema(this, TITULO, erro_, app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, TITULO, erro_, siga::ui::IconeCaixa::Aviso);
     }
 }
 

@@ -24,7 +24,7 @@ void coresDaGrade(QAbstractItemView* grade) {
     grade->setItemDelegate(new DelegadoCores(grade));
 }
 
-TabelaLida lerTabelaDaSessao(const app::Sessao& sessao, const courttables::ArquivoTce& arquivo) {
+TabelaLida lerTabelaDaSessao(const siga::ui::Sessao& sessao, const courttables::ArquivoTce& arquivo) {
     std::filesystem::path pasta;
     try {
         pasta = settings::caminhoDeUtf8(sessao.instalacao.CAMINHO("TD"));

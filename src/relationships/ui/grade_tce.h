@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QStyledItemDelegate>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "relationships/tabelas_tce.h"
 
 class QAbstractItemView;
@@ -36,6 +36,6 @@ void coresDaGrade(QAbstractItemView* grade);
 
 // A court table of the folder CAMINHO("TD") of the session's installation; a folder that
 // cannot be resolved is an error message like a missing file.
-TabelaLida lerTabelaDaSessao(const app::Sessao& sessao, const courttables::ArquivoTce& arquivo);
+TabelaLida lerTabelaDaSessao(const siga::ui::Sessao& sessao, const courttables::ArquivoTce& arquivo);
 
 }  // namespace siga::relationships::ui

@@ -10,8 +10,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/comum/estilo.h"
-#include "app/comum/mensagens.h"
+#include "ui/estilo.h"
+#include "ui/mensagens.h"
 #include "relationships/receitas.h"
 #include "relationships/ui/grade_tce.h"
 #include "relationships/ui/relatorio_receita.h"
@@ -85,7 +85,7 @@ TFLReceita::TFLReceita(TabelaLida tabela, QWidget* pai) : QDialog(pai) {
         "QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #4f86c6);"
         " color: white; font-weight: bold; font-size: 11pt; }"));
 
-    auto* lblErro = new QLabel(app::textoTela(erro_), this);
+    auto* lblErro = new QLabel(siga::ui::textoTela(erro_), this);
     lblErro->setObjectName(QStringLiteral("lblErro"));
     lblErro->setWordWrap(true);
     lblErro->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; padding: 6px; }"));
@@ -103,7 +103,7 @@ TFLReceita::TFLReceita(TabelaLida tabela, QWidget* pai) : QDialog(pai) {
     modelo_ = new ModeloReceitaTce(tabela_ ? &*tabela_ : nullptr, this);
     grade_ = new QTableView(this);
     grade_->setObjectName(QStringLiteral("grdReceita"));
-    app::estiloGrade(grade_);
+    siga::ui::estiloGrade(grade_);
     coresDaGrade(grade_);
     grade_->setModel(modelo_);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -217,7 +217,7 @@ void TFLReceita::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!erro_.empty() && !avisado_) {
         avisado_ = true;
-        app::caixaSistema(this, TITULO_SALVO, erro_, app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, TITULO_SALVO, erro_, siga::ui::IconeCaixa::Aviso);
     }
 }
 

@@ -14,10 +14,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/comum/estilo.h"
-#include "app/comum/mensagens.h"
-#include "app/comum/modal.h"
-#include "app/comum/modelo_lista_editavel.h"
+#include "ui/estilo.h"
+#include "ui/mensagens.h"
+#include "ui/modal.h"
+#include "ui/modelo_lista_editavel.h"
 #include "format/utf8.h"
 #include "relationships/ui/grade_tce.h"
 #include "relationships/ui/l_receita.h"
@@ -28,10 +28,10 @@ using namespace textos_receita;
 
 // The grid: an item without a court code, or related to a court item that takes no
 // postings, in red with white text; the others on the alternate backgrounds.
-class ModeloReceitas : public app::ModeloListaEditavel {
+class ModeloReceitas : public siga::ui::ModeloListaEditavel {
 public:
     ModeloReceitas(RelacionamentoReceitas& rel, std::vector<Coluna> colunas, Editor editor, QObject* pai)
-        : app::ModeloListaEditavel(rel.lista(), std::move(colunas), std::move(editor), pai), rel_(rel) {}
+        : siga::ui::ModeloListaEditavel(rel.lista(), std::move(colunas), std::move(editor), pai), rel_(rel) {}
     void definirTabela(const courttables::TabelaTce* t) { tabela_ = t; }
 
     QVariant data(const QModelIndex& i, int papel) const override {
@@ -40,7 +40,7 @@ public:
             if (papel == Qt::BackgroundRole) return vermelho ? QColor(0xFF, 0x00, 0x00) : corLinha(i.row());
             return vermelho ? QColor(Qt::white) : QColor(Qt::black);
         }
-        return app::ModeloListaEditavel::data(i, papel);
+        return siga::ui::ModeloListaEditavel::data(i, papel);
     }
 
 private:
@@ -56,7 +56,7 @@ QLabel* rotulo(const char* texto, const char* nome, QWidget* pai) {
 }
 }  // namespace
 
-TFM9::TFM9(app::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
+TFM9::TFM9(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
     setObjectName(QStringLiteral("FM9"));
     setWindowTitle(QString::fromUtf8(CAPTION));
     resize(1000, 640);
@@ -94,7 +94,7 @@ TFM9::TFM9(app::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
 
     grade_ = new QTableView(pagina);
     grade_->setObjectName(QStringLiteral("grdReceita"));
-    app::estiloGrade(grade_);
+    siga::ui::estiloGrade(grade_);
     coresDaGrade(grade_);
     grade_->setSelectionBehavior(QAbstractItemView::SelectItems);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -176,14 +176,14 @@ TFM9::TFM9(app::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
     }
     cboEntidade_->setCurrentIndex(-1);
 
-    using C = app::ModeloListaEditavel::Coluna;
+    using C = siga::ui::ModeloListaEditavel::Coluna;
     modelo_ = new ModeloReceitas(
         rel_,
         {C{"CODRE", QStringLiteral("COD RECEITA")}, C{"COD_TCE", QStringLiteral("TCM - SIGA")},
          C{"FICHA", QStringLiteral("FICHA"), Qt::AlignRight | Qt::AlignVCenter}, C{"NOMRE", QStringLiteral("NOME RECEITA")}},
         [this](std::size_t linha, std::size_t, const QString& texto) {
             const std::string recusa = rel_.definirCodTce(linha, texto.toStdString());
-            if (!recusa.empty()) app::caixaSistema(this, TITULO_SALVO, recusa, app::IconeCaixa::Aviso);
+            if (!recusa.empty()) siga::ui::caixaSistema(this, TITULO_SALVO, recusa, siga::ui::IconeCaixa::Aviso);
             return recusa.empty();
         },
         this);
@@ -214,7 +214,7 @@ void TFM9::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!avisoAbertura_.empty() && !avisado_) {
         avisado_ = true;
-        app::caixaSistema(this, TITULO_SALVO, avisoAbertura_, app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, TITULO_SALVO, avisoAbertura_, siga::ui::IconeCaixa::Aviso);
     }
 }
 
@@ -224,9 +224,9 @@ void TFM9::carregar(std::optional<long long> empresa) {
         rel_.carregar(t, empresa);
         t.commit();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, TITULO_SALVO,
+        siga::ui::caixaSistema(this, TITULO_SALVO,
                           std::string("Não foi possível ler as fichas de receita (RECDIS): ") + e.what(),
-                          app::IconeCaixa::Erro);
+                          siga::ui::IconeCaixa::Erro);
     }
     mostrarLista();
 }
@@ -250,7 +250,7 @@ void TFM9::atualizarDescricao() {
 void TFM9::aplicar() {
     concluirEdicao();
     if (cboEntidade_->currentIndex() < 0) {
-        app::caixaSistema(this, TITULO_SELECIONE, SELECIONE, app::IconeCaixa::Informacao);
+        siga::ui::caixaSistema(this, TITULO_SELECIONE, SELECIONE, siga::ui::IconeCaixa::Informacao);
         return;
     }
     const QVariant dado = cboEntidade_->currentData();
@@ -261,7 +261,7 @@ void TFM9::classificar() {
     concluirEdicao();
     const TabelaLida lida = lerTabelaDaSessao(sessao_, courttables::ESP_RECEITA);
     if (!lida.tabela) {
-        app::caixaSistema(this, TITULO_SALVO, lida.erro, app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, TITULO_SALVO, lida.erro, siga::ui::IconeCaixa::Aviso);
         return;
     }
     tabela_ = ordenadaPorCodigo(*lida.tabela);
@@ -281,12 +281,12 @@ bool TFM9::relacionarReceita() {
     lista.definirTitulo(QString::fromStdString(rel_.codre(linha) + "  -  " + rel_.nomre(linha)));
     lista.DEVOLVE = QString::fromUtf8(SIM);
     lista.definirPesquisa(QString::fromStdString(std::string(format::primeirosCaracteres(rel_.codre(linha), 4))));
-    if (app::MOSTRA_MODAL(&lista) != QDialog::Accepted || lista.visiveis().empty()) return false;
+    if (siga::ui::MOSTRA_MODAL(&lista) != QDialog::Accepted || lista.visiveis().empty()) return false;
     const auto codigo = lista.escolhido();
     if (!codigo) return false;
     const std::string recusa = rel_.definirCodTce(linha, *codigo);
     if (!recusa.empty()) {
-        app::caixaSistema(this, TITULO_SALVO, recusa, app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, TITULO_SALVO, recusa, siga::ui::IconeCaixa::Aviso);
         return false;
     }
     emit modelo_->dataChanged(modelo_->index(r, 0), modelo_->index(r, 3));
@@ -309,8 +309,8 @@ bool TFM9::salvar() {
     try {
         r = rel_.salvar(sessao_.dm.conexao());
     } catch (const std::exception& e) {
-        app::caixaSistema(this, TITULO_SALVO, std::string("As informações não foram salvas: ") + e.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, TITULO_SALVO, std::string("As informações não foram salvas: ") + e.what(),
+                          siga::ui::IconeCaixa::Erro);
         return false;
     }
     const QModelIndex atual = grade_->currentIndex();
@@ -318,7 +318,7 @@ bool TFM9::salvar() {
     if (atual.isValid() && atual.row() < modelo_->rowCount())
         grade_->setCurrentIndex(modelo_->index(atual.row(), atual.column()));
     atualizarDescricao();
-    app::caixaSistema(this, TITULO_SALVO, r.mensagem, r.salvo ? app::IconeCaixa::Informacao : app::IconeCaixa::Aviso);
+    siga::ui::caixaSistema(this, TITULO_SALVO, r.mensagem, r.salvo ? siga::ui::IconeCaixa::Informacao : siga::ui::IconeCaixa::Aviso);
     return r.salvo;
 }
 

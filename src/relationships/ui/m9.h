@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "relationships/receitas.h"
 
 class QAction;
@@ -25,7 +25,7 @@ class ModeloReceitas;
 class TFM9 : public QDialog {
     Q_OBJECT
 public:
-    explicit TFM9(app::Sessao& sessao, QWidget* pai = nullptr);
+    explicit TFM9(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
 
     // "Aplicar": the items of the entity chosen (all for "<CONSOLIDADO>").
     void aplicar();
@@ -63,7 +63,7 @@ private:
     void atualizarDescricao();
     void concluirEdicao();
 
-    app::Sessao& sessao_;
+    siga::ui::Sessao& sessao_;
     RelacionamentoReceitas rel_;
     std::optional<courttables::TabelaTce> tabela_;
     std::string avisoAbertura_;

@@ -7,19 +7,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/comum/estilo.h"
-#include "app/comum/mensagens.h"
+#include "ui/estilo.h"
+#include "ui/mensagens.h"
 
 namespace siga::relationships::ui {
 
-TfrmPesquisaEmpresas::TfrmPesquisaEmpresas(app::Sessao& sessao, QWidget* pai) : QDialog(pai) {
+TfrmPesquisaEmpresas::TfrmPesquisaEmpresas(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("frmPesquisaEmpresas"));
     setWindowTitle(QString::fromUtf8(textos::TITULO_PESQUISA));
     resize(640, 420);
 
     grade_ = new QTableWidget(this);
     grade_->setObjectName(QStringLiteral("grdEmpresas"));
-    app::estiloGrade(grade_);
+    siga::ui::estiloGrade(grade_);
     grade_->setColumnCount(3);
     grade_->setHorizontalHeaderLabels({QStringLiteral("EMPRESA"), QStringLiteral("NOME"), QStringLiteral("CODAUDESP")});
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,8 +60,8 @@ TfrmPesquisaEmpresas::TfrmPesquisaEmpresas(app::Sessao& sessao, QWidget* pai) : 
         empresas_ = pesquisaEmpresas(t);
         t.commit();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, "Atenção", std::string("Não foi possível ler as entidades (TABEMPRESA): ") + e.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, "Atenção", std::string("Não foi possível ler as entidades (TABEMPRESA): ") + e.what(),
+                          siga::ui::IconeCaixa::Erro);
     }
     grade_->setRowCount(static_cast<int>(empresas_.size()));
     for (int i = 0; i < static_cast<int>(empresas_.size()); ++i) {

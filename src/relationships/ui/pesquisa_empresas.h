@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "relationships/entidades.h"
 
 class QPushButton;
@@ -19,7 +19,7 @@ namespace siga::relationships::ui {
 class TfrmPesquisaEmpresas : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmPesquisaEmpresas(app::Sessao& sessao, QWidget* pai = nullptr);
+    explicit TfrmPesquisaEmpresas(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
 
     // The current row, after "&Ok".
     std::optional<EmpresaPesquisa> escolhida() const;

@@ -14,10 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/comum/ajuda.h"
-#include "app/comum/estilo.h"
-#include "app/comum/mensagens.h"
-#include "app/comum/modelo_lista_editavel.h"
+#include "ui/ajuda.h"
+#include "ui/estilo.h"
+#include "ui/mensagens.h"
+#include "ui/modelo_lista_editavel.h"
 #include "relationships/arquivo_relacionamento.h"
 #include "relationships/ui/elenco_contas_tce.h"
 #include "settings/caminhos_utf8.h"
@@ -29,13 +29,13 @@ namespace fs = std::filesystem;
 
 // The grid's model: the court code is typed only on analytic accounts, the sequence only
 // comes from F2 or an import, and the rows show what they still lack.
-class ModeloPlanoContas : public app::ModeloListaEditavel {
+class ModeloPlanoContas : public siga::ui::ModeloListaEditavel {
 public:
     ModeloPlanoContas(RelacionamentoPlanoContas& rel, std::vector<Coluna> colunas, Editor editor, QObject* pai)
-        : app::ModeloListaEditavel(rel.lista(), std::move(colunas), std::move(editor), pai), rel_(rel) {}
+        : siga::ui::ModeloListaEditavel(rel.lista(), std::move(colunas), std::move(editor), pai), rel_(rel) {}
 
     Qt::ItemFlags flags(const QModelIndex& i) const override {
-        Qt::ItemFlags f = app::ModeloListaEditavel::flags(i);
+        Qt::ItemFlags f = siga::ui::ModeloListaEditavel::flags(i);
         if (!i.isValid()) return f;
         if (i.column() != 1 || rel_.sintetica(static_cast<std::size_t>(i.row()))) f &= ~Qt::ItemIsEditable;
         return f;
@@ -48,7 +48,7 @@ public:
                 return papel == Qt::BackgroundRole ? QColor(0, 128, 128) : QColor(230, 240, 240);
             if (rel_.pendente(l)) return papel == Qt::BackgroundRole ? QColor(200, 30, 30) : QColor(Qt::white);
         }
-        return app::ModeloListaEditavel::data(i, papel);
+        return siga::ui::ModeloListaEditavel::data(i, papel);
     }
 
 private:
@@ -64,13 +64,13 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto) {
 }
 }  // namespace
 
-TfrmPlanoContas::TfrmPlanoContas(app::Sessao& sessao, bool manutencao, QWidget* pai)
+TfrmPlanoContas::TfrmPlanoContas(siga::ui::Sessao& sessao, bool manutencao, QWidget* pai)
     : QDialog(pai), sessao_(sessao), manutencao_(manutencao) {
     setObjectName(QStringLiteral("frmPlanoContas"));
     setWindowTitle(QString::fromUtf8(t::TITULO_TELA));
     resize(900, 600);
 
-    lblTitulo_ = new QLabel(app::textoTela(t::BARRA_TITULO), this);
+    lblTitulo_ = new QLabel(siga::ui::textoTela(t::BARRA_TITULO), this);
     lblTitulo_->setObjectName(QStringLiteral("pTitulo"));
     lblTitulo_->setMinimumHeight(44);
     lblTitulo_->setStyleSheet(QStringLiteral(
@@ -79,7 +79,7 @@ TfrmPlanoContas::TfrmPlanoContas(app::Sessao& sessao, bool manutencao, QWidget* 
 
     grade_ = new QTableView(this);
     grade_->setObjectName(QStringLiteral("grdPlano"));
-    app::estiloGrade(grade_);
+    siga::ui::estiloGrade(grade_);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
     grade_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -156,9 +156,9 @@ TfrmPlanoContas::TfrmPlanoContas(app::Sessao& sessao, bool manutencao, QWidget* 
     connect(btnImportar_, &QPushButton::clicked, this, [this] { importar(); });
     connect(chSemRelacionamento_, &QCheckBox::clicked, this, [this] { alternarExibicao(); });
     connect(btnAjuda_, &QToolButton::clicked, this,
-            [this] { app::ABRE_AJUDA(this, QString::fromUtf8(t::TOPICO_AJUDA)); });
+            [this] { siga::ui::ABRE_AJUDA(this, QString::fromUtf8(t::TOPICO_AJUDA)); });
 
-    using C = app::ModeloListaEditavel::Coluna;
+    using C = siga::ui::ModeloListaEditavel::Coluna;
     modelo_ = new ModeloPlanoContas(
         rel_,
         {C{"BALCO", QStringLiteral("CONTA")}, C{"CODIGO_TCE", QStringLiteral("TCM - SIGA")},
@@ -188,9 +188,9 @@ TfrmPlanoContas::TfrmPlanoContas(app::Sessao& sessao, bool manutencao, QWidget* 
 
     carregar(ExibicaoPlano::Inicial);
     if (rel_.linhas() == 0) {
-        app::caixaSistema(this, t::TITULO, t::LISTA_VAZIA, app::IconeCaixa::Informacao);
+        siga::ui::caixaSistema(this, t::TITULO, t::LISTA_VAZIA, siga::ui::IconeCaixa::Informacao);
     } else if (!elenco_.carregado()) {
-        app::caixaSistema(this, t::TITULO, elenco_.erro, app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, t::TITULO, elenco_.erro, siga::ui::IconeCaixa::Aviso);
     }
 }
 
@@ -202,9 +202,9 @@ void TfrmPlanoContas::carregar(ExibicaoPlano exibicao) {
         rel_.carregar(tr, exibicao);
         tr.commit();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, t::TITULO,
+        siga::ui::caixaSistema(this, t::TITULO,
                           std::string("Não foi possível ler o Plano de Contas (CONPLA_TCE): ") + e.what(),
-                          app::IconeCaixa::Erro);
+                          siga::ui::IconeCaixa::Erro);
     }
     modelo_->recarregado();
     irParaPrimeira();
@@ -250,7 +250,7 @@ bool TfrmPlanoContas::mostrarRecusa() {
     if (recusa_.empty()) return false;
     const std::string motivo = std::move(recusa_);
     recusa_.clear();
-    app::caixaSistema(this, t::TITULO, motivo, app::IconeCaixa::Aviso);
+    siga::ui::caixaSistema(this, t::TITULO, motivo, siga::ui::IconeCaixa::Aviso);
     grade_->setFocus();
     return true;
 }
@@ -261,7 +261,7 @@ bool TfrmPlanoContas::salvar(bool avisar) {
     try {
         r = rel_.salvar(sessao_.dm.conexao());
     } catch (const std::exception& e) {
-        app::caixaSistema(this, t::TITULO, std::string("A alteração não foi salva: ") + e.what(), app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, t::TITULO, std::string("A alteração não foi salva: ") + e.what(), siga::ui::IconeCaixa::Erro);
         return false;
     }
     const QModelIndex atual = grade_->currentIndex();
@@ -269,7 +269,7 @@ bool TfrmPlanoContas::salvar(bool avisar) {
     if (atual.isValid() && atual.row() < modelo_->rowCount()) grade_->setCurrentIndex(modelo_->index(atual.row(), 1));
     atualizarBarra();
     if (!r.salvo || avisar)
-        app::caixaSistema(this, t::TITULO, r.mensagem, r.salvo ? app::IconeCaixa::Informacao : app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, t::TITULO, r.mensagem, r.salvo ? siga::ui::IconeCaixa::Informacao : siga::ui::IconeCaixa::Aviso);
     return r.salvo;
 }
 
@@ -280,10 +280,10 @@ void TfrmPlanoContas::localizarF2() {
     const QModelIndex atual = grade_->currentIndex();
     switch (rel_.f2(*l)) {
         case AcaoF2::SemElenco:
-            app::caixaSistema(this, t::TITULO, elenco_.erro, app::IconeCaixa::Aviso);
+            siga::ui::caixaSistema(this, t::TITULO, elenco_.erro, siga::ui::IconeCaixa::Aviso);
             return;
         case AcaoF2::ContaTitulo:
-            app::caixaSistema(this, t::TITULO, t::CONTA_TITULO, app::IconeCaixa::Informacao);
+            siga::ui::caixaSistema(this, t::TITULO, t::CONTA_TITULO, siga::ui::IconeCaixa::Informacao);
             emit modelo_->dataChanged(modelo_->index(atual.row(), 0), modelo_->index(atual.row(), 3));
             return;
         case AcaoF2::AbrirElenco:
@@ -299,7 +299,7 @@ void TfrmPlanoContas::localizarF2() {
     if (!escolhida || !lista.elenco().carregado()) return;
     const courttables::TabelaTce& tabela = *lista.elenco().tabela;
     if (!recebeLancamento(tabela, *escolhida)) {
-        app::caixaSistema(this, t::TITULO, t::CONTA_TIPO_N, app::IconeCaixa::Informacao);
+        siga::ui::caixaSistema(this, t::TITULO, t::CONTA_TIPO_N, siga::ui::IconeCaixa::Informacao);
         return;
     }
     const auto seq = tabela.seq(*escolhida);
@@ -316,8 +316,8 @@ void TfrmPlanoContas::alternarExibicao() {
         chSemRelacionamento_->setChecked(!marcado);
         return;
     }
-    const int resposta = app::caixaMensagem(this, QString::fromUtf8(t::TITULO), QString::fromUtf8(t::SALVAR_ANTES),
-                                            app::IconeCaixa::Pergunta, {QStringLiteral("&Sim"), QString::fromUtf8("&Não")},
+    const int resposta = siga::ui::caixaMensagem(this, QString::fromUtf8(t::TITULO), QString::fromUtf8(t::SALVAR_ANTES),
+                                            siga::ui::IconeCaixa::Pergunta, {QStringLiteral("&Sim"), QString::fromUtf8("&Não")},
                                             1);
     if (resposta == 0 && !salvar(false)) {
         // Not saved: the list stays as it is, with its edits.
@@ -343,13 +343,13 @@ void TfrmPlanoContas::exportar() {
         contas = exportarRelacionamento(rel_, arquivo, tr);
         tr.commit();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, t::TITULO, std::string("O arquivo não foi gravado.\r") + e.what(), app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, t::TITULO, std::string("O arquivo não foi gravado.\r") + e.what(), siga::ui::IconeCaixa::Erro);
         return;
     }
-    app::caixaSistema(this, t::TITULO,
+    siga::ui::caixaSistema(this, t::TITULO,
                       rel_.exibicao() == ExibicaoPlano::Inicial ? mensagemExportado(arquivo)
                                                                 : mensagemExportadoCompleto(arquivo, contas),
-                      app::IconeCaixa::Informacao);
+                      siga::ui::IconeCaixa::Informacao);
     irParaPrimeira();
 }
 
@@ -366,16 +366,16 @@ void TfrmPlanoContas::importar() {
         r = importarRelacionamento(rel_, arquivo, tr, elenco_.carregado() ? &*elenco_.tabela : nullptr, elenco_.erro);
         tr.commit();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, t::TITULO, std::string("O arquivo não foi importado.\r") + e.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, t::TITULO, std::string("O arquivo não foi importado.\r") + e.what(),
+                          siga::ui::IconeCaixa::Erro);
         return;
     }
     modelo_->recarregado();
     if (!r.importado) {
-        app::caixaSistema(this, t::TITULO, r.mensagem, app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, t::TITULO, r.mensagem, siga::ui::IconeCaixa::Aviso);
         return;
     }
-    app::caixaSistema(this, t::TITULO, r.mensagem, app::IconeCaixa::Informacao);
+    siga::ui::caixaSistema(this, t::TITULO, r.mensagem, siga::ui::IconeCaixa::Informacao);
     irParaPrimeira();
 }
 

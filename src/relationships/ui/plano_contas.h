@@ -11,7 +11,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "relationships/plano_contas.h"
 
 class QCheckBox;
@@ -30,7 +30,7 @@ class TfrmPlanoContas : public QDialog {
 public:
     // `manutencao`: the program was started with the maintenance word (the pick list then
     // shows its "Importar").
-    explicit TfrmPlanoContas(app::Sessao& sessao, bool manutencao = false, QWidget* pai = nullptr);
+    explicit TfrmPlanoContas(siga::ui::Sessao& sessao, bool manutencao = false, QWidget* pai = nullptr);
     ~TfrmPlanoContas() override;
 
     // Asks for the file of the export (salvar) or the import; an empty text is a cancel.
@@ -73,7 +73,7 @@ private:
     std::optional<std::size_t> linhaAtual() const;
     void irParaPrimeira();
 
-    app::Sessao& sessao_;
+    siga::ui::Sessao& sessao_;
     bool manutencao_;
     RelacionamentoPlanoContas rel_;
     ElencoTce elenco_;

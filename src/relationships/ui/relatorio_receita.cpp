@@ -11,7 +11,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-#include "app/comum/visualizar_impressao.h"
+#include "ui/visualizar_impressao.h"
 #include "generation/relatorio/relatorio_erros.h"
 #include "relationships/receitas.h"
 #include "settings/caminhos_utf8.h"
@@ -198,7 +198,7 @@ void RelatorioReceita::gravarPdf(const std::filesystem::path& arquivo) const {
 void visualizarRelatorioReceita(QWidget* pai, const RelatorioReceita& rel) {
     QPrinter impressora(QPrinter::HighResolution);
     generation::relatorio::configurarPagina(impressora);
-    app::visualizarImpressao(pai, impressora,
+    siga::ui::visualizarImpressao(pai, impressora,
                              {"frmRelatorioReceita", textos_receita::TITULO_RELATORIO, "Salvar a tabela em PDF (Ctrl+S)",
                               "TABELA_RECEITA_TCM.pdf", true, [&rel](QPrinter& p) { rel.imprimir(p); },
                               [&rel](const std::filesystem::path& f) { rel.gravarPdf(f); }});

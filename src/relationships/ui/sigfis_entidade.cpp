@@ -13,10 +13,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/comum/ajuda.h"
-#include "app/comum/estilo.h"
-#include "app/comum/mensagens.h"
-#include "app/comum/modelo_lista_editavel.h"
+#include "ui/ajuda.h"
+#include "ui/estilo.h"
+#include "ui/mensagens.h"
+#include "ui/modelo_lista_editavel.h"
 
 namespace siga::relationships::ui {
 
@@ -34,7 +34,7 @@ public:
 };
 }  // namespace
 
-TfrmSIGFISEntidade::TfrmSIGFISEntidade(app::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
+TfrmSIGFISEntidade::TfrmSIGFISEntidade(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
     setObjectName(QStringLiteral("frmSIGFISEntidade"));
     setWindowTitle(QString::fromUtf8(textos::TITULO_TELA));
     resize(760, 520);
@@ -48,7 +48,7 @@ TfrmSIGFISEntidade::TfrmSIGFISEntidade(app::Sessao& sessao, QWidget* pai) : QDia
 
     grade_ = new QTableView(this);
     grade_->setObjectName(QStringLiteral("grdEntidade"));
-    app::estiloGrade(grade_);
+    siga::ui::estiloGrade(grade_);
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setSelectionMode(QAbstractItemView::SingleSelection);
     grade_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -87,7 +87,7 @@ TfrmSIGFISEntidade::TfrmSIGFISEntidade(app::Sessao& sessao, QWidget* pai) : QDia
     connect(btnOK_, &QPushButton::clicked, this, [this] { salvar(); });
     connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAjuda_, &QToolButton::clicked, this,
-            [this] { app::ABRE_AJUDA(this, QString::fromUtf8(textos::TOPICO_AJUDA)); });
+            [this] { siga::ui::ABRE_AJUDA(this, QString::fromUtf8(textos::TOPICO_AJUDA)); });
 
     carregar();
 }
@@ -98,12 +98,12 @@ void TfrmSIGFISEntidade::carregar() {
         rel_.carregar(t);
         t.commit();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, "Atenção", std::string("Não foi possível ler as entidades (TABEMPRESA): ") + e.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, "Atenção", std::string("Não foi possível ler as entidades (TABEMPRESA): ") + e.what(),
+                          siga::ui::IconeCaixa::Erro);
     }
-    using C = app::ModeloListaEditavel::Coluna;
+    using C = siga::ui::ModeloListaEditavel::Coluna;
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
-    modelo_ = new app::ModeloListaEditavel(
+    modelo_ = new siga::ui::ModeloListaEditavel(
         rel_.lista(),
         {C{"EMPRESA", QStringLiteral("EMPRESA"), direita}, C{"NOME", QStringLiteral("NOME")},
          C{"CODAUDESP", QStringLiteral("CODAUDESP"), direita}},
@@ -137,13 +137,13 @@ bool TfrmSIGFISEntidade::salvar() {
     try {
         r = rel_.salvar(sessao_.dm.conexao());
     } catch (const std::exception& e) {
-        app::caixaSistema(this, "Atenção", std::string("A alteração não foi salva: ") + e.what(), app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, "Atenção", std::string("A alteração não foi salva: ") + e.what(), siga::ui::IconeCaixa::Erro);
         return false;
     }
     const int linha = grade_->currentIndex().row();
     modelo_->recarregado();
     if (linha >= 0 && linha < modelo_->rowCount()) grade_->setCurrentIndex(modelo_->index(linha, 2));
-    app::caixaSistema(this, textos::TITULO, r.mensagem, r.salvo ? app::IconeCaixa::Informacao : app::IconeCaixa::Aviso);
+    siga::ui::caixaSistema(this, textos::TITULO, r.mensagem, r.salvo ? siga::ui::IconeCaixa::Informacao : siga::ui::IconeCaixa::Aviso);
     return r.salvo;
 }
 

@@ -4,7 +4,7 @@
 // "&OK". What it does lives in relationships::RelacionamentoEntidades.
 #include <QDialog>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "relationships/entidades.h"
 
 class QLabel;
@@ -12,7 +12,7 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 
-namespace siga::app {
+namespace siga::ui {
 class ModeloListaEditavel;
 }
 
@@ -21,14 +21,14 @@ namespace siga::relationships::ui {
 class TfrmSIGFISEntidade : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSIGFISEntidade(app::Sessao& sessao, QWidget* pai = nullptr);
+    explicit TfrmSIGFISEntidade(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
 
     QTableView* grade() const { return grade_; }
     QPushButton* btnOK() const { return btnOK_; }
     QPushButton* btnVoltar() const { return btnVoltar_; }
     QToolButton* btnAjuda() const { return btnAjuda_; }
     RelacionamentoEntidades& relacionamento() { return rel_; }
-    app::ModeloListaEditavel* modelo() const { return modelo_; }
+    siga::ui::ModeloListaEditavel* modelo() const { return modelo_; }
 
     // "&OK": posts the cell being edited and saves. True when saved.
     bool salvar();
@@ -37,9 +37,9 @@ private:
     void carregar();
     void concluirEdicao();
 
-    app::Sessao& sessao_;
+    siga::ui::Sessao& sessao_;
     RelacionamentoEntidades rel_;
-    app::ModeloListaEditavel* modelo_ = nullptr;
+    siga::ui::ModeloListaEditavel* modelo_ = nullptr;
     QTableView* grade_;
     QPushButton* btnOK_;
     QPushButton* btnVoltar_;

@@ -11,9 +11,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/comum/ajuda.h"
-#include "app/comum/mensagens.h"
-#include "app/comum/modal.h"
+#include "ui/ajuda.h"
+#include "ui/mensagens.h"
+#include "ui/modal.h"
 #include "utilities/ui/consulta.h"
 
 namespace siga::utilities::ui {
@@ -21,7 +21,7 @@ namespace siga::utilities::ui {
 namespace {
 const char* const NOMES[] = {"Programa", "Acao", "Unidade", "Ficha"};
 
-int exercicio(app::Sessao& s) {
+int exercicio(siga::ui::Sessao& s) {
     try {
         database::Transacao t(s.dm.conexao());
         const int ano = exercicioDaBase(t);
@@ -33,7 +33,7 @@ int exercicio(app::Sessao& s) {
 }
 }  // namespace
 
-TfrmAcerto::TfrmAcerto(app::Sessao& sessao, QWidget* pai)
+TfrmAcerto::TfrmAcerto(siga::ui::Sessao& sessao, QWidget* pai)
     : QDialog(pai), sessao_(sessao), acerto_(exercicio(sessao)) {
     setObjectName(QStringLiteral("frmAcerto"));
     setWindowTitle(QString::fromUtf8(textos_acerto::TITULO_TELA));
@@ -93,7 +93,7 @@ TfrmAcerto::TfrmAcerto(app::Sessao& sessao, QWidget* pai)
 
     connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAjuda_, &QToolButton::clicked, this,
-            [this] { app::ABRE_AJUDA(this, QString::fromUtf8(textos_acerto::TOPICO_AJUDA)); });
+            [this] { siga::ui::ABRE_AJUDA(this, QString::fromUtf8(textos_acerto::TOPICO_AJUDA)); });
     resize(720, sizeHint().height());
 }
 
@@ -103,8 +103,8 @@ ResultadoAcerto TfrmAcerto::executar(GrupoAcerto g) {
                                                gr.edCodigo->text().toStdString());
     using S = ResultadoAcerto::Situacao;
     const bool sucesso = r.situacao == S::Efetuado;
-    app::caixaSistema(this, r.semTitulo ? "" : textos_acerto::TITULO, r.mensagem,
-                      sucesso || r.semTitulo ? app::IconeCaixa::Informacao : app::IconeCaixa::Aviso);
+    siga::ui::caixaSistema(this, r.semTitulo ? "" : textos_acerto::TITULO, r.mensagem,
+                      sucesso || r.semTitulo ? siga::ui::IconeCaixa::Informacao : siga::ui::IconeCaixa::Aviso);
     if (r.situacao == S::SemReferencia)
         gr.cboReferencia->setFocus();
     else if (r.situacao == S::SemCodigo || r.situacao == S::CodigoInvalido || r.situacao == S::NaoEncontrado)
@@ -114,7 +114,7 @@ ResultadoAcerto TfrmAcerto::executar(GrupoAcerto g) {
 
 void TfrmAcerto::pesquisar(GrupoAcerto g) {
     TfrmCosulta consulta(sessao_, consultaDoGrupo(g), this);
-    if (app::MOSTRA_MODAL(&consulta) == QDialog::Accepted) {
+    if (siga::ui::MOSTRA_MODAL(&consulta) == QDialog::Accepted) {
         const QString codigo = consulta.valor(QString::fromLatin1(colunaCodigoDoGrupo(g)));
         if (!codigo.isEmpty()) grupo(g).edCodigo->setText(codigo);
     }

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "utilities/acerto.h"
 
 class QComboBox;
@@ -19,7 +19,7 @@ namespace siga::utilities::ui {
 class TfrmAcerto : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAcerto(app::Sessao& sessao, QWidget* pai = nullptr);
+    explicit TfrmAcerto(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
 
     struct Grupo {
         QLineEdit* edCodigo = nullptr;
@@ -38,7 +38,7 @@ public:
     void pesquisar(GrupoAcerto g);
 
 private:
-    app::Sessao& sessao_;
+    siga::ui::Sessao& sessao_;
     AcertoGeral acerto_;
     std::array<Grupo, 4> grupos_;
     QPushButton* btnVoltar_;

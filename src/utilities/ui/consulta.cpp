@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/comum/mensagens.h"
+#include "ui/mensagens.h"
 
 namespace siga::utilities::ui {
 
@@ -22,7 +22,7 @@ void coresGradeUtilitarios(QTableView* grade) {
     grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 8);
 }
 
-TfrmCosulta::TfrmCosulta(app::Sessao& sessao, DefinicaoConsulta definicao, QWidget* pai)
+TfrmCosulta::TfrmCosulta(siga::ui::Sessao& sessao, DefinicaoConsulta definicao, QWidget* pai)
     : QDialog(pai), sessao_(sessao), definicao_(std::move(definicao)) {
     setObjectName(QStringLiteral("frmCosulta"));
     setWindowTitle(QStringLiteral("Cosulta ..."));
@@ -84,7 +84,7 @@ void TfrmCosulta::pesquisar() {
         t.commit();
     } catch (const std::exception& e) {
         resultado_ = {};
-        app::caixaSistema(this, "Atenção", std::string("Não foi possível consultar: ") + e.what(), app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, "Atenção", std::string("Não foi possível consultar: ") + e.what(), siga::ui::IconeCaixa::Erro);
     }
     filtrar();
 }

@@ -9,7 +9,7 @@
 
 #include <QDialog>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "utilities/consulta.h"
 
 class QLineEdit;
@@ -23,7 +23,7 @@ class TfrmCosulta : public QDialog {
     Q_OBJECT
 public:
     // Runs the base statement at once.
-    TfrmCosulta(app::Sessao& sessao, DefinicaoConsulta definicao, QWidget* pai = nullptr);
+    TfrmCosulta(siga::ui::Sessao& sessao, DefinicaoConsulta definicao, QWidget* pai = nullptr);
 
     QLineEdit* edPesquisa() const { return edPesquisa_; }
     QPushButton* btnPesquisar() const { return btnPesquisar_; }
@@ -42,7 +42,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    app::Sessao& sessao_;
+    siga::ui::Sessao& sessao_;
     DefinicaoConsulta definicao_;
     ResultadoConsulta resultado_;
     std::vector<std::size_t> visiveis_;

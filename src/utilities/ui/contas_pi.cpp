@@ -18,10 +18,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/comum/ajuda.h"
-#include "app/comum/campo_data.h"
-#include "app/comum/mensagens.h"
-#include "app/comum/modelo_lista_editavel.h"
+#include "ui/ajuda.h"
+#include "ui/campo_data.h"
+#include "ui/mensagens.h"
+#include "ui/modelo_lista_editavel.h"
 #include "utilities/ui/consulta.h"
 
 namespace siga::utilities::ui {
@@ -85,15 +85,15 @@ QToolButton* botaoAjuda(QWidget* pai) {
 }
 
 // The program's date box: empty at start, typed DD/MM/AAAA or picked in the calendar.
-app::CampoData* caixaData(const char* nome, QWidget* pai) {
-    auto* c = new app::CampoData(pai);
+siga::ui::CampoData* caixaData(const char* nome, QWidget* pai) {
+    auto* c = new siga::ui::CampoData(pai);
     c->setObjectName(QString::fromLatin1(nome));
     return c;
 }
 
 // The date of a date box for the screen to act on: an empty box is no date; nullopt (the
 // box has said "Data Inválida!" and holds the focus) for a text that is no date.
-std::optional<format::Data> dataDaCaixa(app::CampoData* c) {
+std::optional<format::Data> dataDaCaixa(siga::ui::CampoData* c) {
     if (!c->verificar()) return std::nullopt;
     const QDate d = c->data();
     if (d.isNull()) return format::Data();
@@ -121,12 +121,12 @@ void postarCelula(QTableView* grade) {
 }
 
 // The bottom bars of both screens.
-QVBoxLayout* rodape(QWidget* pai, app::CampoData* data, QPushButton* alterar, QToolButton* ajuda, QPushButton* salvar,
+QVBoxLayout* rodape(QWidget* pai, siga::ui::CampoData* data, QPushButton* alterar, QToolButton* ajuda, QPushButton* salvar,
                     QPushButton* voltar) {
     auto* linha1 = new QHBoxLayout;
     linha1->addWidget(new QLabel(QString::fromUtf8(ROTULO_REFERENCIA), pai));
     linha1->addWidget(data);
-    auto* nota = new QLabel(app::textoTela(NOTA), pai);
+    auto* nota = new QLabel(siga::ui::textoTela(NOTA), pai);
     nota->setObjectName(QStringLiteral("lblNota"));
     linha1->addWidget(nota, 1);
     linha1->addWidget(alterar);
@@ -142,14 +142,14 @@ QVBoxLayout* rodape(QWidget* pai, app::CampoData* data, QPushButton* alterar, QT
 }
 
 void mostrarResultadoSalvar(QWidget* pai, const ResultadoSalvarEnvio& r) {
-    app::caixaSistema(pai, TITULO, r.mensagem, r.salvo ? app::IconeCaixa::Informacao : app::IconeCaixa::Aviso);
+    siga::ui::caixaSistema(pai, TITULO, r.mensagem, r.salvo ? siga::ui::IconeCaixa::Informacao : siga::ui::IconeCaixa::Aviso);
 }
 
 }  // namespace
 
 // ------------------------------------------------------------------ current accounts
 
-TfrmContaCorrentePI::TfrmContaCorrentePI(app::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
+TfrmContaCorrentePI::TfrmContaCorrentePI(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
     setObjectName(QStringLiteral("frmContaCorrentePI"));
     setWindowTitle(QString::fromUtf8(TITULO_CONTA_CORRENTE));
     resize(980, 560);
@@ -183,7 +183,7 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(app::Sessao& sessao, QWidget* pai) : QD
     connect(btnSalvar_, &QPushButton::clicked, this, [this] { salvar(); });
     connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAjuda_, &QToolButton::clicked, this,
-            [this] { app::ABRE_AJUDA(this, QString::fromUtf8(AJUDA_CONTA_CORRENTE)); });
+            [this] { siga::ui::ABRE_AJUDA(this, QString::fromUtf8(AJUDA_CONTA_CORRENTE)); });
 
     try {
         for (const std::string& e : entradasEntidades(sessao_.dm.CdsEntidade())) cboEnt_->addItem(QString::fromStdString(e));
@@ -191,15 +191,15 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(app::Sessao& sessao, QWidget* pai) : QD
         contas_.carregar(t);
         t.commit();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, TITULO, std::string("Não foi possível ler as contas correntes (DESCON): ") + e.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, TITULO, std::string("Não foi possível ler as contas correntes (DESCON): ") + e.what(),
+                          siga::ui::IconeCaixa::Erro);
     }
     cboEnt_->setCurrentIndex(0);
 
-    using C = app::ModeloListaEditavel::Coluna;
+    using C = siga::ui::ModeloListaEditavel::Coluna;
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
     const auto centro = Qt::AlignCenter;
-    modelo_ = new app::ModeloListaEditavel(
+    modelo_ = new siga::ui::ModeloListaEditavel(
         contas_.lista(),
         {C{"DT_INSERIR", QStringLiteral("DATA"), centro}, C{"CONTA", QStringLiteral("CONTA")},
          C{"BANCO", QStringLiteral("BC")}, C{"AGENCIA", QStringLiteral("AG")}, C{"RECUR", QStringLiteral("TITULO")},
@@ -219,7 +219,7 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(app::Sessao& sessao, QWidget* pai) : QD
 void TfrmContaCorrentePI::aplicar() {
     const std::optional<std::int64_t> empresa = empresaDaEntrada(cboEnt_->currentText().toStdString());
     if (!empresa) {
-        app::caixaSistema(this, TITULO_ENTIDADE, SELECIONE_ENTIDADE);
+        siga::ui::caixaSistema(this, TITULO_ENTIDADE, SELECIONE_ENTIDADE);
         return;
     }
     try {
@@ -227,8 +227,8 @@ void TfrmContaCorrentePI::aplicar() {
         contas_.carregar(t, empresa);
         t.commit();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, TITULO, std::string("Não foi possível ler as contas correntes (DESCON): ") + e.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, TITULO, std::string("Não foi possível ler as contas correntes (DESCON): ") + e.what(),
+                          siga::ui::IconeCaixa::Erro);
     }
     modelo_->recarregado();
 }
@@ -237,7 +237,7 @@ void TfrmContaCorrentePI::alterarTodas() {
     const std::optional<format::Data> d = dataDaCaixa(edData_);
     if (!d) return;
     if (d->vazia()) {
-        app::caixaSistema(this, TITULO, DATA_INVALIDA, app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, TITULO, DATA_INVALIDA, siga::ui::IconeCaixa::Aviso);
         edData_->editor()->setFocus();
         return;
     }
@@ -254,8 +254,8 @@ bool TfrmContaCorrentePI::salvar() {
     try {
         r = contas_.salvar(sessao_.dm.conexao());
     } catch (const std::exception& e) {
-        app::caixaSistema(this, TITULO, std::string("As informações não foram salvas: ") + e.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, TITULO, std::string("As informações não foram salvas: ") + e.what(),
+                          siga::ui::IconeCaixa::Erro);
         return false;
     }
     modelo_->recarregado();
@@ -265,7 +265,7 @@ bool TfrmContaCorrentePI::salvar() {
 
 // ------------------------------------------------------------------ accounting accounts
 
-TfrmContaContabilPI::TfrmContaContabilPI(app::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
+TfrmContaContabilPI::TfrmContaContabilPI(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
     setObjectName(QStringLiteral("frmContaContabilPI"));
     setWindowTitle(QString::fromUtf8(TITULO_ELENCO));
     resize(860, 560);
@@ -303,19 +303,19 @@ TfrmContaContabilPI::TfrmContaContabilPI(app::Sessao& sessao, QWidget* pai) : QD
     connect(btnAlterar_, &QPushButton::clicked, this, &TfrmContaContabilPI::alterarTodas);
     connect(btnSalvar_, &QPushButton::clicked, this, [this] { salvar(); });
     connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnAjuda_, &QToolButton::clicked, this, [this] { app::ABRE_AJUDA(this, QString::fromUtf8(AJUDA_ELENCO)); });
+    connect(btnAjuda_, &QToolButton::clicked, this, [this] { siga::ui::ABRE_AJUDA(this, QString::fromUtf8(AJUDA_ELENCO)); });
 
     try {
         database::Transacao t(sessao_.dm.conexao());
         elenco_.carregar(t);
         t.commit();
     } catch (const std::exception& e) {
-        app::caixaSistema(this, TITULO, std::string("Não foi possível ler o elenco de contas (CONPLA_ORLA): ") + e.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, TITULO, std::string("Não foi possível ler o elenco de contas (CONPLA_ORLA): ") + e.what(),
+                          siga::ui::IconeCaixa::Erro);
     }
 
-    using C = app::ModeloListaEditavel::Coluna;
-    modelo_ = new app::ModeloListaEditavel(
+    using C = siga::ui::ModeloListaEditavel::Coluna;
+    modelo_ = new siga::ui::ModeloListaEditavel(
         elenco_.lista(),
         {C{"DT_INSERIR", QStringLiteral("DATA"), Qt::AlignCenter}, C{"BALCO", QStringLiteral("CONTA")},
          C{"TITCO", QStringLiteral("TITCO")}, C{"D_C", QStringLiteral("D_C"), Qt::AlignCenter}},
@@ -360,18 +360,18 @@ void TfrmContaContabilPI::corrigirDatas() {
     try {
         mensagem = elenco_.corrigirDatas(sessao_.dm.conexao());
     } catch (const std::exception& e) {
-        app::caixaSistema(this, TITULO, std::string("As datas não foram corrigidas: ") + e.what(), app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, TITULO, std::string("As datas não foram corrigidas: ") + e.what(), siga::ui::IconeCaixa::Erro);
         return;
     }
     mostrar();
-    app::caixaSistema(this, TITULO, mensagem);
+    siga::ui::caixaSistema(this, TITULO, mensagem);
 }
 
 void TfrmContaContabilPI::alterarTodas() {
     const std::optional<format::Data> d = dataDaCaixa(edData_);
     if (!d) return;
     if (d->vazia()) {
-        app::caixaSistema(this, TITULO, DATA_INVALIDA, app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, TITULO, DATA_INVALIDA, siga::ui::IconeCaixa::Aviso);
         edData_->editor()->setFocus();
         return;
     }
@@ -388,8 +388,8 @@ bool TfrmContaContabilPI::salvar() {
     try {
         r = elenco_.salvar(sessao_.dm.conexao());
     } catch (const std::exception& e) {
-        app::caixaSistema(this, TITULO, std::string("As informações não foram salvas: ") + e.what(),
-                          app::IconeCaixa::Erro);
+        siga::ui::caixaSistema(this, TITULO, std::string("As informações não foram salvas: ") + e.what(),
+                          siga::ui::IconeCaixa::Erro);
         return false;
     }
     mostrar();

@@ -5,7 +5,7 @@
 // utilities::ElencoContabil.
 #include <QDialog>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 #include "utilities/envio_contas.h"
 
 class QComboBox;
@@ -14,7 +14,7 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 
-namespace siga::app {
+namespace siga::ui {
 class CampoData;
 class ModeloListaEditavel;
 }
@@ -26,10 +26,10 @@ class ProxyEnvio;
 class TfrmContaCorrentePI : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmContaCorrentePI(app::Sessao& sessao, QWidget* pai = nullptr);
+    explicit TfrmContaCorrentePI(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
 
     QComboBox* cboEnt() const { return cboEnt_; }
-    app::CampoData* EvDateEdit1() const { return edData_; }
+    siga::ui::CampoData* EvDateEdit1() const { return edData_; }
     QTableView* grade() const { return grade_; }
     QPushButton* btnAplicar() const { return btnAplicar_; }
     QPushButton* btnAlterarTodas() const { return btnAlterar_; }
@@ -45,12 +45,12 @@ public:
 private:
     void concluirEdicao();
 
-    app::Sessao& sessao_;
+    siga::ui::Sessao& sessao_;
     ContasCorrentes contas_;
-    app::ModeloListaEditavel* modelo_ = nullptr;
+    siga::ui::ModeloListaEditavel* modelo_ = nullptr;
     ProxyEnvio* proxy_ = nullptr;
     QComboBox* cboEnt_;
-    app::CampoData* edData_;
+    siga::ui::CampoData* edData_;
     QTableView* grade_;
     QPushButton* btnAplicar_;
     QPushButton* btnAlterar_;
@@ -62,11 +62,11 @@ private:
 class TfrmContaContabilPI : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmContaContabilPI(app::Sessao& sessao, QWidget* pai = nullptr);
+    explicit TfrmContaContabilPI(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
 
     QLineEdit* edConta() const { return edConta_; }
-    app::CampoData* EvDateFiltro() const { return edFiltro_; }
-    app::CampoData* EvDateEdit1() const { return edData_; }
+    siga::ui::CampoData* EvDateFiltro() const { return edFiltro_; }
+    siga::ui::CampoData* EvDateEdit1() const { return edData_; }
     QTableView* grade() const { return grade_; }
     QPushButton* btnFiltrar() const { return btnFiltrar_; }
     QPushButton* btnCorrigir() const { return btnCorrigir_; }
@@ -85,13 +85,13 @@ private:
     void concluirEdicao();
     void mostrar();
 
-    app::Sessao& sessao_;
+    siga::ui::Sessao& sessao_;
     ElencoContabil elenco_;
-    app::ModeloListaEditavel* modelo_ = nullptr;
+    siga::ui::ModeloListaEditavel* modelo_ = nullptr;
     ProxyEnvio* proxy_ = nullptr;
     QLineEdit* edConta_;
-    app::CampoData* edFiltro_;
-    app::CampoData* edData_;
+    siga::ui::CampoData* edFiltro_;
+    siga::ui::CampoData* edData_;
     QTableView* grade_;
     QPushButton* btnFiltrar_;
     QPushButton* btnCorrigir_;

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/comum/mensagens.h"
+#include "ui/mensagens.h"
 #include "settings/caminhos_utf8.h"
 #include "utilities/importa_receitas.h"
 
@@ -92,11 +92,11 @@ bool TfrmImportaXLS::gerar() {
         });
     } catch (const ErroImportacao& e) {
         status_->clearMessage();
-        app::caixaSistema(this, "Atenção", e.what(), app::IconeCaixa::Aviso);
+        siga::ui::caixaSistema(this, "Atenção", e.what(), siga::ui::IconeCaixa::Aviso);
         return false;
     }
     status_->clearMessage();
-    app::caixaSistema(this, "Atenção", SUCESSO);
+    siga::ui::caixaSistema(this, "Atenção", SUCESSO);
     return true;
 }
 

@@ -3,7 +3,7 @@
 // spreadsheet (maintenance mode only). What it does lives in utilities::importarReceitas.
 #include <QDialog>
 
-#include "app/comum/sessao.h"
+#include "ui/sessao.h"
 
 class QLineEdit;
 class QProgressBar;

@@ -1,4 +1,4 @@
-#include "app/comum/abrir_diretorio.h"
+#include "ui/abrir_diretorio.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,9 +10,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/comum/mensagens.h"
+#include "ui/mensagens.h"
 
-namespace siga::app {
+namespace siga::ui {
 
 using namespace textos_diretorio;
 
@@ -129,4 +129,4 @@ void TfrmOpenDiretorio::selecionar() {
     accept();
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -5,7 +5,7 @@
 
 class QTimer;
 
-namespace siga::app {
+namespace siga::ui {
 
 class Tfrmaguarde : public QWidget {
     Q_OBJECT
@@ -22,4 +22,4 @@ private:
     int quadro_ = 0;
 };
 
-}  // namespace siga::app
+}  // namespace siga::ui

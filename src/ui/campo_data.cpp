@@ -1,4 +1,4 @@
-#include "app/comum/campo_data.h"
+#include "ui/campo_data.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -15,9 +15,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/comum/mensagens.h"
+#include "ui/mensagens.h"
 
-namespace siga::app {
+namespace siga::ui {
 
 namespace {
 
@@ -233,4 +233,4 @@ void CampoData::escolherNoCalendario(const QDate& d) {
     editor_->setFocus(Qt::PopupFocusReason);
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -1,13 +1,13 @@
-#include "app/comum/posicionar_grade.h"
+#include "ui/posicionar_grade.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QTableView>
 
-#include "app/comum/modelo_lista_editavel.h"
+#include "ui/modelo_lista_editavel.h"
 #include "format/texto.h"
 
-namespace siga::app {
+namespace siga::ui {
 
 bool posicionarGrade(QTableView* grade, std::string_view coluna, std::string_view chave) {
     if (!grade) return false;
@@ -29,4 +29,4 @@ bool posicionarGrade(QTableView* grade, std::string_view coluna, std::string_vie
     return false;
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

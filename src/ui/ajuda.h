@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace siga::app {
+namespace siga::ui {
 
 inline constexpr const char* ARQUIVO_AJUDA = "ORLA9.chm";
 inline constexpr const char* TOPICO_PRINCIPAL = "::/IDH_Topic2080.htm";
@@ -31,4 +31,4 @@ void definirAbridorAjuda(AbridorAjuda a);
 // missing.
 bool ABRE_AJUDA(QWidget* pai, const QString& topico);
 
-}  // namespace siga::app
+}  // namespace siga::ui

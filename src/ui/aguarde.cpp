@@ -1,4 +1,4 @@
-#include "app/comum/aguarde.h"
+#include "ui/aguarde.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QtMath>
 
-namespace siga::app {
+namespace siga::ui {
 
 Tfrmaguarde::Tfrmaguarde(QWidget* pai)
     : QWidget(pai, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), timer_(new QTimer(this)) {
@@ -57,4 +57,4 @@ void Tfrmaguarde::paintEvent(QPaintEvent*) {
     p.drawText(rect().adjusted(70, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Aguarde..."));
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -5,11 +5,11 @@
 
 class QTableView;
 
-namespace siga::app {
+namespace siga::ui {
 
 // The first row whose list column `coluna` (its name in the editable list, e.g.
 // "FONCODIGO") holds `chave`, compared without the blanks at either end. False, and the
 // grid as it was, when the grid does not show that column or no row holds the key.
 bool posicionarGrade(QTableView* grade, std::string_view coluna, std::string_view chave);
 
-}  // namespace siga::app
+}  // namespace siga::ui

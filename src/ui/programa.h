@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace siga::app {
+namespace siga::ui {
 
 // True when the program started.
 bool EXECUTA_PROGRAMA(const QString& programa, const QStringList& argumentos);
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 class QTreeView;
 
-namespace siga::app {
+namespace siga::ui {
 
 namespace textos_diretorio {
 inline constexpr const char* CAPTION = "Selecione o Diretório";
@@ -54,4 +54,4 @@ private:
 // already ends with "\" or "/".
 QString comSeparadorFinal(const QString& pasta);
 
-}  // namespace siga::app
+}  // namespace siga::ui

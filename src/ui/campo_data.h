@@ -14,7 +14,7 @@ class QCalendarWidget;
 class QLineEdit;
 class QToolButton;
 
-namespace siga::app {
+namespace siga::ui {
 
 namespace textos_data {
 inline constexpr const char* DATA_INVALIDA = "Data Inválida!";
@@ -80,4 +80,4 @@ private:
     bool avisoPendente_ = false;  // the message is about to be shown
 };
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace siga::app {
+namespace siga::ui {
 
 enum class IconeCaixa { Informacao, Aviso, Erro, Pergunta, Nenhum };
 
@@ -51,4 +51,4 @@ int caixaSistema(QWidget* pai, std::string_view titulo, std::string_view texto,
 std::optional<QString> pedirTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
                                   const QString& inicial);
 
-}  // namespace siga::app
+}  // namespace siga::ui

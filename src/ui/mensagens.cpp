@@ -1,10 +1,10 @@
-#include "app/comum/mensagens.h"
+#include "ui/mensagens.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace siga::app {
+namespace siga::ui {
 
 namespace {
 Respondedor& respondedor() {
@@ -68,4 +68,4 @@ std::optional<QString> pedirTexto(QWidget* pai, const QString& titulo, const QSt
     return t;
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -1,11 +1,11 @@
-#include "app/comum/estilo.h"
+#include "ui/estilo.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
 
-namespace siga::app {
+namespace siga::ui {
 
 void aplicarEstilo(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -33,4 +33,4 @@ void estiloGrade(QAbstractItemView* grade) {
     grade->setPalette(p);
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -3,7 +3,7 @@
 // print dialogs, the print preview's toolbar, and the calendar's month and day names.
 class QCoreApplication;
 
-namespace siga::app {
+namespace siga::ui {
 
 // Sets Brazilian Portuguese as the default locale and installs Qt's own pt_BR translation
 // (qtbase) when one is found: Qt's translations folder, or "translations" beside the
@@ -11,4 +11,4 @@ namespace siga::app {
 // texts, quietly. Returns whether a translation was installed.
 bool instalarTraducoes(QCoreApplication& app);
 
-}  // namespace siga::app
+}  // namespace siga::ui

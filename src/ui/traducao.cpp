@@ -1,4 +1,4 @@
-#include "app/comum/traducao.h"
+#include "ui/traducao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QTranslator>
 
-namespace siga::app {
+namespace siga::ui {
 
 bool instalarTraducoes(QCoreApplication& app) {
     const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
@@ -29,4 +29,4 @@ bool instalarTraducoes(QCoreApplication& app) {
     return false;
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

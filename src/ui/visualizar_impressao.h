@@ -9,7 +9,7 @@
 class QPrinter;
 class QWidget;
 
-namespace siga::app {
+namespace siga::ui {
 
 struct Visualizacao {
     const char* nomeObjeto;  // the dialog's object name, that tests look it up by
@@ -24,4 +24,4 @@ struct Visualizacao {
 // Shows the preview, modal, with a printer the caller set up.
 void visualizarImpressao(QWidget* pai, QPrinter& impressora, const Visualizacao& v);
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -1,13 +1,13 @@
-#include "app/comum/ajuda.h"
+#include "ui/ajuda.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "app/comum/mensagens.h"
-#include "app/comum/programa.h"
+#include "ui/mensagens.h"
+#include "ui/programa.h"
 #include "settings/caminhos_utf8.h"
 
-namespace siga::app {
+namespace siga::ui {
 
 namespace {
 std::filesystem::path& pasta() {
@@ -46,4 +46,4 @@ bool ABRE_AJUDA(QWidget* pai, const QString& topico) {
     return abrirNoVisualizador(arquivo, topico);
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace siga::app {
+namespace siga::ui {
 
 namespace textos_notas {
 inline constexpr const char* CAPTION = "Selecione o Aplicativo de Edição de Texto para Visualizar os Arquivos";
@@ -41,4 +41,4 @@ private:
     QPushButton* btnSalvar_;
 };
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -6,7 +6,7 @@
 
 class QDialog;
 
-namespace siga::app {
+namespace siga::ui {
 
 inline constexpr int MAXIMO_FUNDOS = 5;
 
@@ -31,4 +31,4 @@ int MOSTRA_MODAL(QDialog* tela);
 // How many backgrounds are showing now.
 int fundosEmUso();
 
-}  // namespace siga::app
+}  // namespace siga::ui

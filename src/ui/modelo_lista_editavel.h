@@ -13,7 +13,7 @@
 
 #include "database/lista_editavel.h"
 
-namespace siga::app {
+namespace siga::ui {
 
 class ModeloListaEditavel : public QAbstractTableModel {
     Q_OBJECT
@@ -50,4 +50,4 @@ private:
     Editor editor_;
 };
 
-}  // namespace siga::app
+}  // namespace siga::ui

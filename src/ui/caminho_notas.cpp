@@ -1,4 +1,4 @@
-#include "app/comum/caminho_notas.h"
+#include "ui/caminho_notas.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -10,10 +10,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/comum/mensagens.h"
+#include "ui/mensagens.h"
 #include "settings/tcmbaparam.h"
 
-namespace siga::app {
+namespace siga::ui {
 
 using namespace textos_notas;
 
@@ -83,4 +83,4 @@ void TfrmCaminhoNotas::salvar() {
     caixaSistema(this, "Atenção", SALVO);
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

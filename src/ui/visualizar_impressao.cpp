@@ -1,4 +1,4 @@
-#include "app/comum/visualizar_impressao.h"
+#include "ui/visualizar_impressao.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,10 +15,10 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "app/comum/mensagens.h"
+#include "ui/mensagens.h"
 #include "settings/caminhos_utf8.h"
 
-namespace siga::app {
+namespace siga::ui {
 
 namespace {
 
@@ -170,4 +170,4 @@ void visualizarImpressao(QWidget* pai, QPrinter& impressora, const Visualizacao&
     dlg.exec();
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -1,8 +1,8 @@
-#include "app/comum/modelo_lista_editavel.h"
+#include "ui/modelo_lista_editavel.h"
 
 #include <QFont>
 
-namespace siga::app {
+namespace siga::ui {
 
 ModeloListaEditavel::ModeloListaEditavel(database::ListaEditavel& lista, std::vector<Coluna> colunas, Editor editor,
                                          QObject* pai)
@@ -84,4 +84,4 @@ int ModeloListaEditavel::colunaDaGrade(std::string_view nome) const {
     return -1;
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -1,4 +1,4 @@
-#include "app/comum/modal.h"
+#include "ui/modal.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
-namespace siga::app {
+namespace siga::ui {
 
 namespace {
 std::array<bool, MAXIMO_FUNDOS>& ocupados() {
@@ -68,4 +68,4 @@ int MOSTRA_MODAL(QDialog* tela) {
     return resultado;
 }
 
-}  // namespace siga::app
+}  // namespace siga::ui

@@ -4,11 +4,11 @@
 #include "database/tdm.h"
 #include "settings/instalacao.h"
 
-namespace siga::app {
+namespace siga::ui {
 
 struct Sessao {
     settings::Instalacao instalacao;
     database::Tdm& dm;
 };
 
-}  // namespace siga::app
+}  // namespace siga::ui

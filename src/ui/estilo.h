@@ -3,7 +3,7 @@
 class QAbstractItemView;
 class QApplication;
 
-namespace siga::app {
+namespace siga::ui {
 
 void aplicarEstilo(QApplication& app);
 
@@ -11,4 +11,4 @@ void aplicarEstilo(QApplication& app);
 // light yellow with black text.
 void estiloGrade(QAbstractItemView* grade);
 
-}  // namespace siga::app
+}  // namespace siga::ui
