@@ -218,6 +218,7 @@ Passo passo041() {
             C::numero("Órgão", 4, [](const Linha041& l) { return quatroPrimeiros(l.ORGAO.texto()); }),
             {"Tipo da Movimentação", 1, [](const Linha041& l) { return l.TIPO.texto(); }},
             C::data("Data da Movimentação", [](const Linha041& l) { return dataTce(l.DATAE); }),
+            // An annulment's negative sum goes as its magnitude (the amount's framing drops the sign).
             C::quantia("Valor da Movimentação", 16, [](const Linha041& l) { return l.VADEM.valor(); },
                        "VALOR DA MOVIMENTAÇÃO"),
             {"Descrição", LARGURA_DESCRICAO, [](const Linha041& l) { return descricaoEmpenho(l.PRODU.texto()); }},
