@@ -16,14 +16,14 @@ export SIGA_WINEPREFIX="${SIGA_WINEPREFIX:-$pasta/wine}"
 inicio=$(date +%s)
 "$raiz/scripts/windows-dependencias.sh"
 (cd "$raiz" && cmake --preset windows >/dev/null)
-cmake --build "$pasta" -j"$(nproc 2>/dev/null || echo 2)"
+(cd "$raiz" && cmake --build --preset windows -j"$(nproc 2>/dev/null || echo 2)")
 compilado=$(date +%s)
 
 "$raiz/scripts/windows-wine.sh" cmd /c exit 0
 wine_pronto=$(date +%s)
 
 falhou=0
-ctest --test-dir "$pasta" --output-on-failure -j2 --timeout 600 || falhou=1
+(cd "$raiz" && ctest --preset windows -j2 --timeout 600) || falhou=1
 testado=$(date +%s)
 
 "$raiz/scripts/pacote-windows.sh" --validar "$siga_linux" || falhou=1
