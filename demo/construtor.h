@@ -170,7 +170,6 @@ std::string cnpjValido(long base);
 
 // ----------------------------------------------------------------- what sections pass on
 
-
 // The forecast of one revenue record, which the monthly collection targets spread.
 struct Previsao {
     int ficha;
@@ -205,6 +204,10 @@ private:
 };
 
 // ----------------------------------------------------------------- the sections, in the order they run
+// Those given `rnd` draw from the demo's one stream, so moving one of them, or a draw inside
+// one, changes the numbers of all that follow; the others have streams of their own. A
+// statement draws at most once where the order of its draws would be the compiler's
+// (function arguments); a braced list's elements are drawn left to right.
 
 // The municipality, its entities and resource sources, the court-related chart of
 // accounts, the organs and budget units (cadastros.cpp).
@@ -226,11 +229,6 @@ void inserirOrdensPagamento(Transacao& t, Gravador& exec, const OpcoesDemo& op, 
 std::vector<Previsao> inserirItensReceita(Transacao& t, Gravador& exec, Sorteio& rnd);
 void inserirPlanoPlurianual(Transacao& t, Gravador& exec, const OpcoesDemo& op, Sorteio& rnd);
 Cronograma inserirOrcamento(Transacao& t, Gravador& exec, const OpcoesDemo& op, Sorteio& rnd);
-// The local expense items, the budget guidelines law, the collection targets and the
-// disbursement schedule (ldo.cpp).
-void inserirOrcamentoLdo(Transacao& t, Gravador& exec, const OpcoesDemo& op, Sorteio& rnd,
-                         std::vector<Previsao> previsoes, const Cronograma& cronograma);
-
 // The assets, the fleet and the bidding processes (patrimonio_licitacoes.cpp).
 void inserirPatrimonioLicitacoes(Transacao& t, Gravador& exec, const OpcoesDemo& op, Sorteio& rnd);
 // The budget alterations, the revenue collected and the reconciliation
@@ -249,6 +247,10 @@ void inserirFolhaContratos(Transacao& t, Gravador& exec, const OpcoesDemo& op,
 void inserirRegularizacaoCombustivelRestos(Transacao& t, Gravador& exec, const OpcoesDemo& op);
 // The agreements, the works inspectors and the works (convenios_obras.cpp).
 void inserirConveniosObras(Transacao& t, Gravador& exec, const OpcoesDemo& op);
+// Last: the local expense items, the budget guidelines law, the collection targets and
+// the disbursement schedule (ldo.cpp).
+void inserirOrcamentoLdo(Transacao& t, Gravador& exec, const OpcoesDemo& op, Sorteio& rnd,
+                         std::vector<Previsao> previsoes, const Cronograma& cronograma);
 
 // The court's tables and the budget guidelines law's annexes, files beside the database
 // (tabelas_tce.cpp).
