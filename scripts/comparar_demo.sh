@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Compares the demo installations two builds of siga make: for each scale, builds the demo
 # with both, dumps every user table in a stable order (all columns, rows ordered by all
-# of them) and runs the January and the March generation for unit 1234, then compares the
-# dumps and the files written (the first line of each file, which carries the date and
-# time of the run, is left out). Prints one line per scale and exits 1 when anything
-# differs; the dumps and the files stay in PASTA for a closer look.
+# of them) and runs the January, March and December generation for unit 1234 (MESES="01 03"
+# picks others), then compares the dumps and the files written (the first line of each
+# file, which carries the date and time of the run, is left out). Prints one line per
+# scale and exits 1 when anything differs; the dumps and the files stay in PASTA.
 #   scripts/comparar_demo.sh SIGA_ANTES SIGA_DEPOIS PASTA [ESCALA ...]   (default: 1 10 100)
 # SIGA_ANTES may be "-" to reuse what an earlier run left in PASTA/antes (the build the
-# changes started from need not be kept). Needs isql-fb (package firebird3.0-utils).
+# changes started from need not be kept; a month it has no files of is told, not compared).
+# Needs isql-fb (package firebird3.0-utils).
 set -euo pipefail
-[ $# -ge 3 ] || { sed -n '2,10p' "$0" >&2; exit 2; }
+[ $# -ge 3 ] || { sed -n '2,11p' "$0" >&2; exit 2; }
 antes="$1"
 depois="$2"
 pasta="$3"
 shift 3
 escalas=("$@")
 [ ${#escalas[@]} -gt 0 ] || escalas=(1 10 100)
+read -r -a meses <<<"${MESES:-01 03 12}"
 command -v isql-fb >/dev/null || { echo "falta isql-fb (pacote firebird3.0-utils)" >&2; exit 2; }
 mkdir -p "$pasta"
 
@@ -57,7 +59,7 @@ montar() {
     "$siga" demo "$destino/demo" --escala "$escala" >/dev/null 2>&1
     despejar "$destino/demo/ARQ2012/ORLA2012.FDB" "$destino/tabelas.txt"
     local mes rc
-    for mes in 01 03; do
+    for mes in "${meses[@]}"; do
         rc=0
         "$siga" gerar --instalacao "$destino/demo" --mes "$mes" --unidade 1234 --nome "COMPARACAO" \
             --cpf 52998224725 --saida "$destino/saida$mes" >/dev/null 2>&1 || rc=$?
@@ -80,13 +82,15 @@ for e in "${escalas[@]}"; do
     montar "$depois" "$pasta/depois/$e" "$e"
     resultado="iguais"
     cmp -s "$pasta/antes/$e/tabelas.txt" "$pasta/depois/$e/tabelas.txt" || resultado="TABELAS DIFERENTES"
-    for mes in 01 03; do
-        if ! cmp -s <(corpo "$pasta/antes/$e/saida$mes") <(corpo "$pasta/depois/$e/saida$mes"); then
+    for mes in "${meses[@]}"; do
+        if [ ! -d "$pasta/antes/$e/saida$mes" ]; then
+            resultado="$resultado (mês $mes sem referência)"
+        elif ! cmp -s <(corpo "$pasta/antes/$e/saida$mes") <(corpo "$pasta/depois/$e/saida$mes"); then
             resultado="$resultado; ARQUIVOS DE $mes DIFERENTES"
         fi
     done
     linhas="$(wc -l <"$pasta/depois/$e/tabelas.txt")"
     echo "escala $e: $resultado ($linhas linhas de despejo)"
-    [ "$resultado" = "iguais" ] || diferente=1
+    [[ "$resultado" == iguais* ]] && [[ "$resultado" != *DIFERENTES* ]] || diferente=1
 done
 exit "$diferente"

@@ -11,7 +11,7 @@
 #include "settings/instalacao.h"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "platform/api_windows.h"
 
 #include <filesystem>
 #include <vector>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #ifdef _WIN32
-#include <windows.h>
+#include "platform/api_windows.h"
 #endif
 
 #include "settings/caminhos_utf8.h"

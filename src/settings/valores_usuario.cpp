@@ -1,7 +1,7 @@
 #include "settings/valores_usuario.h"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "platform/api_windows.h"
 #endif
 
 #include "settings/caminhos_utf8.h"

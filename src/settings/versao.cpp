@@ -1,10 +1,7 @@
 #include "settings/versao.h"
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/api_windows.h"
 
 #include <optional>
 #include <vector>
