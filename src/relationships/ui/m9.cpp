@@ -1,7 +1,6 @@
 #include "relationships/ui/m9.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,7 +13,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "ui/estilo.h"
 #include "ui/mensagens.h"
 #include "ui/modal.h"
 #include "ui/modelo_lista_editavel.h"
@@ -56,16 +54,13 @@ QLabel* rotulo(const char* texto, const char* nome, QWidget* pai) {
 }
 }  // namespace
 
-TFM9::TFM9(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
+TFM9::TFM9(siga::ui::Sessao& sessao, QWidget* pai)
+    : TelaEdicao(sessao, {TITULO_SALVO, "As informações não foram salvas: ", {}}, pai) {
     setObjectName(QStringLiteral("FM9"));
     setWindowTitle(QString::fromUtf8(CAPTION));
     resize(1000, 640);
 
-    auto* barra = rotulo(TITULO, "pTitulo", this);
-    barra->setMinimumHeight(34);
-    barra->setStyleSheet(QStringLiteral(
-        "QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #4f86c6);"
-        " color: white; font-weight: bold; font-size: 11pt; padding-left: 6px; }"));
+    auto* barra = barraTitulo(QString::fromUtf8(TITULO), 34, this);
 
     paginas_ = new QTabWidget(this);
     paginas_->setObjectName(QStringLiteral("pgcRelacionamento"));
@@ -92,26 +87,18 @@ TFM9::TFM9(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessa
     auto* dica = rotulo(DICA, "lblDica", pagina);
     dica->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
 
-    grade_ = new QTableView(pagina);
-    grade_->setObjectName(QStringLiteral("grdReceita"));
-    siga::ui::estiloGrade(grade_);
-    coresDaGrade(grade_);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
     // F2 opens the court's list here, not the cell editor.
-    grade_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
-                            QAbstractItemView::SelectedClicked);
-    grade_->verticalHeader()->hide();
-    grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 6);
-    grade_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grade_->setToolTip(QString::fromUtf8(DICA_F2));
-    grade_->installEventFilter(this);
-    acaoMarcar_ = new QAction(QString::fromUtf8(MARCAR), grade_);
+    QTableView* grd = criarGrade("grdReceita", QAbstractItemView::SelectItems, true, 6, pagina);
+    coresDaGrade(grd);
+    grd->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grd->setToolTip(QString::fromUtf8(DICA_F2));
+    grd->installEventFilter(this);
+    acaoMarcar_ = new QAction(QString::fromUtf8(MARCAR), grd);
     acaoMarcar_->setObjectName(QStringLiteral("mnuMarcar"));
-    acaoDesmarcar_ = new QAction(QString::fromUtf8(DESMARCAR), grade_);
+    acaoDesmarcar_ = new QAction(QString::fromUtf8(DESMARCAR), grd);
     acaoDesmarcar_->setObjectName(QStringLiteral("mnuDesmarcar"));
-    grade_->addAction(acaoMarcar_);
-    grade_->addAction(acaoDesmarcar_);
+    grd->addAction(acaoMarcar_);
+    grd->addAction(acaoDesmarcar_);
 
     auto* painel = new QHBoxLayout;
     auto* tcm = rotulo(ROTULO_TCM, "lblTcm", pagina);
@@ -126,14 +113,12 @@ TFM9::TFM9(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessa
     auto* lp = new QVBoxLayout(pagina);
     lp->addLayout(topo);
     lp->addWidget(dica);
-    lp->addWidget(grade_, 1);
+    lp->addWidget(grd, 1);
     lp->addLayout(painel);
 
-    btnOK_ = new QPushButton(QString::fromUtf8(SALVAR), this);
-    btnOK_->setObjectName(QStringLiteral("btnOK"));
-    btncancelar_ = new QPushButton(QString::fromUtf8(VOLTAR), this);
-    btncancelar_->setObjectName(QStringLiteral("btncancelar"));
-    for (QPushButton* b : {BitAplicar_, BitBtn1_, btnOK_, btncancelar_}) b->setAutoDefault(false);
+    btnOK_ = botaoSalvar(QString::fromUtf8(SALVAR), "btnOK", this);
+    btncancelar_ = botaoVoltar(QString::fromUtf8(VOLTAR), "btncancelar", this);
+    for (QPushButton* b : {BitAplicar_, BitBtn1_}) b->setAutoDefault(false);
     lblStatus_ = new QLabel(this);
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
     auto* rodape = new QHBoxLayout;
@@ -156,9 +141,6 @@ TFM9::TFM9(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessa
 
     connect(BitAplicar_, &QPushButton::clicked, this, [this] { aplicar(); });
     connect(BitBtn1_, &QPushButton::clicked, this, [this] { classificar(); });
-    connect(btnOK_, &QPushButton::clicked, this, [this] { salvar(); });
-    // Unsaved edits are dropped with the screen; nothing is left open in the database.
-    connect(btncancelar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(acaoMarcar_, &QAction::triggered, this, [this] { marcarTodos(true); });
     connect(acaoDesmarcar_, &QAction::triggered, this, [this] { marcarTodos(false); });
 
@@ -177,7 +159,7 @@ TFM9::TFM9(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessa
     cboEntidade_->setCurrentIndex(-1);
 
     using C = siga::ui::ModeloListaEditavel::Coluna;
-    modelo_ = new ModeloReceitas(
+    receitas_ = new ModeloReceitas(
         rel_,
         {C{"CODRE", QStringLiteral("COD RECEITA")}, C{"COD_TCE", QStringLiteral("TCM - SIGA")},
          C{"FICHA", QStringLiteral("FICHA"), Qt::AlignRight | Qt::AlignVCenter}, C{"NOMRE", QStringLiteral("NOME RECEITA")}},
@@ -187,14 +169,15 @@ TFM9::TFM9(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessa
             return recusa.empty();
         },
         this);
-    modelo_->definirTabela(tabelaTce());
-    grade_->setModel(modelo_);
-    const int letra = grade_->fontMetrics().averageCharWidth();
+    receitas_->definirTabela(tabelaTce());
+    definirModelo(receitas_);
+    grd->setModel(receitas_);
+    const int letra = grd->fontMetrics().averageCharWidth();
     const int larguras[] = {13, 13, 8, 65};
-    for (int c = 0; c < 4; ++c) grade_->setColumnWidth(c, larguras[c] * letra + 12);
-    grade_->horizontalHeader()->setStretchLastSection(true);
-    connect(grade_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { atualizarDescricao(); });
-    connect(modelo_, &QAbstractItemModel::dataChanged, this, [this] { atualizarDescricao(); });
+    for (int c = 0; c < 4; ++c) grd->setColumnWidth(c, larguras[c] * letra + 12);
+    grd->horizontalHeader()->setStretchLastSection(true);
+    connect(grd->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { atualizarDescricao(); });
+    connect(receitas_, &QAbstractItemModel::dataChanged, this, [this] { atualizarDescricao(); });
 
     carregar(std::nullopt);
 }
@@ -211,7 +194,7 @@ void TFM9::lerTabela(bool avisarAusente) {
 }
 
 void TFM9::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    TelaEdicao::showEvent(e);
     if (!avisoAbertura_.empty() && !avisado_) {
         avisado_ = true;
         siga::ui::caixaSistema(this, TITULO_SALVO, avisoAbertura_, siga::ui::IconeCaixa::Aviso);
@@ -219,28 +202,21 @@ void TFM9::showEvent(QShowEvent* e) {
 }
 
 void TFM9::carregar(std::optional<long long> empresa) {
-    try {
-        database::Transacao t(sessao_.dm.conexao());
-        rel_.carregar(t, empresa);
-        t.commit();
-    } catch (const std::exception& e) {
-        siga::ui::caixaSistema(this, TITULO_SALVO,
-                          std::string("Não foi possível ler as fichas de receita (RECDIS): ") + e.what(),
-                          siga::ui::IconeCaixa::Erro);
-    }
+    ler([this, empresa](database::Transacao& t) { rel_.carregar(t, empresa); }, TITULO_SALVO,
+        "Não foi possível ler as fichas de receita (RECDIS): ");
     mostrarLista();
 }
 
 void TFM9::mostrarLista() {
-    modelo_->recarregado();
-    if (modelo_->rowCount() > 0) grade_->setCurrentIndex(modelo_->index(0, 1));
-    lblStatus_->setText(QString::number(modelo_->rowCount()) + QString::fromUtf8(REGISTROS));
+    receitas_->recarregado();
+    if (receitas_->rowCount() > 0) grade()->setCurrentIndex(receitas_->index(0, 1));
+    lblStatus_->setText(QString::number(receitas_->rowCount()) + QString::fromUtf8(REGISTROS));
     atualizarDescricao();
 }
 
 void TFM9::atualizarDescricao() {
-    const int r = grade_->currentIndex().row();
-    if (r < 0 || r >= modelo_->rowCount()) {
+    const int r = grade()->currentIndex().row();
+    if (r < 0 || r >= receitas_->rowCount()) {
         lblDescricao_->clear();
         return;
     }
@@ -265,7 +241,7 @@ void TFM9::classificar() {
         return;
     }
     tabela_ = ordenadaPorCodigo(*lida.tabela);
-    modelo_->definirTabela(tabelaTce());
+    receitas_->definirTabela(tabelaTce());
     carregar(rel_.empresa());
     rel_.classificar(*tabela_);
     mostrarLista();
@@ -273,8 +249,8 @@ void TFM9::classificar() {
 
 bool TFM9::relacionarReceita() {
     concluirEdicao();
-    const int r = grade_->currentIndex().row();
-    if (r < 0 || r >= modelo_->rowCount()) return false;
+    const int r = grade()->currentIndex().row();
+    if (r < 0 || r >= receitas_->rowCount()) return false;
     const auto linha = static_cast<std::size_t>(r);
     TFLReceita lista(lerTabelaDaSessao(sessao_, courttables::ESP_RECEITA), this);
     lista.setWindowTitle(QString::fromUtf8(CAPTION_ESCOLHA));
@@ -289,53 +265,36 @@ bool TFM9::relacionarReceita() {
         siga::ui::caixaSistema(this, TITULO_SALVO, recusa, siga::ui::IconeCaixa::Aviso);
         return false;
     }
-    emit modelo_->dataChanged(modelo_->index(r, 0), modelo_->index(r, 3));
-    grade_->setCurrentIndex(modelo_->index(r, 1));
+    emit receitas_->dataChanged(receitas_->index(r, 0), receitas_->index(r, 3));
+    grade()->setCurrentIndex(receitas_->index(r, 1));
     atualizarDescricao();
     return true;
 }
 
-void TFM9::concluirEdicao() {
-    if (QWidget* ed = QApplication::focusWidget(); ed && ed != grade_ && grade_->viewport()->isAncestorOf(ed)) {
-        QMetaObject::invokeMethod(grade_, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, ed));
-        QMetaObject::invokeMethod(grade_, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, ed),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-    }
+siga::ui::ResultadoEdicao TFM9::gravar(database::Conexao& conexao) {
+    const ResultadoSalvarReceitas r = rel_.salvar(conexao);
+    return {r.salvo, r.mensagem};
 }
 
-bool TFM9::salvar() {
-    concluirEdicao();
-    ResultadoSalvarReceitas r;
-    try {
-        r = rel_.salvar(sessao_.dm.conexao());
-    } catch (const std::exception& e) {
-        siga::ui::caixaSistema(this, TITULO_SALVO, std::string("As informações não foram salvas: ") + e.what(),
-                          siga::ui::IconeCaixa::Erro);
-        return false;
-    }
-    const QModelIndex atual = grade_->currentIndex();
-    modelo_->recarregado();
-    if (atual.isValid() && atual.row() < modelo_->rowCount())
-        grade_->setCurrentIndex(modelo_->index(atual.row(), atual.column()));
+void TFM9::mostrarGravado(const QModelIndex& atual) {
+    recarregarEm(atual);
     atualizarDescricao();
-    siga::ui::caixaSistema(this, TITULO_SALVO, r.mensagem, r.salvo ? siga::ui::IconeCaixa::Informacao : siga::ui::IconeCaixa::Aviso);
-    return r.salvo;
 }
 
 bool TFM9::marcarTodos(bool exportar) {
     concluirEdicao();
     rel_.marcarTodos(exportar);
-    if (modelo_->rowCount() > 0) grade_->setCurrentIndex(modelo_->index(0, grade_->currentIndex().column()));
+    if (receitas_->rowCount() > 0) grade()->setCurrentIndex(receitas_->index(0, grade()->currentIndex().column()));
     return salvar();
 }
 
 bool TFM9::eventFilter(QObject* o, QEvent* e) {
-    if (o == grade_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
+    if (o == grade() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
         relacionarReceita();
         return true;
     }
-    if (o == grade_ && e->type() == QEvent::KeyRelease) atualizarDescricao();
-    return QDialog::eventFilter(o, e);
+    if (o == grade() && e->type() == QEvent::KeyRelease) atualizarDescricao();
+    return TelaEdicao::eventFilter(o, e);
 }
 
 }  // namespace siga::relationships::ui

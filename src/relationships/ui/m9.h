@@ -6,9 +6,7 @@
 // it does lives in relationships::RelacionamentoReceitas.
 #include <optional>
 
-#include <QDialog>
-
-#include "ui/sessao.h"
+#include "ui/tela_edicao.h"
 #include "relationships/receitas.h"
 
 class QAction;
@@ -16,13 +14,12 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
-class QTableView;
 
 namespace siga::relationships::ui {
 
 class ModeloReceitas;
 
-class TFM9 : public QDialog {
+class TFM9 : public siga::ui::TelaEdicao {
     Q_OBJECT
 public:
     explicit TFM9(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
@@ -33,8 +30,6 @@ public:
     void classificar();
     // F2: the court's list for the current row; true when a code was put in.
     bool relacionarReceita();
-    // "&Salvar"; true when saved.
-    bool salvar();
     // "Marcar Todos os Itens" / "Desmarcar Todos os Itens": every listed item, then saved.
     bool marcarTodos(bool exportar);
 
@@ -46,7 +41,6 @@ public:
     QPushButton* BitBtn1() const { return BitBtn1_; }
     QPushButton* btnOK() const { return btnOK_; }
     QPushButton* btncancelar() const { return btncancelar_; }
-    QTableView* grade() const { return grade_; }
     QLabel* lblDescricao() const { return lblDescricao_; }
     QLabel* lblStatus() const { return lblStatus_; }
     QAction* acaoMarcar() const { return acaoMarcar_; }
@@ -55,27 +49,26 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    siga::ui::ResultadoEdicao gravar(database::Conexao& conexao) override;
+    void mostrarGravado(const QModelIndex& atual) override;
 
 private:
     void carregar(std::optional<long long> empresa);
     void lerTabela(bool avisarAusente);
     void mostrarLista();
     void atualizarDescricao();
-    void concluirEdicao();
 
-    siga::ui::Sessao& sessao_;
     RelacionamentoReceitas rel_;
     std::optional<courttables::TabelaTce> tabela_;
     std::string avisoAbertura_;
     bool avisado_ = false;
-    ModeloReceitas* modelo_ = nullptr;
+    ModeloReceitas* receitas_ = nullptr;
     QTabWidget* paginas_;
     QComboBox* cboEntidade_;
     QPushButton* BitAplicar_;
     QPushButton* BitBtn1_;
     QPushButton* btnOK_;
     QPushButton* btncancelar_;
-    QTableView* grade_;
     QLabel* lblDescricao_;
     QLabel* lblStatus_;
     QAction* acaoMarcar_;
