@@ -1,6 +1,5 @@
 #include "relationships/ui/plano_contas.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -8,14 +7,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/ajuda.h"
-#include "ui/estilo.h"
 #include "ui/mensagens.h"
 #include "ui/modelo_lista_editavel.h"
 #include "relationships/arquivo_relacionamento.h"
@@ -55,38 +51,16 @@ private:
     RelacionamentoPlanoContas& rel_;
 };
 
-namespace {
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-}  // namespace
-
 TfrmPlanoContas::TfrmPlanoContas(siga::ui::Sessao& sessao, bool manutencao, QWidget* pai)
-    : QDialog(pai), sessao_(sessao), manutencao_(manutencao) {
+    : TelaEdicao(sessao, {t::TITULO, "A alteração não foi salva: ", {}}, pai), manutencao_(manutencao) {
     setObjectName(QStringLiteral("frmPlanoContas"));
     setWindowTitle(QString::fromUtf8(t::TITULO_TELA));
     resize(900, 600);
 
-    lblTitulo_ = new QLabel(siga::ui::textoTela(t::BARRA_TITULO), this);
-    lblTitulo_->setObjectName(QStringLiteral("pTitulo"));
-    lblTitulo_->setMinimumHeight(44);
-    lblTitulo_->setStyleSheet(QStringLiteral(
-        "QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #4f86c6);"
-        " color: white; font-weight: bold; font-size: 11pt; padding-left: 6px; }"));
+    lblTitulo_ = barraTitulo(siga::ui::textoTela(t::BARRA_TITULO), 44, this);
 
-    grade_ = new QTableView(this);
-    grade_->setObjectName(QStringLiteral("grdPlano"));
-    siga::ui::estiloGrade(grade_);
-    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    grade_->verticalHeader()->hide();
-    grade_->verticalHeader()->setDefaultSectionSize(grade_->fontMetrics().height() + 8);
-    grade_->installEventFilter(this);
+    QTableView* grd = criarGrade("grdPlano", QAbstractItemView::SelectRows, false, 8, this);
+    grd->installEventFilter(this);
 
     auto* rotuloTce = new QLabel(QString::fromUtf8(t::BARRA_TCE), this);
     rotuloTce->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
@@ -99,15 +73,11 @@ TfrmPlanoContas::TfrmPlanoContas(siga::ui::Sessao& sessao, bool manutencao, QWid
     lblStatus_ = new QLabel(this);
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
 
-    btnSalvar_ = botao(this, "btnSalvar", QStringLiteral("&Salvar"));
-    btnVoltar_ = botao(this, "btnVoltar", QStringLiteral("&Voltar"));
-    btnExportar_ = botao(this, "btnExportar", QStringLiteral("Exportar\nRelacionamento"));
-    btnImportar_ = botao(this, "btnImportar", QStringLiteral("Importar\nRelacionamento"));
-    btnAjuda_ = new QToolButton(this);
-    btnAjuda_->setObjectName(QStringLiteral("btnAjuda"));
-    btnAjuda_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    btnAjuda_->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
-    btnAjuda_->setShortcut(QKeySequence(Qt::Key_F1));
+    btnSalvar_ = botaoSalvar(QStringLiteral("&Salvar"), "btnSalvar", this);
+    btnVoltar_ = botaoVoltar(QStringLiteral("&Voltar"), "btnVoltar", this);
+    btnExportar_ = botao(QStringLiteral("Exportar\nRelacionamento"), "btnExportar", this);
+    btnImportar_ = botao(QStringLiteral("Importar\nRelacionamento"), "btnImportar", this);
+    btnAjuda_ = botaoAjuda(t::TOPICO_AJUDA, this);
 
     auto* barra = new QHBoxLayout;
     barra->addWidget(rotuloTce);
@@ -129,7 +99,7 @@ TfrmPlanoContas::TfrmPlanoContas(siga::ui::Sessao& sessao, bool manutencao, QWid
     auto* corpo = new QVBoxLayout;
     corpo->setContentsMargins(8, 4, 8, 0);
     corpo->addLayout(opcoes);
-    corpo->addWidget(grade_, 1);
+    corpo->addWidget(grd, 1);
     corpo->addLayout(barra);
     corpo->addLayout(botoes);
     corpo->addWidget(lblStatus_);
@@ -150,16 +120,12 @@ TfrmPlanoContas::TfrmPlanoContas(siga::ui::Sessao& sessao, bool manutencao, QWid
         return d.selectedFiles().first();
     };
 
-    connect(btnSalvar_, &QPushButton::clicked, this, [this] { salvar(); });
-    connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnExportar_, &QPushButton::clicked, this, [this] { exportar(); });
     connect(btnImportar_, &QPushButton::clicked, this, [this] { importar(); });
     connect(chSemRelacionamento_, &QCheckBox::clicked, this, [this] { alternarExibicao(); });
-    connect(btnAjuda_, &QToolButton::clicked, this,
-            [this] { siga::ui::ABRE_AJUDA(this, QString::fromUtf8(t::TOPICO_AJUDA)); });
 
     using C = siga::ui::ModeloListaEditavel::Coluna;
-    modelo_ = new ModeloPlanoContas(
+    plano_ = new ModeloPlanoContas(
         rel_,
         {C{"BALCO", QStringLiteral("CONTA")}, C{"CODIGO_TCE", QStringLiteral("TCM - SIGA")},
          C{"TITCO", QString::fromUtf8("DESCRIÇÃO")}, C{"SEQ_TCE", QStringLiteral("SEQ. TCM")}},
@@ -170,14 +136,15 @@ TfrmPlanoContas::TfrmPlanoContas(siga::ui::Sessao& sessao, bool manutencao, QWid
             return r.aceito;
         },
         this);
-    grade_->setModel(modelo_);
-    grade_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    grade_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    grade_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
-    grade_->horizontalHeader()->setMinimumSectionSize(90);
-    connect(grade_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { atualizarBarra(); });
-    connect(modelo_, &QAbstractItemModel::dataChanged, this, [this] { atualizarBarra(); });
+    definirModelo(plano_);
+    grd->setModel(plano_);
+    grd->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grd->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    grd->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    grd->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    grd->horizontalHeader()->setMinimumSectionSize(90);
+    connect(grd->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { atualizarBarra(); });
+    connect(plano_, &QAbstractItemModel::dataChanged, this, [this] { atualizarBarra(); });
 
     try {
         elenco_ = carregarElencoTce(settings::caminhoDeUtf8(sessao_.instalacao.CAMINHO("TD")));
@@ -197,27 +164,20 @@ TfrmPlanoContas::TfrmPlanoContas(siga::ui::Sessao& sessao, bool manutencao, QWid
 TfrmPlanoContas::~TfrmPlanoContas() = default;
 
 void TfrmPlanoContas::carregar(ExibicaoPlano exibicao) {
-    try {
-        database::Transacao tr(sessao_.dm.conexao());
-        rel_.carregar(tr, exibicao);
-        tr.commit();
-    } catch (const std::exception& e) {
-        siga::ui::caixaSistema(this, t::TITULO,
-                          std::string("Não foi possível ler o Plano de Contas (CONPLA_TCE): ") + e.what(),
-                          siga::ui::IconeCaixa::Erro);
-    }
-    modelo_->recarregado();
+    ler([this, exibicao](database::Transacao& tr) { rel_.carregar(tr, exibicao); }, t::TITULO,
+        "Não foi possível ler o Plano de Contas (CONPLA_TCE): ");
+    plano_->recarregado();
     irParaPrimeira();
     lblStatus_->setText(QString::number(rel_.linhas()) + QString::fromUtf8(t::REGISTROS));
 }
 
 void TfrmPlanoContas::irParaPrimeira() {
-    if (modelo_->rowCount() > 0) grade_->setCurrentIndex(modelo_->index(0, 1));
+    if (plano_->rowCount() > 0) grade()->setCurrentIndex(plano_->index(0, 1));
     atualizarBarra();
 }
 
 std::optional<std::size_t> TfrmPlanoContas::linhaAtual() const {
-    const int r = grade_->currentIndex().row();
+    const int r = grade()->currentIndex().row();
     if (r < 0 || r >= static_cast<int>(rel_.linhas())) return std::nullopt;
     return static_cast<std::size_t>(r);
 }
@@ -228,12 +188,7 @@ void TfrmPlanoContas::atualizarBarra() {
 }
 
 bool TfrmPlanoContas::concluirEdicao() {
-    // The cell being typed in is posted first, as the grid does when it loses the focus.
-    if (QWidget* ed = QApplication::focusWidget(); ed && ed != grade_ && grade_->viewport()->isAncestorOf(ed)) {
-        QMetaObject::invokeMethod(grade_, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, ed));
-        QMetaObject::invokeMethod(grade_, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, ed),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-    }
+    postarCelula();
     // A refused code is told before anything else goes on.
     return !mostrarRecusa();
 }
@@ -251,40 +206,32 @@ bool TfrmPlanoContas::mostrarRecusa() {
     const std::string motivo = std::move(recusa_);
     recusa_.clear();
     siga::ui::caixaSistema(this, t::TITULO, motivo, siga::ui::IconeCaixa::Aviso);
-    grade_->setFocus();
+    grade()->setFocus();
     return true;
 }
 
-bool TfrmPlanoContas::salvar(bool avisar) {
-    if (!concluirEdicao()) return false;
-    ResultadoSalvarPlano r;
-    try {
-        r = rel_.salvar(sessao_.dm.conexao());
-    } catch (const std::exception& e) {
-        siga::ui::caixaSistema(this, t::TITULO, std::string("A alteração não foi salva: ") + e.what(), siga::ui::IconeCaixa::Erro);
-        return false;
-    }
-    const QModelIndex atual = grade_->currentIndex();
-    modelo_->recarregado();
-    if (atual.isValid() && atual.row() < modelo_->rowCount()) grade_->setCurrentIndex(modelo_->index(atual.row(), 1));
+siga::ui::ResultadoEdicao TfrmPlanoContas::gravar(database::Conexao& conexao) {
+    const ResultadoSalvarPlano r = rel_.salvar(conexao);
+    return {r.salvo, r.mensagem};
+}
+
+void TfrmPlanoContas::mostrarGravado(const QModelIndex& atual) {
+    recarregarEm(atual, 1);
     atualizarBarra();
-    if (!r.salvo || avisar)
-        siga::ui::caixaSistema(this, t::TITULO, r.mensagem, r.salvo ? siga::ui::IconeCaixa::Informacao : siga::ui::IconeCaixa::Aviso);
-    return r.salvo;
 }
 
 void TfrmPlanoContas::localizarF2() {
     if (!concluirEdicao()) return;
     const auto l = linhaAtual();
     if (!l) return;
-    const QModelIndex atual = grade_->currentIndex();
+    const QModelIndex atual = grade()->currentIndex();
     switch (rel_.f2(*l)) {
         case AcaoF2::SemElenco:
             siga::ui::caixaSistema(this, t::TITULO, elenco_.erro, siga::ui::IconeCaixa::Aviso);
             return;
         case AcaoF2::ContaTitulo:
             siga::ui::caixaSistema(this, t::TITULO, t::CONTA_TITULO, siga::ui::IconeCaixa::Informacao);
-            emit modelo_->dataChanged(modelo_->index(atual.row(), 0), modelo_->index(atual.row(), 3));
+            emit plano_->dataChanged(plano_->index(atual.row(), 0), plano_->index(atual.row(), 3));
             return;
         case AcaoF2::AbrirElenco:
             break;
@@ -306,7 +253,7 @@ void TfrmPlanoContas::localizarF2() {
     rel_.definirRelacao(*l, tabela.codigo(*escolhida), seq ? std::to_string(*seq) : std::string());
     // The account picked is saved at once, without the closing message.
     salvar(false);
-    grade_->setCurrentIndex(modelo_->index(atual.row(), 1));
+    grade()->setCurrentIndex(plano_->index(atual.row(), 1));
     atualizarBarra();
 }
 
@@ -370,7 +317,7 @@ void TfrmPlanoContas::importar() {
                           siga::ui::IconeCaixa::Erro);
         return;
     }
-    modelo_->recarregado();
+    plano_->recarregado();
     if (!r.importado) {
         siga::ui::caixaSistema(this, t::TITULO, r.mensagem, siga::ui::IconeCaixa::Aviso);
         return;
@@ -380,14 +327,14 @@ void TfrmPlanoContas::importar() {
 }
 
 bool TfrmPlanoContas::eventFilter(QObject* o, QEvent* e) {
-    if (o == grade_) {
+    if (o == grade()) {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2) {
             localizarF2();
             return true;
         }
         if (e->type() == QEvent::KeyRelease) atualizarBarra();
     }
-    return QDialog::eventFilter(o, e);
+    return TelaEdicao::eventFilter(o, e);
 }
 
 }  // namespace siga::relationships::ui

@@ -8,16 +8,14 @@
 #include <optional>
 #include <string>
 
-#include <QDialog>
 #include <QString>
 
-#include "ui/sessao.h"
+#include "ui/tela_edicao.h"
 #include "relationships/plano_contas.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTableView;
 class QToolButton;
 
 namespace siga::relationships::ui {
@@ -25,7 +23,7 @@ namespace siga::relationships::ui {
 class ModeloPlanoContas;
 class TfrmElencoContasTce;
 
-class TfrmPlanoContas : public QDialog {
+class TfrmPlanoContas : public siga::ui::TelaEdicao {
     Q_OBJECT
 public:
     // `manutencao`: the program was started with the maintenance word (the pick list then
@@ -39,7 +37,6 @@ public:
     // Called with the pick list before it is shown (tests answer in the user's place).
     std::function<void(TfrmElencoContasTce&)> aoAbrirElenco;
 
-    QTableView* grade() const { return grade_; }
     QLabel* lblTitulo() const { return lblTitulo_; }
     QLabel* lblBarraTce() const { return lblBarraTce_; }
     QLabel* lblStatus() const { return lblStatus_; }
@@ -54,7 +51,6 @@ public:
     const ElencoTce& elenco() const { return elenco_; }
 
     // The actions of the controls.
-    bool salvar(bool avisar = true);
     void localizarF2();
     void alternarExibicao();
     void exportar();
@@ -63,23 +59,23 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    siga::ui::ResultadoEdicao gravar(database::Conexao& conexao) override;
+    void mostrarGravado(const QModelIndex& atual) override;
+    // Posts the cell being typed in; false when its code was refused (the message shown).
+    bool concluirEdicao() override;
 
 private:
     void carregar(ExibicaoPlano exibicao);
-    // Posts the cell being typed in; false when its code was refused (the message shown).
-    bool concluirEdicao();
     void recusar(const std::string& motivo);
     bool mostrarRecusa();
     std::optional<std::size_t> linhaAtual() const;
     void irParaPrimeira();
 
-    siga::ui::Sessao& sessao_;
     bool manutencao_;
     RelacionamentoPlanoContas rel_;
     ElencoTce elenco_;
     std::string recusa_;  // a typed code refused, not yet told
-    ModeloPlanoContas* modelo_ = nullptr;
-    QTableView* grade_;
+    ModeloPlanoContas* plano_ = nullptr;
     QLabel* lblTitulo_;
     QLabel* lblBarraTce_;
     QLabel* lblStatus_;
