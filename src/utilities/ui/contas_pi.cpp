@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include <QApplication>
 #include <QBrush>
 #include <QColor>
 #include <QComboBox>
@@ -13,12 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
-#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/ajuda.h"
 #include "ui/campo_data.h"
 #include "ui/mensagens.h"
 #include "ui/modelo_lista_editavel.h"
@@ -58,32 +55,6 @@ protected:
 
 namespace {
 
-QLabel* barraTitulo(const char* texto, QWidget* pai) {
-    auto* barra = new QLabel(QString::fromUtf8(texto), pai);
-    barra->setObjectName(QStringLiteral("pTitulo"));
-    barra->setMinimumHeight(30);
-    barra->setStyleSheet(QStringLiteral(
-        "QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1f4e8c, stop:1 #4f86c6);"
-        " color: white; font-weight: bold; font-size: 11pt; padding-left: 6px; }"));
-    return barra;
-}
-
-QPushButton* botao(const QString& texto, const char* nome, QWidget* pai) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QToolButton* botaoAjuda(QWidget* pai) {
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QStringLiteral("btnAjuda"));
-    b->setIcon(pai->style()->standardIcon(QStyle::SP_DialogHelpButton));
-    b->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
-    b->setShortcut(QKeySequence(Qt::Key_F1));
-    return b;
-}
-
 // The program's date box: empty at start, typed DD/MM/AAAA or picked in the calendar.
 siga::ui::CampoData* caixaData(const char* nome, QWidget* pai) {
     auto* c = new siga::ui::CampoData(pai);
@@ -111,15 +82,6 @@ QTableView* novaGrade(QWidget* pai) {
     return g;
 }
 
-// Posts the cell being typed in, as the grid does when it loses the focus.
-void postarCelula(QTableView* grade) {
-    if (QWidget* ed = QApplication::focusWidget(); ed && ed != grade && grade->viewport()->isAncestorOf(ed)) {
-        QMetaObject::invokeMethod(grade, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, ed));
-        QMetaObject::invokeMethod(grade, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, ed),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-    }
-}
-
 // The bottom bars of both screens.
 QVBoxLayout* rodape(QWidget* pai, siga::ui::CampoData* data, QPushButton* alterar, QToolButton* ajuda, QPushButton* salvar,
                     QPushButton* voltar) {
@@ -141,15 +103,12 @@ QVBoxLayout* rodape(QWidget* pai, siga::ui::CampoData* data, QPushButton* altera
     return v;
 }
 
-void mostrarResultadoSalvar(QWidget* pai, const ResultadoSalvarEnvio& r) {
-    siga::ui::caixaSistema(pai, TITULO, r.mensagem, r.salvo ? siga::ui::IconeCaixa::Informacao : siga::ui::IconeCaixa::Aviso);
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ current accounts
 
-TfrmContaCorrentePI::TfrmContaCorrentePI(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
+TfrmContaCorrentePI::TfrmContaCorrentePI(siga::ui::Sessao& sessao, QWidget* pai)
+    : TelaEdicao(sessao, {TITULO, "As informações não foram salvas: ", {}}, pai) {
     setObjectName(QStringLiteral("frmContaCorrentePI"));
     setWindowTitle(QString::fromUtf8(TITULO_CONTA_CORRENTE));
     resize(980, 560);
@@ -163,27 +122,24 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(siga::ui::Sessao& sessao, QWidget* pai)
     lg->addWidget(cboEnt_, 1);
     lg->addWidget(btnAplicar_);
     auto* topo = new QHBoxLayout;
-    topo->addWidget(barraTitulo(BARRA_CONTA_CORRENTE, this), 1);
+    topo->addWidget(barraTitulo(QString::fromUtf8(BARRA_CONTA_CORRENTE), 30, this), 1);
     topo->addWidget(grupo);
 
-    grade_ = novaGrade(this);
+    QTableView* grd = novaGrade(this);
+    definirGrade(grd);
     edData_ = caixaData("EvDateEdit1", this);
     btnAlterar_ = botao(QStringLiteral("Alterar Todas"), "btnAlterarTodas", this);
-    btnAjuda_ = botaoAjuda(this);
-    btnSalvar_ = botao(QStringLiteral("&Salvar"), "btnSalvar", this);
-    btnVoltar_ = botao(QStringLiteral("&Voltar"), "btnVoltar", this);
+    btnAjuda_ = botaoAjuda(AJUDA_CONTA_CORRENTE, this);
+    btnSalvar_ = botaoSalvar(QStringLiteral("&Salvar"), "btnSalvar", this);
+    btnVoltar_ = botaoVoltar(QStringLiteral("&Voltar"), "btnVoltar", this);
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(topo);
-    l->addWidget(grade_, 1);
+    l->addWidget(grd, 1);
     l->addLayout(rodape(this, edData_, btnAlterar_, btnAjuda_, btnSalvar_, btnVoltar_));
 
     connect(btnAplicar_, &QPushButton::clicked, this, &TfrmContaCorrentePI::aplicar);
     connect(btnAlterar_, &QPushButton::clicked, this, &TfrmContaCorrentePI::alterarTodas);
-    connect(btnSalvar_, &QPushButton::clicked, this, [this] { salvar(); });
-    connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnAjuda_, &QToolButton::clicked, this,
-            [this] { siga::ui::ABRE_AJUDA(this, QString::fromUtf8(AJUDA_CONTA_CORRENTE)); });
 
     try {
         for (const std::string& e : entradasEntidades(sessao_.dm.CdsEntidade())) cboEnt_->addItem(QString::fromStdString(e));
@@ -199,7 +155,7 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(siga::ui::Sessao& sessao, QWidget* pai)
     using C = siga::ui::ModeloListaEditavel::Coluna;
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
     const auto centro = Qt::AlignCenter;
-    modelo_ = new siga::ui::ModeloListaEditavel(
+    auto* modelo = new siga::ui::ModeloListaEditavel(
         contas_.lista(),
         {C{"DT_INSERIR", QStringLiteral("DATA"), centro}, C{"CONTA", QStringLiteral("CONTA")},
          C{"BANCO", QStringLiteral("BC")}, C{"AGENCIA", QStringLiteral("AG")}, C{"RECUR", QStringLiteral("TITULO")},
@@ -209,11 +165,12 @@ TfrmContaCorrentePI::TfrmContaCorrentePI(siga::ui::Sessao& sessao, QWidget* pai)
             return contas_.definirData(linha, texto.toStdString());
         },
         this);
+    definirModelo(modelo);
     proxy_ = new ProxyEnvio(this);
-    proxy_->setSourceModel(modelo_);
-    grade_->setModel(proxy_);
-    grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grade_->horizontalHeader()->setStretchLastSection(true);
+    proxy_->setSourceModel(modelo);
+    grd->setModel(proxy_);
+    grd->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grd->horizontalHeader()->setStretchLastSection(true);
 }
 
 void TfrmContaCorrentePI::aplicar() {
@@ -222,15 +179,9 @@ void TfrmContaCorrentePI::aplicar() {
         siga::ui::caixaSistema(this, TITULO_ENTIDADE, SELECIONE_ENTIDADE);
         return;
     }
-    try {
-        database::Transacao t(sessao_.dm.conexao());
-        contas_.carregar(t, empresa);
-        t.commit();
-    } catch (const std::exception& e) {
-        siga::ui::caixaSistema(this, TITULO, std::string("Não foi possível ler as contas correntes (DESCON): ") + e.what(),
-                          siga::ui::IconeCaixa::Erro);
-    }
-    modelo_->recarregado();
+    ler([this, empresa](database::Transacao& t) { contas_.carregar(t, empresa); }, TITULO,
+        "Não foi possível ler as contas correntes (DESCON): ");
+    modelo()->recarregado();
 }
 
 void TfrmContaCorrentePI::alterarTodas() {
@@ -243,29 +194,21 @@ void TfrmContaCorrentePI::alterarTodas() {
     }
     concluirEdicao();
     contas_.alterarTodas(*d);
-    modelo_->recarregado();
+    modelo()->recarregado();
 }
 
-void TfrmContaCorrentePI::concluirEdicao() { postarCelula(grade_); }
-
-bool TfrmContaCorrentePI::salvar() {
-    concluirEdicao();
-    ResultadoSalvarEnvio r;
-    try {
-        r = contas_.salvar(sessao_.dm.conexao());
-    } catch (const std::exception& e) {
-        siga::ui::caixaSistema(this, TITULO, std::string("As informações não foram salvas: ") + e.what(),
-                          siga::ui::IconeCaixa::Erro);
-        return false;
-    }
-    modelo_->recarregado();
-    mostrarResultadoSalvar(this, r);
-    return r.salvo;
+siga::ui::ResultadoEdicao TfrmContaCorrentePI::gravar(database::Conexao& conexao) {
+    const ResultadoSalvarEnvio r = contas_.salvar(conexao);
+    return {r.salvo, r.mensagem};
 }
+
+// The grid shows the list anew from its first row.
+void TfrmContaCorrentePI::mostrarGravado(const QModelIndex&) { modelo()->recarregado(); }
 
 // ------------------------------------------------------------------ accounting accounts
 
-TfrmContaContabilPI::TfrmContaContabilPI(siga::ui::Sessao& sessao, QWidget* pai) : QDialog(pai), sessao_(sessao) {
+TfrmContaContabilPI::TfrmContaContabilPI(siga::ui::Sessao& sessao, QWidget* pai)
+    : TelaEdicao(sessao, {TITULO, "As informações não foram salvas: ", {}}, pai) {
     setObjectName(QStringLiteral("frmContaContabilPI"));
     setWindowTitle(QString::fromUtf8(TITULO_ELENCO));
     resize(860, 560);
@@ -285,37 +228,29 @@ TfrmContaContabilPI::TfrmContaContabilPI(siga::ui::Sessao& sessao, QWidget* pai)
     topo->addStretch(1);
     topo->addWidget(btnCorrigir_);
 
-    grade_ = novaGrade(this);
+    QTableView* grd = novaGrade(this);
+    definirGrade(grd);
     edData_ = caixaData("EvDateEdit1", this);
     btnAlterar_ = botao(QStringLiteral("Alterar Todas"), "btnAlterarTodas", this);
-    btnAjuda_ = botaoAjuda(this);
-    btnSalvar_ = botao(QStringLiteral("&Salvar"), "btnSalvar", this);
-    btnVoltar_ = botao(QStringLiteral("&Voltar"), "btnVoltar", this);
+    btnAjuda_ = botaoAjuda(AJUDA_ELENCO, this);
+    btnSalvar_ = botaoSalvar(QStringLiteral("&Salvar"), "btnSalvar", this);
+    btnVoltar_ = botaoVoltar(QStringLiteral("&Voltar"), "btnVoltar", this);
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(topo);
-    l->addWidget(grade_, 1);
+    l->addWidget(grd, 1);
     l->addLayout(rodape(this, edData_, btnAlterar_, btnAjuda_, btnSalvar_, btnVoltar_));
 
     connect(btnFiltrar_, &QPushButton::clicked, this, &TfrmContaContabilPI::filtrar);
     connect(edConta_, &QLineEdit::returnPressed, this, &TfrmContaContabilPI::filtrar);
     connect(btnCorrigir_, &QPushButton::clicked, this, &TfrmContaContabilPI::corrigirDatas);
     connect(btnAlterar_, &QPushButton::clicked, this, &TfrmContaContabilPI::alterarTodas);
-    connect(btnSalvar_, &QPushButton::clicked, this, [this] { salvar(); });
-    connect(btnVoltar_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnAjuda_, &QToolButton::clicked, this, [this] { siga::ui::ABRE_AJUDA(this, QString::fromUtf8(AJUDA_ELENCO)); });
 
-    try {
-        database::Transacao t(sessao_.dm.conexao());
-        elenco_.carregar(t);
-        t.commit();
-    } catch (const std::exception& e) {
-        siga::ui::caixaSistema(this, TITULO, std::string("Não foi possível ler o elenco de contas (CONPLA_ORLA): ") + e.what(),
-                          siga::ui::IconeCaixa::Erro);
-    }
+    ler([this](database::Transacao& t) { elenco_.carregar(t); }, TITULO,
+        "Não foi possível ler o elenco de contas (CONPLA_ORLA): ");
 
     using C = siga::ui::ModeloListaEditavel::Coluna;
-    modelo_ = new siga::ui::ModeloListaEditavel(
+    auto* modelo = new siga::ui::ModeloListaEditavel(
         elenco_.lista(),
         {C{"DT_INSERIR", QStringLiteral("DATA"), Qt::AlignCenter}, C{"BALCO", QStringLiteral("CONTA")},
          C{"TITCO", QStringLiteral("TITCO")}, C{"D_C", QStringLiteral("D_C"), Qt::AlignCenter}},
@@ -335,14 +270,15 @@ TfrmContaContabilPI::TfrmContaContabilPI(siga::ui::Sessao& sessao, QWidget* pai)
         const auto& v = elenco_.visiveis();
         return std::binary_search(v.begin(), v.end(), static_cast<std::size_t>(linha));
     };
-    proxy_->setSourceModel(modelo_);
-    grade_->setModel(proxy_);
-    grade_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grade_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    definirModelo(modelo);
+    proxy_->setSourceModel(modelo);
+    grd->setModel(proxy_);
+    grd->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grd->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 }
 
 void TfrmContaContabilPI::mostrar() {
-    modelo_->recarregado();
+    modelo()->recarregado();
     proxy_->refiltrar();
 }
 
@@ -380,21 +316,11 @@ void TfrmContaContabilPI::alterarTodas() {
     mostrar();
 }
 
-void TfrmContaContabilPI::concluirEdicao() { postarCelula(grade_); }
-
-bool TfrmContaContabilPI::salvar() {
-    concluirEdicao();
-    ResultadoSalvarEnvio r;
-    try {
-        r = elenco_.salvar(sessao_.dm.conexao());
-    } catch (const std::exception& e) {
-        siga::ui::caixaSistema(this, TITULO, std::string("As informações não foram salvas: ") + e.what(),
-                          siga::ui::IconeCaixa::Erro);
-        return false;
-    }
-    mostrar();
-    mostrarResultadoSalvar(this, r);
-    return r.salvo;
+siga::ui::ResultadoEdicao TfrmContaContabilPI::gravar(database::Conexao& conexao) {
+    const ResultadoSalvarEnvio r = elenco_.salvar(conexao);
+    return {r.salvo, r.mensagem};
 }
+
+void TfrmContaContabilPI::mostrarGravado(const QModelIndex&) { mostrar(); }
 
 }  // namespace siga::utilities::ui

@@ -3,34 +3,29 @@
 // (TfrmContaCorrentePI, DESCON) and "Acerta Elenco Contábil para Exportar para o  SIGA"
 // (TfrmContaContabilPI, CONPLA_ORLA). What they do lives in utilities::ContasCorrentes and
 // utilities::ElencoContabil.
-#include <QDialog>
-
-#include "ui/sessao.h"
+#include "ui/tela_edicao.h"
 #include "utilities/envio_contas.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 class QToolButton;
 
 namespace siga::ui {
 class CampoData;
-class ModeloListaEditavel;
 }
 
 namespace siga::utilities::ui {
 
 class ProxyEnvio;
 
-class TfrmContaCorrentePI : public QDialog {
+class TfrmContaCorrentePI : public siga::ui::TelaEdicao {
     Q_OBJECT
 public:
     explicit TfrmContaCorrentePI(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
 
     QComboBox* cboEnt() const { return cboEnt_; }
     siga::ui::CampoData* EvDateEdit1() const { return edData_; }
-    QTableView* grade() const { return grade_; }
     QPushButton* btnAplicar() const { return btnAplicar_; }
     QPushButton* btnAlterarTodas() const { return btnAlterar_; }
     QPushButton* btnSalvar() const { return btnSalvar_; }
@@ -40,18 +35,16 @@ public:
 
     void aplicar();
     void alterarTodas();
-    bool salvar();
+
+protected:
+    siga::ui::ResultadoEdicao gravar(database::Conexao& conexao) override;
+    void mostrarGravado(const QModelIndex& atual) override;
 
 private:
-    void concluirEdicao();
-
-    siga::ui::Sessao& sessao_;
     ContasCorrentes contas_;
-    siga::ui::ModeloListaEditavel* modelo_ = nullptr;
     ProxyEnvio* proxy_ = nullptr;
     QComboBox* cboEnt_;
     siga::ui::CampoData* edData_;
-    QTableView* grade_;
     QPushButton* btnAplicar_;
     QPushButton* btnAlterar_;
     QPushButton* btnSalvar_;
@@ -59,7 +52,7 @@ private:
     QToolButton* btnAjuda_;
 };
 
-class TfrmContaContabilPI : public QDialog {
+class TfrmContaContabilPI : public siga::ui::TelaEdicao {
     Q_OBJECT
 public:
     explicit TfrmContaContabilPI(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
@@ -67,7 +60,6 @@ public:
     QLineEdit* edConta() const { return edConta_; }
     siga::ui::CampoData* EvDateFiltro() const { return edFiltro_; }
     siga::ui::CampoData* EvDateEdit1() const { return edData_; }
-    QTableView* grade() const { return grade_; }
     QPushButton* btnFiltrar() const { return btnFiltrar_; }
     QPushButton* btnCorrigir() const { return btnCorrigir_; }
     QPushButton* btnAlterarTodas() const { return btnAlterar_; }
@@ -79,20 +71,19 @@ public:
     void filtrar();
     void corrigirDatas();
     void alterarTodas();
-    bool salvar();
+
+protected:
+    siga::ui::ResultadoEdicao gravar(database::Conexao& conexao) override;
+    void mostrarGravado(const QModelIndex& atual) override;
 
 private:
-    void concluirEdicao();
     void mostrar();
 
-    siga::ui::Sessao& sessao_;
     ElencoContabil elenco_;
-    siga::ui::ModeloListaEditavel* modelo_ = nullptr;
     ProxyEnvio* proxy_ = nullptr;
     QLineEdit* edConta_;
     siga::ui::CampoData* edFiltro_;
     siga::ui::CampoData* edData_;
-    QTableView* grade_;
     QPushButton* btnFiltrar_;
     QPushButton* btnCorrigir_;
     QPushButton* btnAlterar_;
