@@ -29,16 +29,22 @@ int main(int argc, char** argv) {
         settings::Instalacao inst(argv[1]);
         database::Tdm dm(inst.orlaIni());
         AmbienteGeracao amb = ambienteDaInstalacao(inst, dm);
-        ParametrosGeracao p;
-        p.mes = MESES()[static_cast<std::size_t>(std::stoi(argc > 2 ? argv[2] : "1") - 1)];
-        p.unidade = argc > 3 ? argv[3] : "1234";
+        // The selections read only the month and the unit; the other inputs just pass.
+        EntradasDigitadas e;
+        e.mes = argc > 2 ? argv[2] : "01";
+        if (e.mes.size() == 1) e.mes = "0" + e.mes;
+        e.unidade = argc > 3 ? argv[3] : "1234";
+        e.nome = e.pastaSaida = e.entidade = "-";
+        e.cpf = "52998224725";
+        auto lido = lerParametros(e);
+        if (!std::holds_alternative<ParametrosGeracao>(lido)) throw std::runtime_error("mês ou unidade inválidos");
+        ParametrosGeracao p = std::get<ParametrosGeracao>(std::move(lido));
         const auto periodo = calcularPeriodo(p.mes, amb.exercicio);
         if (!periodo) throw std::runtime_error("mês ou exercício inválido");
-        p.naoExportarIniciais = naoExportarIniciaisDoMes(p.mes);
 
         // January: the run stamps every budget line to be sent again with the initial
         // files, a write the floor must include since no run can skip it.
-        if (p.mes == MESES()[0]) {
+        if (p.mes.janeiro()) {
             database::Transacao u(dm.conexao());
             u.executar("UPDATE DESDIS SET DT_INSERIR = ?", {database::Valor(format::Data(periodo->inicio.ano(), 1, 1))});
             u.commit();
@@ -48,7 +54,7 @@ int main(int argc, char** argv) {
         database::Transacao t(dm.conexao(), database::Transacao::Instantaneo{});
         FontesTce fontes = FontesTce::carregar(t);
         LogErros log;
-        ContextoGeracao ctx{p, *periodo, t, log, espDesp, fontes, amb.pastaTabelas, std::stoll(p.unidade), amb.pastaDados, {}};
+        ContextoGeracao ctx{p, *periodo, t, log, espDesp, fontes, amb.pastaTabelas, p.unidade.numero(), amb.pastaDados, {}};
         (void)ctx.pastaSaida;
 
         long linhas = 0, valores = 0;

@@ -136,36 +136,33 @@ private:
     std::vector<Mensagem> mensagens_;
 };
 
+// The options are read by the run's own readers; a value they refuse is a typing mistake
+// the command line tells at once.
 std::string textoMes(const std::string& mes) {
-    std::string digitos = format::SO_NUMEROS(mes);
-    if (digitos.empty() || digitos.size() > 2 || digitos != std::string(format::apara(mes)))
-        throw settings::ErroConfiguracao("Mês inválido: \"" + mes + "\" (use 01 a 12).");
-    const int m = std::stoi(digitos);
-    if (m < 1 || m > 12) throw settings::ErroConfiguracao("Mês inválido: \"" + mes + "\" (use 01 a 12).");
-    return MESES()[static_cast<std::size_t>(m - 1)];
+    const auto m = Mes::doNumero(mes);
+    if (!m) throw settings::ErroConfiguracao("Mês inválido: \"" + mes + "\" (use 01 a 12).");
+    return m->texto();
 }
 
 std::string textoTipoAto(const std::string& tipo) {
-    static const char* const tipos[] = {"1 - Lei", "2 - Decreto", "3 - Portaria", "4 - Outros"};
-    const std::string t(format::apara(tipo));
-    if (t.size() == 1 && t[0] >= '1' && t[0] <= '4') return tipos[t[0] - '1'];
-    for (const char* x : tipos)
-        if (t == x) return t;
-    throw settings::ErroConfiguracao("Tipo de ato inválido: \"" + tipo + "\" (use 1 a 4).");
+    const auto t = TipoAto::de(tipo);
+    if (!t) throw settings::ErroConfiguracao("Tipo de ato inválido: \"" + tipo + "\" (use 1 a 4).");
+    return t->texto();
 }
 
 // The CPF as the screen's mask takes it: eleven digits (dots, dash and spaces are let
-// through and dropped). Letters are a typing mistake, not a CPF.
+// through and dropped). Letters are a typing mistake, not a CPF; the check digits are the
+// run's to check.
 std::string textoCpf(const std::string& cpf) {
-    std::string digitos;
-    for (char c : cpf) {
-        if (c >= '0' && c <= '9') digitos += c;
-        else if (c != '.' && c != '-' && c != ' ')
-            throw settings::ErroConfiguracao("CPF inválido: \"" + cpf + "\" (informe os 11 dígitos).");
-    }
-    if (digitos.size() != 11)
-        throw settings::ErroConfiguracao("CPF inválido: \"" + cpf + "\" (informe os 11 dígitos).");
-    return digitos;
+    const auto digitos = digitosDoCpf(cpf);
+    if (!digitos) throw settings::ErroConfiguracao("CPF inválido: \"" + cpf + "\" (informe os 11 dígitos).");
+    return *digitos;
+}
+
+std::string textoDataMandato(const std::string& data) {
+    if (!DataMandato::de(data))
+        throw settings::ErroConfiguracao("Data de início do mandato inválida: \"" + data + "\" (use DD/MM/AAAA).");
+    return data;
 }
 
 int codigoSaida(DesfechoGeracao d) {
@@ -222,24 +219,26 @@ int comandoGerar(const OpcoesGerar& op) {
     if (!conectar(dm)) return 2;
     // The run takes its year from the database; a database of another exercise under
     // this year's name would give another year's files without a word.
-    {
-        const std::string doBanco(format::apara(dm.qrCliente().mexer));
-        const std::string doIni(format::apara(inst.orlaIni().ano));
-        if (!doBanco.empty() && doBanco != doIni) {
-            std::cerr << mensagens::exercicioDeOutroAno(dm.caminhoBanco(), doBanco, doIni) << "\n";
-            return 2;
-        }
+    if (auto divergente = exercicioDivergente(dm.caminhoBanco(), dm.qrCliente().mexer, inst.orlaIni().ano)) {
+        std::cerr << *divergente << "\n";
+        return 2;
     }
 
     // What is not given comes from the screen's remembered inputs.
     const settings::TcmbaParam param(inst.arquivoTcmbaParam());
     const settings::EntradasGeracao lembradas = param.lerEntradas();
-    ParametrosGeracao p;
+    EntradasDigitadas p;
     p.mes = op.mes ? textoMes(*op.mes) : lembradas.periodo;
     p.nome = op.nome.value_or(lembradas.nome);
     p.cpf = op.cpf ? textoCpf(*op.cpf) : lembradas.cpf;
-    p.dataMandato = op.dataMandato.value_or(lembradas.data);
-    p.tipoAto = op.tipoAto ? textoTipoAto(*op.tipoAto) : lembradas.tipo;
+    // A remembered date or act type the screen would not show (its boxes stay empty)
+    // is not taken either.
+    p.dataMandato = op.dataMandato ? textoDataMandato(*op.dataMandato)
+                                   : (DataMandato::de(lembradas.data) ? lembradas.data : std::string());
+    if (op.tipoAto)
+        p.tipoAto = textoTipoAto(*op.tipoAto);
+    else if (const auto t = TipoAto::de(lembradas.tipo); t && t->texto() == lembradas.tipo)
+        p.tipoAto = lembradas.tipo;
     p.pastaSaida = op.saida ? settings::utf8DeCaminho(fs::absolute(settings::caminhoDeUtf8(*op.saida)))
                             : lembradas.caminho;
     p.unidade = op.unidade.value_or(lembradas.unidade);

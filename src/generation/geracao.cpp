@@ -23,14 +23,6 @@ using database::Comando;
 using database::Transacao;
 using database::Valor;
 
-const std::vector<std::string>& MESES() {
-    static const std::vector<std::string> meses = {
-        "01 - Janeiro", "02 - Fevereiro", "03 - Março",    "04 - Abril",
-        "05 - Maio",    "06 - Junho",     "07 - Julho",    "08 - Agosto",
-        "09 - Setembro", "10 - Outubro",  "11 - Novembro", "12 - Dezembro"};
-    return meses;
-}
-
 namespace {
 
 std::string doisDigitos(int n) {
@@ -61,18 +53,11 @@ std::optional<Periodo> calcularPeriodo(std::string_view textoMes, std::string_vi
     return p;
 }
 
-bool naoExportarIniciaisDoMes(std::string_view mes) { return mes.substr(0, 2) != "01"; }
-
-bool cpfResponsavelValido(std::string_view cpf) {
-    std::string digitos;
-    for (char c : cpf) {
-        if (c >= '0' && c <= '9') digitos += c;
-        else if (c != '.' && c != '-' && c != ' ') return false;
-    }
-    if (digitos.size() != 11) return false;
-    if (digitos.find_first_not_of(digitos[0]) == std::string::npos) return false;
-    return format::VALIDA_CPF_CNPJ(digitos);
+std::optional<Periodo> calcularPeriodo(const Mes& mes, std::string_view exercicio) {
+    return calcularPeriodo(mes.texto(), exercicio);
 }
+
+bool naoExportarIniciaisDoMes(std::string_view mes) { return mes.substr(0, 2) != "01"; }
 
 std::string mensagens::exercicioDeOutroAno(std::string_view banco, std::string_view doBanco,
                                            std::string_view doIni) {
@@ -133,7 +118,7 @@ void ArquivoEmGeracao::iniciar(int maximo) {
     progresso_.posicaoArquivo = 0;
     informarProgresso(true);
     const Relogio agora = relogio_ ? relogio_() : relogioDoSistema();
-    escritor_->escreveHeader(passo_.tag, agora, ctx_.parametros.unidade, ctx_.parametros.nomeEntidade);
+    escritor_->escreveHeader(passo_.tag, agora, ctx_.parametros.unidade.texto(), ctx_.parametros.nomeEntidade);
     iniciado_ = true;
 }
 
@@ -317,70 +302,58 @@ GeracaoTxt::GeracaoTxt(AmbienteGeracao ambiente, FrenteGeracao& frente)
 
 void GeracaoTxt::informarProgresso() { frente_.progresso(progresso_); }
 
-std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optional<Periodo>& periodo,
-                                              std::int64_t& unidade, Transacao& t) {
+std::optional<Mensagem> GeracaoTxt::verificarExercicio(const Mes& mes, std::optional<Periodo>& periodo) {
     using namespace mensagens;
-    if (format::EM_BRANCO(p.mes)) return msg(ESCOLHA_MES, Entrada::Mes);
-    if (!calcularPeriodo(p.mes, "2000")) return msg(ESCOLHA_MES, Entrada::Mes);
-    periodo = calcularPeriodo(p.mes, amb_.exercicio);
+    periodo = calcularPeriodo(mes, amb_.exercicio);
     if (!periodo) return msg(EXERCICIO_INVALIDO, Entrada::Nenhuma, Icone::Aviso);
     // A database of another exercise under this year's name would give another year's
     // files without a word.
-    if (!amb_.anoInstalacao.empty() && amb_.anoInstalacao != periodo->ano)
-        return msg(exercicioDeOutroAno(amb_.conexao.banco, periodo->ano, amb_.anoInstalacao), Entrada::Nenhuma,
-                   Icone::Aviso);
-    p.naoExportarIniciais = naoExportarIniciaisDoMes(periodo->mes);
+    if (auto divergente = exercicioDivergente(amb_.conexao.banco, periodo->ano, amb_.anoInstalacao))
+        return msg(*divergente, Entrada::Nenhuma, Icone::Aviso);
+    return std::nullopt;
+}
 
-    if (format::EM_BRANCO(p.nome)) return msg(NOME_VAZIO, Entrada::Nome);
-    if (format::EM_BRANCO(p.cpf)) return msg(CPF_VAZIO, Entrada::Cpf);
-    if (!cpfResponsavelValido(p.cpf)) return msg(CPF_INVALIDO, Entrada::Cpf);
-
-    if (format::EM_BRANCO(p.pastaSaida)) return msg(CAMINHO_INVALIDO, Entrada::Caminho);
-    {
-        const fs::path pasta = settings::caminhoDeUtf8(p.pastaSaida);
-        std::error_code ec;
+std::optional<Mensagem> GeracaoTxt::verificarPasta(const std::string& pastaSaida) {
+    using namespace mensagens;
+    const fs::path pasta = settings::caminhoDeUtf8(pastaSaida);
+    std::error_code ec;
+    if (!fs::is_directory(pasta, ec)) {
+        std::error_code criar;
+        fs::create_directory(pasta, criar);  // one level only
         if (!fs::is_directory(pasta, ec)) {
-            std::error_code criar;
-            fs::create_directory(pasta, criar);  // one level only
-            if (!fs::is_directory(pasta, ec)) {
-                // The cause the user can act on. A missing folder above it is named: only
-                // the last folder of the path is created.
-                const fs::path acima = pasta.parent_path();
-                std::string causa;
-                if (!acima.empty() && !fs::exists(acima, ec))
-                    causa = "a pasta \"" + settings::utf8DeCaminho(acima) +
-                            "\" também não existe; só a última pasta do caminho é criada";
-                else
-                    causa = platform::descricaoErroSistema(
-                        criar ? criar : std::make_error_code(std::errc::file_exists));
-                return msg(pastaNaoCriada(p.pastaSaida, causa), Entrada::Caminho);
-            }
-        }
-        // A folder that takes no files is found out now, before the January stamp
-        // changes the database for a run that could not write a single file.
-        try {
-            platform::ArquivoAtomico sonda(pasta / ".siga-teste-gravacao");
-            sonda.descartar();
-        } catch (const platform::ErroArquivo& e) {
-            return msg(pastaSemGravacao(p.pastaSaida, e.causa()), Entrada::Caminho, Icone::Erro);
+            // The cause the user can act on. A missing folder above it is named: only
+            // the last folder of the path is created.
+            const fs::path acima = pasta.parent_path();
+            std::string causa;
+            if (!acima.empty() && !fs::exists(acima, ec))
+                causa = "a pasta \"" + settings::utf8DeCaminho(acima) +
+                        "\" também não existe; só a última pasta do caminho é criada";
+            else
+                causa = platform::descricaoErroSistema(criar ? criar : std::make_error_code(std::errc::file_exists));
+            return msg(pastaNaoCriada(pastaSaida, causa), Entrada::Caminho);
         }
     }
+    // A folder that takes no files is found out now, before the January stamp
+    // changes the database for a run that could not write a single file.
+    try {
+        platform::ArquivoAtomico sonda(pasta / ".siga-teste-gravacao");
+        sonda.descartar();
+    } catch (const platform::ErroArquivo& e) {
+        return msg(pastaSemGravacao(pastaSaida, e.causa()), Entrada::Caminho, Icone::Erro);
+    }
+    return std::nullopt;
+}
 
-    if (format::EM_BRANCO(p.entidade)) return msg(ESCOLHA_ENTIDADE, Entrada::Entidade);
-    if (format::EM_BRANCO(p.unidade)) return msg(UNIDADE_VAZIA, Entrada::Unidade, Icone::Aviso);
-    const auto u = courttables::inteiroDeTexto(p.unidade);
-    if (!u || *u < 0) return msg(UNIDADE_NAO_NUMERICA, Entrada::Unidade, Icone::Aviso);
-    unidade = *u;
-
+std::optional<Mensagem> GeracaoTxt::verificarTabelasEBase(const Periodo& periodo, Transacao& t) {
+    using namespace mensagens;
     for (const auto& tabela : courttables::ARQUIVOS_TCE) {
         std::error_code ec;
         if (!fs::is_regular_file(amb_.pastaTabelas / std::string(tabela.arquivo), ec))
             return msg(tabelaNaoLocalizada(tabela.nome));
     }
-
     {
         Comando c(t, SQL_PAGAMENTOS_SEM_RATEIO);
-        c.abrir({Valor(periodo->inicio), Valor(periodo->fim)});
+        c.abrir({Valor(periodo.inicio), Valor(periodo.fim)});
         const bool algum = c.proxima();
         c.fechar();
         if (algum) return Mensagem{"", PAGAMENTOS_SEM_RATEIO, Icone::Nenhum, Entrada::Nenhuma};
@@ -395,12 +368,22 @@ std::optional<Mensagem> GeracaoTxt::verificar(ParametrosGeracao& p, std::optiona
     return std::nullopt;
 }
 
-ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p, std::stop_token parada) {
-    return gerar(std::move(p), std::move(parada), nullptr);
+ResultadoGeracao GeracaoTxt::gerar(const EntradasDigitadas& e, std::stop_token parada) {
+    return iniciar(&e, std::nullopt, std::move(parada), nullptr);
+}
+
+ResultadoGeracao GeracaoTxt::gerar(const EntradasDigitadas& e, std::stop_token parada,
+                                   std::unique_ptr<database::Conexao> con) {
+    return iniciar(&e, std::nullopt, std::move(parada), std::move(con));
 }
 
 ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p, std::stop_token parada,
                                    std::unique_ptr<database::Conexao> con) {
+    return iniciar(nullptr, std::move(p), std::move(parada), std::move(con));
+}
+
+ResultadoGeracao GeracaoTxt::iniciar(const EntradasDigitadas* entradas, std::optional<ParametrosGeracao> p,
+                                     std::stop_token parada, std::unique_ptr<database::Conexao> con) {
     GuardaExecucao guarda;
     if (!guarda.ok()) {
         ResultadoGeracao r{DesfechoGeracao::Recusado, msg(mensagens::JA_EM_ANDAMENTO), {}, {}};
@@ -425,19 +408,35 @@ ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p, std::stop_token parada,
     }
 
     std::optional<Periodo> periodo;
-    std::int64_t unidade = 0;
     try {
-        Transacao t(*con);
-        if (auto m = verificar(p, periodo, unidade, t)) {
-            ResultadoGeracao r{DesfechoGeracao::Recusado, *m, {}, {}};
+        std::optional<Mensagem> recusa;
+        if (entradas) {
+            // The installation's checks fall between the inputs', where the user meets them.
+            VerificacoesDaInstalacao instalacao;
+            instalacao.aposMes = [&](const Mes& mes) { return verificarExercicio(mes, periodo); };
+            instalacao.aposPasta = [&](const std::string& pasta) { return verificarPasta(pasta); };
+            auto lido = lerParametros(*entradas, instalacao);
+            if (auto* r = std::get_if<RecusaEntrada>(&lido)) recusa = std::move(r->mensagem);
+            else p = std::move(std::get<ParametrosGeracao>(lido));
+        } else {
+            recusa = verificarExercicio(p->mes, periodo);
+            if (!recusa) recusa = verificarPasta(p->pastaSaida);
+        }
+        if (!recusa) {
+            Transacao t(*con);
+            recusa = verificarTabelasEBase(*periodo, t);
+            if (!recusa) t.commit();
+        }
+        if (recusa) {
+            ResultadoGeracao r{DesfechoGeracao::Recusado, *recusa, {}, {}};
             frente_.mensagem(r.mensagem);
             return r;
         }
-        t.commit();
     } catch (const std::exception& e) {
         return falhou("Não foi possível verificar os dados antes da geração: " + descricaoErro(e));
     }
-    return executar(*con, p, *periodo, unidade, std::move(parada));
+    p->naoExportarIniciais = !p->mes.janeiro();
+    return executar(*con, *p, *periodo, std::move(parada));
 }
 
 // January: every budget line is sent again with the initial files. Another user editing
@@ -461,8 +460,8 @@ std::optional<std::string> GeracaoTxt::marcarDotacoes(database::Conexao& con, co
     }
 }
 
-ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao& p, const Periodo& periodo,
-                                      std::int64_t unidade, std::stop_token parada) {
+ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, const ParametrosGeracao& p, const Periodo& periodo,
+                                      std::stop_token parada) {
     using namespace mensagens;
     std::string aviso;  // told at the end of the run
     std::vector<TempoArquivo> tempos;
@@ -505,14 +504,14 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao&
         settings::TcmbaParam param(amb_.arquivoTcmbaParam);
         settings::EntradasGeracao e;
         e.nome = p.nome;
-        e.cpf = p.cpf;
-        e.data = p.dataMandato;
-        e.tipo = p.tipoAto;
+        e.cpf = p.cpf.texto();
+        e.data = p.dataMandato.texto();
+        e.tipo = p.tipoAto ? p.tipoAto->texto() : std::string();
         e.caminho = p.pastaSaida;
-        e.unidade = p.unidade;
+        e.unidade = p.unidade.texto();
         e.codEnt = p.entidade;
         e.nomeEnt = p.nomeEntidade;
-        e.periodo = p.mes;
+        e.periodo = p.mes.texto();
         param.gravarEntradas(e);
     } catch (const std::exception& e) {
         aviso = std::string(ENTRADAS_NAO_GUARDADAS) + descricaoErro(e);
@@ -542,8 +541,8 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, ParametrosGeracao&
         return falhou("Erro ao ler a base de dados: " + descricaoErro(e));
     }
 
-    ContextoGeracao ctx{p, periodo, *t, log_, espDesp, fontes, amb_.pastaTabelas, unidade, amb_.pastaDados, pasta,
-                        parada};
+    ContextoGeracao ctx{p,      periodo, *t, log_, espDesp, fontes, amb_.pastaTabelas, p.unidade.numero(),
+                        amb_.pastaDados, pasta, parada};
     const FonteRelogio relogio = amb_.relogio ? amb_.relogio : FonteRelogio(relogioDoSistema);
     // "Cancelar" also interrupts the statement the run is waiting on.
     std::stop_callback interromper(parada, [&con] { con.cancelarOperacao(); });

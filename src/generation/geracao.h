@@ -24,6 +24,7 @@
 #include "generation/auxiliares.h"
 #include "generation/lista_status.h"
 #include "generation/log_erros.h"
+#include "generation/parametros.h"
 #include "generation/passos.h"
 #include "generation/registro.h"
 
@@ -35,29 +36,6 @@ class Tdm;
 }
 
 namespace siga::generation {
-
-// The responsible official's CPF: eleven digits (dots, dash and spaces aside) whose two
-// check digits are right, and not one digit eleven times (those pass the check digits
-// but belong to nobody).
-bool cpfResponsavelValido(std::string_view cpf);
-
-// The month list of the generation screen, "01 - Janeiro" .. "12 - Dezembro".
-const std::vector<std::string>& MESES();
-
-// What the user typed on the generation screen.
-struct ParametrosGeracao {
-    std::string mes;           // the month list text ("01 - Janeiro"); its first two characters count
-    std::string nome;          // responsible official
-    std::string cpf;
-    std::string dataMandato;   // "Dt Ini. Mandato:", as typed (dd/mm/aaaa)
-    std::string tipoAto;       // "1 - Lei" .. "4 - Outros"
-    std::string pastaSaida;    // "Salvo Arquivos em"
-    std::string entidade;      // TABEMPRESA.EMPRESA
-    std::string nomeEntidade;
-    std::string unidade;       // managing unit code (TABEMPRESA.CODAUDESP)
-    bool naoExportarIniciais = false;  // recomputed from the month at the start of a run
-    bool somentePreenchidos = true;    // "Mostrar Somente os Itens Preenchidos"
-};
 
 // The period of a reference month.
 struct Periodo {
@@ -74,23 +52,11 @@ struct Periodo {
 // The period of a month list text in an exercise year; nullopt when the text does not
 // begin with a month 01..12 or the year is not a year.
 std::optional<Periodo> calcularPeriodo(std::string_view textoMes, std::string_view exercicio);
+// The period of a month in an exercise year; nullopt when the year is not a year.
+std::optional<Periodo> calcularPeriodo(const Mes& mes, std::string_view exercicio);
 
 // "Não Exportar Arquivos Iniciais": the initial files go with January runs only.
 bool naoExportarIniciaisDoMes(std::string_view mes);
-
-enum class Icone { Informacao, Aviso, Erro, Nenhum };
-
-// The input of the generation screen a message puts the focus on.
-enum class Entrada { Nenhuma, Mes, Nome, Cpf, Caminho, Entidade, Unidade };
-
-// A message box of the run: title, text (line breaks as "\r"), icon, and the input the
-// screen puts the focus on.
-struct Mensagem {
-    std::string titulo;
-    std::string texto;
-    Icone icone = Icone::Informacao;
-    Entrada foco = Entrada::Nenhuma;
-};
 
 // A question the run asks before it goes on; the answer is one of `opcoes` (by index).
 struct Pergunta {
@@ -354,20 +320,29 @@ public:
     // "Gerar Arquivos", on the calling thread (the screen calls it from a worker thread).
     // `parada` is "Cancelar". Refused at once when another run is in progress in this
     // process.
-    ResultadoGeracao gerar(ParametrosGeracao p, std::stop_token parada = {});
+    // The inputs as typed are read (lerParametros) between the installation's checks, in
+    // the order the screen has always shown them.
+    ResultadoGeracao gerar(const EntradasDigitadas& e, std::stop_token parada = {});
     // The same on an attachment the caller gives away (the command line's session, once
     // its lookups are done), instead of opening one from the parameters.
-    ResultadoGeracao gerar(ParametrosGeracao p, std::stop_token parada, std::unique_ptr<database::Conexao> conexao);
+    ResultadoGeracao gerar(const EntradasDigitadas& e, std::stop_token parada,
+                           std::unique_ptr<database::Conexao> conexao);
+    // Inputs already read: the installation's checks alone.
+    ResultadoGeracao gerar(ParametrosGeracao p, std::stop_token parada = {},
+                           std::unique_ptr<database::Conexao> conexao = nullptr);
 
     // The run's own lists; read them once `gerar` has returned.
     const ListaStatus& status() const { return status_; }
     const LogErros& log() const { return log_; }
 
 private:
-    std::optional<Mensagem> verificar(ParametrosGeracao& p, std::optional<Periodo>& periodo,
-                                      std::int64_t& unidade, database::Transacao& t);
-    ResultadoGeracao executar(database::Conexao& con, ParametrosGeracao& p, const Periodo& periodo,
-                              std::int64_t unidade, std::stop_token parada);
+    ResultadoGeracao iniciar(const EntradasDigitadas* entradas, std::optional<ParametrosGeracao> lidos,
+                             std::stop_token parada, std::unique_ptr<database::Conexao> con);
+    std::optional<Mensagem> verificarExercicio(const Mes& mes, std::optional<Periodo>& periodo);
+    std::optional<Mensagem> verificarPasta(const std::string& pastaSaida);
+    std::optional<Mensagem> verificarTabelasEBase(const Periodo& periodo, database::Transacao& t);
+    ResultadoGeracao executar(database::Conexao& con, const ParametrosGeracao& p, const Periodo& periodo,
+                              std::stop_token parada);
     std::optional<std::string> marcarDotacoes(database::Conexao& con, const Periodo& periodo);
     void informarProgresso();
 
@@ -393,6 +368,12 @@ inline constexpr const char* CPF_VAZIO = "O Campo CPF do Responsável não pode 
 inline constexpr const char* CPF_INVALIDO =
     "O Campo CPF do Responsável não contém um CPF válido!\rInforme os 11 dígitos do CPF, conferindo os dois "
     "dígitos verificadores.";
+// Only a caller other than the screen (whose date box and list allow nothing else) can
+// give these.
+inline constexpr const char* DATA_MANDATO_INVALIDA =
+    "A Data de Início do Mandato não é uma data válida (dd/mm/aaaa)!";
+inline constexpr const char* TIPO_ATO_INVALIDO =
+    "O Tipo de Ato Jurídico deve ser um dos da lista (1 - Lei, 2 - Decreto, 3 - Portaria ou 4 - Outros)!";
 inline constexpr const char* CAMINHO_INVALIDO = "Caminho Inválido!";
 inline constexpr const char* ESCOLHA_ENTIDADE = "Escolha uma Entidade Contábil!";
 inline constexpr const char* UNIDADE_VAZIA =

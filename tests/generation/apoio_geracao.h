@@ -8,7 +8,9 @@
 #include <optional>
 #include <stop_token>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "banco_teste.h"
@@ -118,8 +120,8 @@ public:
     }
 
     // The inputs of a January run for unit 1234.
-    generation::ParametrosGeracao parametros(const std::string& mes = "01 - Janeiro") {
-        generation::ParametrosGeracao p;
+    generation::EntradasDigitadas parametros(const std::string& mes = "01 - Janeiro") {
+        generation::EntradasDigitadas p;
         p.mes = mes;
         p.nome = "JOSE DA SILVA";
         p.cpf = "529.982.247-25";
@@ -133,24 +135,35 @@ public:
         return p;
     }
 
-    generation::ResultadoGeracao gerar(const generation::ParametrosGeracao& p, FrenteTeste& frente) {
+    // Inputs that pass every check, read.
+    static generation::ParametrosGeracao lidos(const generation::EntradasDigitadas& e) {
+        auto r = generation::lerParametros(e);
+        if (auto* recusa = std::get_if<generation::RecusaEntrada>(&r))
+            throw std::runtime_error("entradas recusadas: " + recusa->mensagem.texto);
+        return std::get<generation::ParametrosGeracao>(std::move(r));
+    }
+
+    template <class P>
+    generation::ResultadoGeracao gerar(const P& p, FrenteTeste& frente) {
         generation::GeracaoTxt g(ambiente(), frente);
         auto r = g.gerar(p, frente.parada.get_token());
         ultimoStatus = g.status().linhas();
         ultimoLog = g.log().linhas();
         return r;
     }
-    generation::ResultadoGeracao gerar(const generation::ParametrosGeracao& p) {
+    template <class P>
+    generation::ResultadoGeracao gerar(const P& p) {
         FrenteTeste f;
         return gerar(p, f);
     }
 
     // One court file's code alone, as the run would call it, without the rest of the run:
     // its status row and log rows end up in `ultimoStatus` and `ultimoLog`.
-    void gerarArquivo(int numero, generation::ParametrosGeracao p) {
+    void gerarArquivo(int numero, const generation::EntradasDigitadas& entradas) {
         using namespace generation;
         const Passo* passo = passoDoArquivo(numero);
         ASSERT_NE(passo, nullptr) << numero;
+        const ParametrosGeracao p = lidos(entradas);
         const auto periodo = calcularPeriodo(p.mes, "2012");
         ASSERT_TRUE(periodo);
         std::filesystem::create_directories(saida);
@@ -158,7 +171,7 @@ public:
         LogErros log;
         const auto espDesp = courttables::TabelaTce::carregar(td / std::string(courttables::ESP_DESPESA.arquivo));
         const FontesTce fontes = FontesTce::carregar(t);
-        ContextoGeracao ctx{p, *periodo, t, log, espDesp, fontes, td, *courttables::inteiroDeTexto(p.unidade), dados,
+        ContextoGeracao ctx{p, *periodo, t, log, espDesp, fontes, td, p.unidade.numero(), dados,
                             saida, {}};
         ListaStatus status(saida, [] { return format::Data(2026, 12, 12); });
         FrenteTeste frente;

@@ -398,7 +398,7 @@ TEST(Arquivo013, MesSemArquivosIniciaisLevaSoAsLinhasIncluidasNoMes) {
     linha(3, "2003", "31.03.2012");
     linha(4, "2004", "01.04.2012");
 
-    generation::ParametrosGeracao p = c.parametros("03 - Março");
+    generation::ParametrosGeracao p = c.lidos(c.parametros("03 - Março"));
     p.naoExportarIniciais = false;  // the run decides it from the month
     const auto r = c.gerar(p);
     ASSERT_EQ(r.desfecho, generation::DesfechoGeracao::Sucesso) << r.mensagem.texto;

@@ -656,7 +656,7 @@ TEST(Ldo015a023Iniciais, SoEmJaneiro) {
 
     // March, even with the option unchecked by hand: the run recomputes it from the month,
     // and none of the nine steps shows a row.
-    auto p = c.parametros("03 - Março");
+    auto p = c.lidos(c.parametros("03 - Março"));
     p.naoExportarIniciais = false;
     c.gerar(p);
     ASSERT_FALSE(c.ultimoStatus.empty());

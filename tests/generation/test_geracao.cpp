@@ -69,34 +69,34 @@ void esperaNadaGravado(const CenarioGeracao& c) {
 TEST(VerificacaoAntesDaGeracao, CadaEntradaComSuaMensagem) {
     struct Caso {
         const char* nome;
-        std::function<void(ParametrosGeracao&)> altera;
+        std::function<void(EntradasDigitadas&)> altera;
         std::string mensagem;
         Entrada foco;
         Icone icone;
     } casos[] = {
-        {"mês", [](ParametrosGeracao& p) { p.mes = ""; }, "Escolha o Mês de Referência!", Entrada::Mes, Icone::Informacao},
-        {"nome", [](ParametrosGeracao& p) { p.nome = "  "; }, "O Campo Nome do Responsável não pode Ficar em Branco!", Entrada::Nome, Icone::Informacao},
+        {"mês", [](EntradasDigitadas& p) { p.mes = ""; }, "Escolha o Mês de Referência!", Entrada::Mes, Icone::Informacao},
+        {"nome", [](EntradasDigitadas& p) { p.nome = "  "; }, "O Campo Nome do Responsável não pode Ficar em Branco!", Entrada::Nome, Icone::Informacao},
         // The name is checked before the CPF.
-        {"nome e cpf", [](ParametrosGeracao& p) { p.nome = p.cpf = ""; }, "O Campo Nome do Responsável não pode Ficar em Branco!", Entrada::Nome,
+        {"nome e cpf", [](EntradasDigitadas& p) { p.nome = p.cpf = ""; }, "O Campo Nome do Responsável não pode Ficar em Branco!", Entrada::Nome,
          Icone::Informacao},
-        {"cpf", [](ParametrosGeracao& p) { p.cpf = ""; }, "O Campo CPF do Responsável não pode Ficar em Branco!", Entrada::Cpf, Icone::Informacao},
+        {"cpf", [](EntradasDigitadas& p) { p.cpf = ""; }, "O Campo CPF do Responsável não pode Ficar em Branco!", Entrada::Cpf, Icone::Informacao},
         // The second check digit of 123456789 is 9, not 0.
-        {"cpf com dígito errado", [](ParametrosGeracao& p) { p.cpf = "12345678900"; }, kCpfInvalido, Entrada::Cpf,
+        {"cpf com dígito errado", [](EntradasDigitadas& p) { p.cpf = "12345678900"; }, kCpfInvalido, Entrada::Cpf,
          Icone::Informacao},
-        {"cpf de um dígito só", [](ParametrosGeracao& p) { p.cpf = "111.111.111-11"; }, kCpfInvalido, Entrada::Cpf,
+        {"cpf de um dígito só", [](EntradasDigitadas& p) { p.cpf = "111.111.111-11"; }, kCpfInvalido, Entrada::Cpf,
          Icone::Informacao},
         // The CPF is checked before the folder.
-        {"cpf e pasta", [](ParametrosGeracao& p) { p.cpf = "52998224724"; p.pastaSaida = ""; }, kCpfInvalido,
+        {"cpf e pasta", [](EntradasDigitadas& p) { p.cpf = "52998224724"; p.pastaSaida = ""; }, kCpfInvalido,
          Entrada::Cpf, Icone::Informacao},
-        {"pasta", [](ParametrosGeracao& p) { p.pastaSaida = ""; }, "Caminho Inválido!", Entrada::Caminho,
+        {"pasta", [](EntradasDigitadas& p) { p.pastaSaida = ""; }, "Caminho Inválido!", Entrada::Caminho,
          Icone::Informacao},
         // Only one missing level is created; the message names the folder and why.
-        {"pasta funda", [](ParametrosGeracao& p) { p.pastaSaida = siga::settings::utf8DeCaminho(siga::settings::caminhoDeUtf8(p.pastaSaida) / "a" / "b"); },
+        {"pasta funda", [](EntradasDigitadas& p) { p.pastaSaida = siga::settings::utf8DeCaminho(siga::settings::caminhoDeUtf8(p.pastaSaida) / "a" / "b"); },
          "Caminho Inválido!\rNão é possível gravar na pasta \"{pasta}\": ela não existe e não pôde ser criada "
          "(a pasta \"{acima}\" também não existe; só a última pasta do caminho é criada).",
          Entrada::Caminho, Icone::Informacao},
         {"arquivo no lugar da pasta",
-         [](ParametrosGeracao& p) {
+         [](EntradasDigitadas& p) {
              const fs::path f = siga::settings::caminhoDeUtf8(p.pastaSaida).parent_path() / "ocupado";
              std::ofstream(f) << "x";
              p.pastaSaida = siga::settings::utf8DeCaminho(f);
@@ -104,20 +104,20 @@ TEST(VerificacaoAntesDaGeracao, CadaEntradaComSuaMensagem) {
          "Caminho Inválido!\rNão é possível gravar na pasta \"{pasta}\": ela não existe e não pôde ser criada "
          "(já existe um arquivo com esse nome).",
          Entrada::Caminho, Icone::Informacao},
-        {"entidade", [](ParametrosGeracao& p) { p.entidade = ""; }, "Escolha uma Entidade Contábil!", Entrada::Entidade,
+        {"entidade", [](EntradasDigitadas& p) { p.entidade = ""; }, "Escolha uma Entidade Contábil!", Entrada::Entidade,
          Icone::Informacao},
-        {"unidade", [](ParametrosGeracao& p) { p.unidade = ""; }, "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\r"
+        {"unidade", [](EntradasDigitadas& p) { p.unidade = ""; }, "Antes de Gerar os Arquivos Certifique-se que os Relacionamentos da \"Unidade Gestora\"\r"
          "Estão Corretos e de Acordo Com os Códigos do S I G A !\r\rPara isso Utilize o Menu:\r"
          "   >Relacionamento das Tabelas\r   >    >Relacionamento das Entidades Contábeis (ORLA - SIGFIS)",
          Entrada::Unidade,
          Icone::Aviso},
-        {"unidade não numérica", [](ParametrosGeracao& p) { p.unidade = "1234' OR '1'='1"; },
+        {"unidade não numérica", [](EntradasDigitadas& p) { p.unidade = "1234' OR '1'='1"; },
          "O Código da Unidade Gestora deve ser um número (o código do S I G A da Entidade)!", Entrada::Unidade, Icone::Aviso},
     };
     for (const Caso& caso : casos) {
         CenarioGeracao c;
         c.sql("INSERT INTO DESDIS (FICHA, EMPRESA, DT_INSERIR) VALUES (1, 1, '15.03.2012')");
-        ParametrosGeracao p = c.parametros();
+        EntradasDigitadas p = c.parametros();
         caso.altera(p);
         std::string esperada = caso.mensagem;
         for (const auto& [marca, valor] :
@@ -292,7 +292,7 @@ std::vector<int> numerosListados(const CenarioGeracao& c) {
 TEST(EsqueletoDaGeracao, JaneiroListaCadaPassoEmOrdem) {
     CenarioGeracao c;
     FrenteTeste f;
-    ParametrosGeracao p = c.parametros();
+    ParametrosGeracao p = c.lidos(c.parametros());
     p.naoExportarIniciais = true;  // recomputed from the month: January sends the initial files
     const auto r = c.gerar(p, f);
     ASSERT_EQ(r.desfecho, DesfechoGeracao::Sucesso) << r.mensagem.texto;
@@ -319,7 +319,7 @@ TEST(EsqueletoDaGeracao, JaneiroListaCadaPassoEmOrdem) {
 TEST(EsqueletoDaGeracao, ForaDeJaneiroSemArquivosIniciais) {
     CenarioGeracao c;
     FrenteTeste f;
-    ParametrosGeracao p = c.parametros("03 - Março");
+    ParametrosGeracao p = c.lidos(c.parametros("03 - Março"));
     p.naoExportarIniciais = false;  // recomputed: only January sends them
     ASSERT_EQ(c.gerar(p, f).desfecho, DesfechoGeracao::Sucesso);
     std::set<int> listados;
@@ -335,7 +335,7 @@ TEST(EsqueletoDaGeracao, SomentePreenchidosTiraLinhasSemArquivo) {
     CenarioGeracao c;
     c.sql("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('02', '01', 'GABINETE DO PREFEITO')");
     c.sql("INSERT INTO DESORC (EMPRESA, PODER, ORGAO, UNIDADE, CODLO, DOTAC) VALUES (1, '02', '01', '001', '0201001', 10)");
-    ParametrosGeracao p = c.parametros();
+    EntradasDigitadas p = c.parametros();
     p.somentePreenchidos = true;
     ASSERT_EQ(c.gerar(p).desfecho, DesfechoGeracao::Sucesso);
     for (const auto& l : c.ultimoStatus) {
@@ -420,7 +420,7 @@ TEST(EsqueletoDaGeracao, SemErrosDeixaLogVazioEGuardaEntradas) {
     antigo.reiniciar(c.programa);
     antigo.ESCREVE_ERRO(2, "CONTA CONTÁBIL", "1", "ERRO", "SOLUÇÃO");
     antigo.salvar();
-    ParametrosGeracao p = c.parametros("03 - Março");
+    EntradasDigitadas p = c.parametros("03 - Março");
     ASSERT_EQ(c.gerar(p).desfecho, DesfechoGeracao::Sucesso);
     EXPECT_TRUE(LogErros::carregar(c.programa / "LOG_ERROS.XML").vazio());
 

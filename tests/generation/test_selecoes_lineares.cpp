@@ -59,7 +59,7 @@ void compararComReferencia(CenarioGeracao& c, int numero, std::size_t indice, in
     ASSERT_LT(indice, doArquivo.size());
     const Selecao& s = *doArquivo[indice];
 
-    auto p = c.parametros(MESES()[static_cast<std::size_t>(mes - 1)]);
+    auto p = c.lidos(c.parametros(MESES()[static_cast<std::size_t>(mes - 1)]));
     const auto periodo = calcularPeriodo(p.mes, "2012");
     ASSERT_TRUE(periodo);
     database::Transacao t(c.con, database::Transacao::Instantaneo{});

@@ -215,8 +215,7 @@ void TfrmGeraArquivoTXT::montar() {
     evDtInicio_->setObjectName(QStringLiteral("evDtInicio"));
     cbAto_ = new QComboBox(gResp);
     cbAto_->setObjectName(QStringLiteral("cbAto"));
-    cbAto_->addItems({QStringLiteral("1 - Lei"), QStringLiteral("2 - Decreto"), QStringLiteral("3 - Portaria"),
-                      QStringLiteral("4 - Outros")});
+    for (const auto& t : TipoAto::TIPOS()) cbAto_->addItem(q(t));
     cbAto_->setCurrentIndex(-1);
     auto rotulo = [&](const char* t, QWidget* alvo) {
         auto* l = new QLabel(QString::fromUtf8(t), gResp);
@@ -599,8 +598,8 @@ void TfrmGeraArquivoTXT::btnAbrirClick() {
     if (!p.isEmpty() && QFileInfo(p).isDir()) edCaminho_->setText(p);
 }
 
-ParametrosGeracao TfrmGeraArquivoTXT::parametrosDaTela() const {
-    ParametrosGeracao p;
+EntradasDigitadas TfrmGeraArquivoTXT::parametrosDaTela() const {
+    EntradasDigitadas p;
     p.mes = cboMes_->currentIndex() < 0 ? std::string() : s(cboMes_->currentText());
     p.nome = s(edNome_->text());
     p.cpf = s(edCPF_->text());
@@ -610,7 +609,6 @@ ParametrosGeracao TfrmGeraArquivoTXT::parametrosDaTela() const {
     p.entidade = s(edEmpresa_->text());
     p.nomeEntidade = s(lblNome_->text());
     p.unidade = s(edUnidade_->text());
-    p.naoExportarIniciais = chINICIAL_->isChecked();
     p.somentePreenchidos = chCheio_->isChecked();
     return p;
 }
@@ -628,7 +626,7 @@ void TfrmGeraArquivoTXT::BtnGeraArqClick() {
         if (s(edUnidade_->text()) != unidadeConsultada_) return;
     }
     cboMesChange();
-    const ParametrosGeracao p = parametrosDaTela();
+    const EntradasDigitadas p = parametrosDaTela();
     pastaSaidaPedida_ = p.pastaSaida;
 
     AmbienteGeracao amb;
@@ -755,6 +753,7 @@ void TfrmGeraArquivoTXT::focar(Entrada e) {
         case Entrada::Mes: cboMes_->setFocus(); break;
         case Entrada::Nome: edNome_->setFocus(); break;
         case Entrada::Cpf: edCPF_->setFocus(); break;
+        case Entrada::DataMandato: evDtInicio_->setFocus(); break;
         case Entrada::Caminho: edCaminho_->setFocus(); break;
         case Entrada::Entidade: edEmpresa_->setFocus(); break;
         case Entrada::Unidade: edUnidade_->setFocus(); break;

@@ -127,7 +127,7 @@ private:
     int caixaDaExecucao(const QString& titulo, const QString& texto, const QStringList& botoes, int padrao);
     void atualizarProgresso();
     void focar(Entrada e);
-    ParametrosGeracao parametrosDaTela() const;
+    EntradasDigitadas parametrosDaTela() const;
     void gravarCheio();
 
     siga::ui::Sessao& sessao_;
