@@ -167,3 +167,22 @@ if(NOT rc EQUAL 2)
   message(FATAL_ERROR "mês 13 deveria sair com 2 (${rc}):\n${out}")
 endif()
 exige("${out}" "Mês inválido" "mês 13")
+
+# A mandate date that is no date, or an act type outside the list, is refused before
+# anything is written; the records would carry the date as given.
+set(sem_data --instalacao "${PASTA}/demo" --nome "SECRETARIO DE TESTE" --cpf 52998224725 --unidade 1234
+             --mes 01 --saida "${PASTA}/recusa_data")
+foreach(caso "--tipo-ato;1;--data-mandato;31/02/2012;Data de início do mandato inválida: \"31/02/2012\""
+             "--tipo-ato;1;--data-mandato;1/1/2009;Data de início do mandato inválida: \"1/1/2009\""
+             "--data-mandato;01/01/2009;--tipo-ato;5;Tipo de ato inválido: \"5\"")
+  list(SUBLIST caso 0 4 opcoes)
+  list(GET caso 4 esperado)
+  executar(out rc "${SIGA}" gerar ${sem_data} ${opcoes})
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "${opcoes} deveria sair com 2 (${rc}):\n${out}")
+  endif()
+  exige("${out}" "${esperado}" "${opcoes}")
+  if(EXISTS "${PASTA}/recusa_data")
+    message(FATAL_ERROR "${opcoes}: a geração recusada criou a pasta de saída")
+  endif()
+endforeach()
