@@ -45,15 +45,20 @@ std::string classe002(const Linha002& l) {
 // count for no month). That earliest month comes from one grouped pass over the ledger,
 // joined to the chart by equality: asked again for each account (and for each of its
 // bank accounts) the ledger would be read once per account, and the run would grow with
-// the square of the ledger. The bank accounts first moved and those sent in the period
-// are two halves of the union, which removes what both give.
+// the square of the ledger. The pass is made once: each account it gives goes bare (K 0)
+// and with each of its bank accounts (K 1). The ledger is grouped by an expression of the
+// account code so that it is read in its stored order and sorted, not walked through the
+// account index, which visits a data page for every entry. The bank accounts sent in the
+// period are the other half of the union, which removes what both give.
 const char* const SQL_002 =
     "SELECT CASE COALESCE(C.BANCO,'000') WHEN '000' THEN A.BALCO ELSE (A.BALCO||'-'||C.CONTA) END AS BALCO, "
     "A.CODIGO_TCE, A.SEQ_TCE, COALESCE(C.NOME_COMPLETO, A.TITCO) AS TITCO, A.D_C, C.FONCODIGO, "
     "COALESCE(C.BANCO,'000') AS BANCO, C.AGENCIA, C.CONTA "
-    "FROM (SELECT L.BALCO, MIN(EXTRACT(MONTH FROM L.DATAE)) AS MES FROM CONDIA_TCE L GROUP BY L.BALCO) P "
-    "INNER JOIN CONPLA_TCE A ON A.BALCO = P.BALCO INNER JOIN DESCON C ON C.BALCO_TCE = A.BALCO "
-    "WHERE P.MES = ? AND (A.TIPO = 'A') AND (COALESCE(C.BANCO,'000') <> '000') "
+    "FROM (SELECT L.BALCO||'' AS BALCO, MIN(EXTRACT(MONTH FROM L.DATAE)) AS MES FROM CONDIA_TCE L GROUP BY 1) P "
+    "INNER JOIN CONPLA_TCE A ON A.BALCO = P.BALCO "
+    "CROSS JOIN (SELECT 0 AS COM_BANCO FROM RDB$DATABASE UNION ALL SELECT 1 FROM RDB$DATABASE) K "
+    "LEFT JOIN DESCON C ON K.COM_BANCO = 1 AND C.BALCO_TCE = A.BALCO AND COALESCE(C.BANCO,'000') <> '000' "
+    "WHERE P.MES = ? AND (A.TIPO = 'A') AND (K.COM_BANCO = 0 OR C.BALCO_TCE IS NOT NULL) "
     "UNION "
     "SELECT CASE COALESCE(C.BANCO,'000') WHEN '000' THEN A.BALCO ELSE (A.BALCO||'-'||C.CONTA) END AS BALCO, "
     "A.CODIGO_TCE, A.SEQ_TCE, COALESCE(C.NOME_COMPLETO, A.TITCO) AS TITCO, A.D_C, C.FONCODIGO, "
@@ -61,17 +66,11 @@ const char* const SQL_002 =
     "FROM CONPLA_TCE A INNER JOIN DESCON C ON C.BALCO_TCE = A.BALCO "
     "WHERE (A.BALCO IS NOT NULL) AND (A.TIPO = 'A') AND (COALESCE(C.BANCO,'000') <> '000') "
     "AND C.DT_INSERIR >= ? AND C.DT_INSERIR <= ? "
-    "UNION "
-    "SELECT A.BALCO, A.CODIGO_TCE, A.SEQ_TCE, A.TITCO, A.D_C, NULL, '000' AS BANCO, NULL, NULL "
-    "FROM (SELECT L.BALCO, MIN(EXTRACT(MONTH FROM L.DATAE)) AS MES FROM CONDIA_TCE L GROUP BY L.BALCO) P "
-    "INNER JOIN CONPLA_TCE A ON A.BALCO = P.BALCO "
-    "WHERE P.MES = ? AND (A.TIPO = 'A') "
     "ORDER BY 1";
 
-// The month's number, the period's first and last days, the month's number.
+// The month's number, the period's first and last days.
 std::vector<Valor> parametros002(const ContextoGeracao& ctx) {
-    const int mes = ctx.periodo.numeroMes();
-    return {Valor(mes), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim), Valor(mes)};
+    return {Valor(ctx.periodo.numeroMes()), Valor(ctx.periodo.inicio), Valor(ctx.periodo.fim)};
 }
 
 const char* const SOLUCAO_RELACIONAMENTO_CONTAS =
