@@ -7,17 +7,11 @@
 #include <vector>
 
 #include "database/conexao.h"
+#include "database/entidades.h"
 
 namespace siga::generation {
 
-// A row of TABEMPRESA as the generation screen uses it.
-struct EntidadeContabil {
-    std::string EMPRESA;    // entity code
-    std::string NOME;
-    std::string CODAUDESP;  // managing unit code; empty when not related
-
-    friend bool operator==(const EntidadeContabil&, const EntidadeContabil&) = default;
-};
+using database::EntidadeContabil;
 
 // Leaving the managing unit box: the entity whose CODAUDESP equals the unit code. Nothing
 // for a blank or non-numeric code, or when no entity has that code (the screen then opens
@@ -25,7 +19,7 @@ struct EntidadeContabil {
 std::optional<EntidadeContabil> entidadeDaUnidade(database::Transacao& t, std::string_view unidade);
 
 // The pick list: every entity ordered by name.
-std::vector<EntidadeContabil> listaEntidades(database::Transacao& t);
+using database::listaEntidades;
 
 // What the generation screen's boxes take when an entity is chosen in the pick list.
 struct EscolhaEntidade {

@@ -10,14 +10,6 @@ namespace siga::relationships {
 
 using database::Valor;
 
-std::vector<EmpresaPesquisa> pesquisaEmpresas(database::Transacao& t) {
-    database::Comando c(t, "select EMPRESA, NOME, CODAUDESP from TABEMPRESA order by NOME");
-    c.abrir();
-    std::vector<EmpresaPesquisa> v;
-    while (c.proxima()) v.push_back({c["EMPRESA"].texto(), c["NOME"].texto(), c["CODAUDESP"].texto()});
-    return v;
-}
-
 std::optional<Valor> codigoDigitado(std::string_view texto) {
     const std::string_view t = format::apara(texto);
     if (t.empty()) return Valor(nullptr);

@@ -1,7 +1,8 @@
 #pragma once
 // Relating the accounting entities (TABEMPRESA) to the court's managing unit codes
 // (CODAUDESP): the list the entity relationship screen and `siga entidades` edit, and
-// the entity pick list ("Pesquisa de Empresas") of the generation screen.
+// the texts of the entity pick list ("Pesquisa de Empresas", its rows read by
+// database::listaEntidades).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,18 +31,6 @@ inline constexpr const char* CONFLITO_FIM =
     "desistir.";
 inline constexpr const char* CODIGO_INVALIDO = "O Código SIGA deve ter só dígitos (no máximo 2147483647).";
 }  // namespace textos
-
-// A row of the pick list.
-struct EmpresaPesquisa {
-    std::string EMPRESA;
-    std::string NOME;
-    std::string CODAUDESP;  // empty when the entity is not related
-
-    friend bool operator==(const EmpresaPesquisa&, const EmpresaPesquisa&) = default;
-};
-
-// "select EMPRESA, NOME, CODAUDESP from TABEMPRESA order by NOME"
-std::vector<EmpresaPesquisa> pesquisaEmpresas(database::Transacao& t);
 
 // A court code as typed: digits only and within the integer column; the empty text (or
 // blanks) clears the code. nullopt for anything else.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "banco_teste.h"
+#include "database/entidades.h"
 #include "relationships/entidades.h"
 
 namespace siga::relationships {
@@ -152,8 +153,8 @@ TEST_F(Entidades, EntidadeExcluidaPorOutroUsuarioPerdeAEdicaoEORestoGrava) {
 
 TEST_F(Entidades, APesquisaDeEmpresasVemPelaOrdemDoNome) {
     Transacao t(con);
-    const std::vector<EmpresaPesquisa> v = pesquisaEmpresas(t);
-    const std::vector<EmpresaPesquisa> esperado = {{"1", "CAMARA MUNICIPAL", "1235"},
+    const std::vector<database::EntidadeContabil> v = database::listaEntidades(t);
+    const std::vector<database::EntidadeContabil> esperado = {{"1", "CAMARA MUNICIPAL", "1235"},
                                                    {"2", "FUNDO DE SAUDE", ""},
                                                    {"3", "PREFEITURA MUNICIPAL", "1234"}};
     EXPECT_EQ(v, esperado);

@@ -57,7 +57,7 @@ TfrmPesquisaEmpresas::TfrmPesquisaEmpresas(siga::ui::Sessao& sessao, QWidget* pa
 
     try {
         database::Transacao t(sessao.dm.conexao());
-        empresas_ = pesquisaEmpresas(t);
+        empresas_ = database::listaEntidades(t);
         t.commit();
     } catch (const std::exception& e) {
         siga::ui::caixaSistema(this, "Atenção", std::string("Não foi possível ler as entidades (TABEMPRESA): ") + e.what(),
@@ -97,7 +97,7 @@ bool TfrmPesquisaEmpresas::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-std::optional<EmpresaPesquisa> TfrmPesquisaEmpresas::escolhida() const {
+std::optional<database::EntidadeContabil> TfrmPesquisaEmpresas::escolhida() const {
     if (result() != QDialog::Accepted) return std::nullopt;
     const int l = grade_->currentRow();
     if (l < 0 || l >= static_cast<int>(empresas_.size())) return std::nullopt;

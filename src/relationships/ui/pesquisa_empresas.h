@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include "ui/sessao.h"
+#include "database/entidades.h"
 #include "relationships/entidades.h"
 
 class QPushButton;
@@ -22,8 +23,8 @@ public:
     explicit TfrmPesquisaEmpresas(siga::ui::Sessao& sessao, QWidget* pai = nullptr);
 
     // The current row, after "&Ok".
-    std::optional<EmpresaPesquisa> escolhida() const;
-    const std::vector<EmpresaPesquisa>& empresas() const { return empresas_; }
+    std::optional<database::EntidadeContabil> escolhida() const;
+    const std::vector<database::EntidadeContabil>& empresas() const { return empresas_; }
 
     QTableWidget* grade() const { return grade_; }
     QPushButton* btnOk() const { return btnOk_; }
@@ -35,7 +36,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    std::vector<EmpresaPesquisa> empresas_;
+    std::vector<database::EntidadeContabil> empresas_;
     QTableWidget* grade_;
     QPushButton* btnOk_;
     QPushButton* btnCancela_;
