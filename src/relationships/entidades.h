@@ -29,6 +29,8 @@ inline constexpr const char* CONFLITO =
 inline constexpr const char* CONFLITO_FIM =
     "\rOs valores atuais foram lidos. Confira e clique em OK de novo para gravar os seus, ou em Voltar para "
     "desistir.";
+// The entities could not be read (the database's own text follows).
+inline constexpr const char* ERRO_LEITURA = "Não foi possível ler as entidades (TABEMPRESA): ";
 inline constexpr const char* CODIGO_INVALIDO = "O Código SIGA deve ter só dígitos (no máximo 2147483647).";
 }  // namespace textos
 

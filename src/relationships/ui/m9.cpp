@@ -17,6 +17,7 @@
 #include "ui/modal.h"
 #include "ui/modelo_lista_editavel.h"
 #include "format/utf8.h"
+#include "relationships/entidades.h"
 #include "relationships/ui/grade_tce.h"
 #include "relationships/ui/l_receita.h"
 
@@ -154,7 +155,7 @@ TFM9::TFM9(siga::ui::Sessao& sessao, QWidget* pai)
         t.commit();
     } catch (const std::exception& e) {
         avisoAbertura_ += std::string(avisoAbertura_.empty() ? "" : "\r\r") +
-                          "Não foi possível ler as entidades (TABEMPRESA): " + e.what();
+                          textos::ERRO_LEITURA + e.what();
     }
     cboEntidade_->setCurrentIndex(-1);
 

@@ -60,7 +60,7 @@ TfrmPesquisaEmpresas::TfrmPesquisaEmpresas(siga::ui::Sessao& sessao, QWidget* pa
         empresas_ = database::listaEntidades(t);
         t.commit();
     } catch (const std::exception& e) {
-        siga::ui::caixaSistema(this, "Atenção", std::string("Não foi possível ler as entidades (TABEMPRESA): ") + e.what(),
+        siga::ui::caixaSistema(this, "Atenção", std::string(textos::ERRO_LEITURA) + e.what(),
                           siga::ui::IconeCaixa::Erro);
     }
     grade_->setRowCount(static_cast<int>(empresas_.size()));

@@ -62,8 +62,7 @@ TfrmSIGFISEntidade::TfrmSIGFISEntidade(siga::ui::Sessao& sessao, QWidget* pai)
 }
 
 void TfrmSIGFISEntidade::carregar() {
-    ler([this](database::Transacao& t) { rel_.carregar(t); }, "Atenção",
-        "Não foi possível ler as entidades (TABEMPRESA): ");
+    ler([this](database::Transacao& t) { rel_.carregar(t); }, "Atenção", textos::ERRO_LEITURA);
     using C = siga::ui::ModeloListaEditavel::Coluna;
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
     auto* m = new siga::ui::ModeloListaEditavel(
