@@ -1,17 +1,16 @@
 #include "generation/entidades.h"
 
-#include "courttables/tabela.h"
-
 #include "format/funcoes.h"
 #include "generation/geracao.h"
+#include "generation/parametros.h"
 
 namespace siga::generation {
 
 std::optional<EntidadeContabil> entidadeDaUnidade(database::Transacao& t, std::string_view unidade) {
-    // CODAUDESP is a number: any other text matches no entity.
-    const auto codigo = courttables::inteiroDeTexto(unidade);
+    // The code read as the run reads it: a text that is no managing unit matches no entity.
+    const auto codigo = UnidadeGestora::de(unidade);
     if (!codigo) return std::nullopt;
-    return database::entidadeDaUnidade(t, *codigo);
+    return database::entidadeDaUnidade(t, codigo->numero());
 }
 
 EscolhaEntidade escolherEntidade(const EntidadeContabil& e) {
