@@ -377,13 +377,18 @@ ResultadoGeracao GeracaoTxt::gerar(const EntradasDigitadas& e, std::stop_token p
     return iniciar(&e, std::nullopt, std::move(parada), std::move(con));
 }
 
+ResultadoGeracao GeracaoTxt::gerar(const EntradasDigitadas& e, std::stop_token parada, database::Conexao& con) {
+    return iniciar(&e, std::nullopt, std::move(parada), nullptr, &con);
+}
+
 ResultadoGeracao GeracaoTxt::gerar(ParametrosGeracao p, std::stop_token parada,
                                    std::unique_ptr<database::Conexao> con) {
     return iniciar(nullptr, std::move(p), std::move(parada), std::move(con));
 }
 
 ResultadoGeracao GeracaoTxt::iniciar(const EntradasDigitadas* entradas, std::optional<ParametrosGeracao> p,
-                                     std::stop_token parada, std::unique_ptr<database::Conexao> con) {
+                                     std::stop_token parada, std::unique_ptr<database::Conexao> con,
+                                     database::Conexao* emprestada) {
     GuardaExecucao guarda;
     if (!guarda.ok()) {
         ResultadoGeracao r{DesfechoGeracao::Recusado, msg(mensagens::JA_EM_ANDAMENTO), {}, {}};
@@ -402,10 +407,15 @@ ResultadoGeracao GeracaoTxt::iniciar(const EntradasDigitadas* entradas, std::opt
     // The run's own attachment: the screen's session stays free for the screen, and a
     // cancel can interrupt a statement of the run without touching anyone else's.
     try {
-        if (!con || !con->conectada()) con = std::make_unique<database::Conexao>(amb_.conexao);
+        if (emprestada && emprestada->conectada()) {
+        } else if (!con || !con->conectada()) {
+            con = std::make_unique<database::Conexao>(amb_.conexao);
+        }
     } catch (const std::exception& e) {
         return falhou("Não foi possível conectar à base de dados para a geração: " + descricaoErro(e));
     }
+
+    auto conexao = [&]() -> database::Conexao& { return con ? *con : *emprestada; };
 
     std::optional<Periodo> periodo;
     try {
@@ -423,7 +433,7 @@ ResultadoGeracao GeracaoTxt::iniciar(const EntradasDigitadas* entradas, std::opt
             if (!recusa) recusa = verificarPasta(p->pastaSaida);
         }
         if (!recusa) {
-            Transacao t(*con);
+            Transacao t(conexao());
             recusa = verificarTabelasEBase(*periodo, t);
             if (!recusa) t.commit();
         }
@@ -436,7 +446,7 @@ ResultadoGeracao GeracaoTxt::iniciar(const EntradasDigitadas* entradas, std::opt
         return falhou("Não foi possível verificar os dados antes da geração: " + descricaoErro(e));
     }
     p->naoExportarIniciais = !p->mes.janeiro();
-    return executar(*con, *p, *periodo, std::move(parada));
+    return executar(conexao(), *p, *periodo, std::move(parada));
 }
 
 // January: every budget line is sent again with the initial files. Another user editing
@@ -500,7 +510,7 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, const ParametrosGe
     // The inputs are remembered for the next run; a settings file that cannot be
     // written does not keep the month's files from being generated: the end of the run
     // says so.
-    try {
+    if (amb_.guardarEntradas) try {
         settings::TcmbaParam param(amb_.arquivoTcmbaParam);
         settings::EntradasGeracao e;
         e.nome = p.nome;
@@ -525,24 +535,36 @@ ResultadoGeracao GeracaoTxt::executar(database::Conexao& con, const ParametrosGe
     // is sent to the court.
     platform::removerTemporariosAbandonados(pasta, ".txt");
 
-    courttables::TabelaTce espDesp;
+    // A batch reads these once for all its runs; a single run, once.
+    CacheExecucao proprio;
+    CacheExecucao& lidosUmaVez = amb_.cacheLote ? *amb_.cacheLote : proprio;
+    struct EspDespesa {
+        courttables::TabelaTce tabela;
+    };
+    const courttables::TabelaTce* espDesp = nullptr;
     try {
-        espDesp = courttables::TabelaTce::carregar(amb_.pastaTabelas / std::string(courttables::ESP_DESPESA.arquivo));
+        espDesp = &lidosUmaVez
+                       .obter<EspDespesa>([&] {
+                           return std::make_unique<EspDespesa>(EspDespesa{courttables::TabelaTce::carregar(
+                               amb_.pastaTabelas / std::string(courttables::ESP_DESPESA.arquivo))});
+                       })
+                       .tabela;
     } catch (const std::exception& e) {
         return falhou(descricaoErro(e));
     }
 
     std::unique_ptr<Transacao> t;
-    FontesTce fontes;
+    const FontesTce* fontes = nullptr;
     try {
         t = std::make_unique<Transacao>(con, Transacao::Instantaneo{});
-        fontes = FontesTce::carregar(*t);
+        fontes = &lidosUmaVez.obter<FontesTce>([&] { return std::make_unique<FontesTce>(FontesTce::carregar(*t)); });
     } catch (const std::exception& e) {
         return falhou("Erro ao ler a base de dados: " + descricaoErro(e));
     }
 
-    ContextoGeracao ctx{p,      periodo, *t, log_, espDesp, fontes, amb_.pastaTabelas, p.unidade.numero(),
+    ContextoGeracao ctx{p,      periodo, *t, log_, *espDesp, *fontes, amb_.pastaTabelas, p.unidade.numero(),
                         amb_.pastaDados, pasta, parada};
+    ctx.cacheLote = amb_.cacheLote.get();
     const FonteRelogio relogio = amb_.relogio ? amb_.relogio : FonteRelogio(relogioDoSistema);
     // "Cancelar" also interrupts the statement the run is waiting on.
     std::stop_callback interromper(parada, [&con] { con.cancelarOperacao(); });

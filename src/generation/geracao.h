@@ -118,12 +118,18 @@ public:
     template <class T, class F>
     T& obter(F&& criar) {
         auto& slot = itens_[std::type_index(typeid(T))];
-        if (!slot) slot = std::shared_ptr<void>(std::shared_ptr<T>(criar()));
+        if (!slot) {
+            slot = std::shared_ptr<void>(std::shared_ptr<T>(criar()));
+            ++criados_;
+        }
         return *static_cast<T*>(slot.get());
     }
+    // Objects built so far (a batch shows with it that it reads them once).
+    std::size_t criados() const { return criados_; }
 
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> itens_;
+    std::size_t criados_ = 0;
 };
 
 // Everything a court file's step reads: the run's parameters and the shared objects.
@@ -148,11 +154,19 @@ struct ContextoGeracao {
     std::stop_token parada = {};
 
     CacheExecucao cache = {};
+    // A batch's cache, shared by its unit-months; null in a single run.
+    CacheExecucao* cacheLote = nullptr;
 
     // Data shared by several files, one object per type (see CacheExecucao).
     template <class T, class F>
     T& compartilhado(F&& criar) {
         return cache.obter<T>(std::forward<F>(criar));
+    }
+    // The same for data that depends on neither the unit nor the month (a court table):
+    // read once per batch, once per run otherwise.
+    template <class T, class F>
+    T& compartilhadoDoLote(F&& criar) {
+        return (cacheLote ? *cacheLote : cache).obter<T>(std::forward<F>(criar));
     }
 };
 
@@ -306,6 +320,10 @@ struct AmbienteGeracao {
     FonteRelogio relogio;                   // "now" for headers and status rows
     // How long the January update waits for budget lines another user holds, each try.
     int esperaBloqueioSegundos = 15;
+    // The inputs are remembered in TCMBAPARAM.ini (the single run); a batch leaves it alone.
+    bool guardarEntradas = true;
+    // A batch's data that depends on neither the unit nor the month, shared by its runs.
+    std::shared_ptr<CacheExecucao> cacheLote;
 };
 
 // The environment of an installation: its orla.ini folders, its TCMBAPARAM.ini, its
@@ -327,6 +345,8 @@ public:
     // its lookups are done), instead of opening one from the parameters.
     ResultadoGeracao gerar(const EntradasDigitadas& e, std::stop_token parada,
                            std::unique_ptr<database::Conexao> conexao);
+    // The same on an attachment the caller keeps (a batch's, shared by its runs).
+    ResultadoGeracao gerar(const EntradasDigitadas& e, std::stop_token parada, database::Conexao& conexao);
     // Inputs already read: the installation's checks alone.
     ResultadoGeracao gerar(ParametrosGeracao p, std::stop_token parada = {},
                            std::unique_ptr<database::Conexao> conexao = nullptr);
@@ -337,7 +357,8 @@ public:
 
 private:
     ResultadoGeracao iniciar(const EntradasDigitadas* entradas, std::optional<ParametrosGeracao> lidos,
-                             std::stop_token parada, std::unique_ptr<database::Conexao> con);
+                             std::stop_token parada, std::unique_ptr<database::Conexao> con,
+                             database::Conexao* emprestada = nullptr);
     std::optional<Mensagem> verificarExercicio(const Mes& mes, std::optional<Periodo>& periodo);
     std::optional<Mensagem> verificarPasta(const std::string& pastaSaida);
     std::optional<Mensagem> verificarTabelasEBase(const Periodo& periodo, database::Transacao& t);

@@ -85,7 +85,7 @@ struct PlanoContasTce {
 };
 
 const PlanoContasTce& planoContasTce(ContextoGeracao& ctx) {
-    return ctx.compartilhado<PlanoContasTce>([&] {
+    return ctx.compartilhadoDoLote<PlanoContasTce>([&] {
         auto p = std::make_unique<PlanoContasTce>();
         const auto arquivo = ctx.pastaTabelas / std::string(courttables::PLANO_CONTAS.arquivo);
         std::error_code ec;

@@ -50,7 +50,7 @@ struct TabelaReceitaTce {
 };
 
 const TabelaTce& tabelaReceitaTce(ContextoGeracao& ctx) {
-    return ctx.compartilhado<TabelaReceitaTce>([&] {
+    return ctx.compartilhadoDoLote<TabelaReceitaTce>([&] {
                   return std::make_unique<TabelaReceitaTce>(TabelaReceitaTce{
                       TabelaTce::carregar(ctx.pastaTabelas / std::string(courttables::ESP_RECEITA.arquivo), {"TIPO"})});
               })
