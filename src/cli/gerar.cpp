@@ -18,6 +18,7 @@
 #include "format/utf8.h"
 #include "generation/entidades.h"
 #include "generation/geracao.h"
+#include "generation/lote.h"
 #include "relatorio.h"
 #include "settings/caminhos_utf8.h"
 #include "settings/erros.h"
@@ -65,9 +66,10 @@ std::string preencher(const std::string& s, std::size_t largura) {
     return n >= largura ? s : s + std::string(largura - n, ' ');
 }
 
-// The terminal as the run's front end. The run calls it from its own thread while the
-// main thread waits for Ctrl-C: what both touch is behind a lock.
-class FrenteTerminal : public FrenteGeracao {
+// The terminal as the run's front end (a batch's too: its line then begins with the
+// unit-month being run). The run calls it from its own thread while the main thread waits
+// for Ctrl-C: what both touch is behind a lock.
+class FrenteTerminal : public FrenteLote {
 public:
     explicit FrenteTerminal(bool vivo) : vivo_(vivo) {}
 
@@ -95,6 +97,16 @@ public:
         geralMax_ = p.maximoGeral;
         desenha();
     }
+    void unidadeMesIniciada(std::size_t indice, std::size_t total, const UnidadeLote& u, const Mes& m) override {
+        std::lock_guard<std::mutex> trava(m_);
+        prefixo_ = "[" + std::to_string(indice + 1) + "/" + std::to_string(total) + " unidade " + u.unidade +
+                   " mês " + pastaDoMes(m) + "] ";
+        rotulo_.clear();
+        if (vivo_) {
+            std::cerr << "\r\033[K" << prefixo_ << std::flush;
+            desenhado_ = true;
+        }
+    }
     // Ctrl-C was pressed: the line says a cancel is pending.
     void cancelando() {
         std::lock_guard<std::mutex> trava(m_);
@@ -118,7 +130,7 @@ private:
     void desenha() {
         if (!vivo_ || rotulo_.empty()) return;
         std::ostringstream o;
-        o << "\r\033[K[" << std::setw(2) << geralPos_ << "/" << geralMax_ << "] " << rotulo_;
+        o << "\r\033[K" << prefixo_ << "[" << std::setw(2) << geralPos_ << "/" << geralMax_ << "] " << rotulo_;
         if (g_cancelar) o << "  (cancelando; Ctrl-C de novo interrompe já)";
         if (arqMax_ > 0)
             o << "  " << arqPos_ << "/" << arqMax_;
@@ -132,6 +144,7 @@ private:
     bool vivo_;
     bool desenhado_ = false;
     std::string rotulo_;
+    std::string prefixo_;
     int arqPos_ = 0, arqMax_ = 0, geralPos_ = 0, geralMax_ = 0;
     std::vector<Mensagem> mensagens_;
 };
@@ -200,15 +213,179 @@ std::string textoTerminal(const std::string& texto, const std::string& arquivoLo
     return t + resto;
 }
 
-const char* nomeDesfecho(DesfechoGeracao d) {
-    switch (d) {
+
+// The inputs a single run and every unit-month of a batch take alike. What is not given
+// comes from the screen's remembered inputs.
+void entradasComuns(const OpcoesGerar& op, const settings::TcmbaParam& param,
+                    const settings::EntradasGeracao& lembradas, EntradasDigitadas& p) {
+    p.nome = op.nome.value_or(lembradas.nome);
+    p.cpf = op.cpf ? textoCpf(*op.cpf) : lembradas.cpf;
+    // A remembered date or act type the screen would not show (its boxes stay empty)
+    // is not taken either.
+    p.dataMandato = op.dataMandato ? textoDataMandato(*op.dataMandato)
+                                   : (DataMandato::de(lembradas.data) ? lembradas.data : std::string());
+    if (op.tipoAto)
+        p.tipoAto = textoTipoAto(*op.tipoAto);
+    else if (const auto t = TipoAto::de(lembradas.tipo); t && t->texto() == lembradas.tipo)
+        p.tipoAto = lembradas.tipo;
+    p.pastaSaida = op.saida ? settings::utf8DeCaminho(fs::absolute(settings::caminhoDeUtf8(*op.saida)))
+                            : lembradas.caminho;
+    if (op.mostrarTodos)
+        p.somentePreenchidos = false;
+    else
+        p.somentePreenchidos = param.lerCheio().value_or(true);
+}
+
+// Every unit ("todas"), a list of units or of months, or a range of months: a batch. One
+// unit and one month is the single run.
+bool eLote(const OpcoesGerar& op) {
+    const auto varios = [](const std::optional<std::string>& o) {
+        return o && o->find_first_of(",-") != std::string::npos;
+    };
+    return (op.unidade && format::apara(*op.unidade) == "todas") || varios(op.unidade) || varios(op.mes);
+}
+
+// A batch's reason on one line of the table.
+std::string umaLinha(std::string texto) {
+    for (char& c : texto)
+        if (c == '\r' || c == '\n') c = ' ';
+    return texto;
+}
+
+std::string textoResultado(const ResultadoUnidadeMes& r) {
+    if (!r.iniciada) return "não iniciada";
+    switch (r.desfecho) {
         case DesfechoGeracao::Sucesso: return "sucesso";
-        case DesfechoGeracao::ComErros: return "com_erros";
-        case DesfechoGeracao::Cancelado: return "cancelado";
-        case DesfechoGeracao::Recusado: return "recusado";
-        case DesfechoGeracao::Falhou: return "falhou";
+        case DesfechoGeracao::ComErros: return "com erros";
+        case DesfechoGeracao::Cancelado: return "cancelada";
+        case DesfechoGeracao::Recusado: return "recusada: " + umaLinha(r.motivo);
+        case DesfechoGeracao::Falhou: return "falhou: " + umaLinha(r.motivo);
     }
     return "falhou";
+}
+
+int gerarLote(const OpcoesGerar& op, const settings::Instalacao& inst, database::Tdm& dm,
+              const settings::TcmbaParam& param, const settings::EntradasGeracao& lembradas) {
+    if (op.entidade) {
+        std::cerr << "A opção --entidade não vale para a geração em lote: indique as unidades gestoras com "
+                     "--unidade (todas, ou os códigos separados por vírgula).\n";
+        return 2;
+    }
+    PedidoLote pedido;
+    if (op.mes) {
+        const auto meses = lerMesesLote(*op.mes);
+        if (!meses) {
+            std::cerr << "Meses inválidos: \"" << *op.mes
+                      << "\" (use 01 a 12, um intervalo como 01-03 ou uma lista como 01,03,12).\n";
+            return 2;
+        }
+        pedido.meses = *meses;
+    } else if (const auto m = Mes::daLista(lembradas.periodo)) {
+        pedido.meses = {*m};
+    } else {
+        std::cerr << mensagens::ESCOLHA_MES << "\n";
+        return 2;
+    }
+    entradasComuns(op, param, lembradas, pedido.comuns);
+    if (op.relatorio)
+        pedido.nomeRelatorio = settings::utf8DeCaminho(settings::caminhoDeUtf8(*op.relatorio).filename());
+    {
+        database::Transacao t(dm.conexao());
+        const std::string texto = op.unidade ? std::string(format::apara(*op.unidade)) : lembradas.unidade;
+        if (texto == "todas") {
+            pedido.unidades = unidadesDoLote(t);
+            if (pedido.unidades.empty()) {
+                std::cerr << "Nenhuma entidade contábil tem Unidade Gestora (CODAUDESP) para gerar.\n";
+                return 2;
+            }
+        } else if (auto lista = unidadesDaLista(t, texto)) {
+            pedido.unidades = std::move(*lista);
+        } else {
+            std::cerr << "Unidades gestoras inválidas: \"" << texto
+                      << "\" (use todas, ou os códigos separados por vírgula, como 1234,5678).\n";
+            return 2;
+        }
+        t.commit();
+    }
+
+    const bool vivo = !op.json && siga_isatty(siga_fileno(stderr));
+    FrenteTerminal frente(vivo);
+    GeracaoLote lote(ambienteDaInstalacao(inst, dm), frente);
+    auto relatorio = [&dm](const ResultadoUnidadeMes& r, const LogErros& log) {
+        gravarRelatorio(dm, log.linhas(), r.relatorio);
+    };
+    g_cancelar = false;
+    auto anterior = std::signal(SIGINT, aoInterromper);
+    std::vector<ResultadoUnidadeMes> resultados;
+    {
+        std::atomic<bool> terminou{false};
+        // One attachment for the whole batch: the session's, once its lookups are done.
+        std::jthread execucao([&, con = dm.entregarConexao()](std::stop_token parada) mutable {
+            resultados = lote.gerar(pedido, parada, std::move(con), relatorio);
+            terminou = true;
+        });
+        bool avisado = false;
+        while (!terminou) {
+            if (g_cancelar && !avisado) {
+                execucao.request_stop();
+                frente.cancelando();
+                avisado = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    std::signal(SIGINT, anterior == SIG_ERR ? SIG_DFL : anterior);
+    frente.limpaLinha();
+
+    const int codigo = codigoSaidaLote(resultados);
+    std::vector<std::string> concluidas;
+    for (const auto& r : resultados)
+        if (!r.pasta.empty()) concluidas.push_back(r.unidade.unidade + "/" + pastaDoMes(r.mes));
+
+    if (op.json) {
+        std::ostringstream o;
+        o << "{\n  \"codigo_saida\": " << codigo << ",\n  \"pasta_saida\": " << json(pedido.comuns.pastaSaida)
+          << ",\n  \"comandos_sql\": " << database::comandosExecutados()
+          << ",\n  \"tabelas_lidas_uma_vez\": " << lote.compartilhado().criados() << ",\n  \"unidades_mes\": [";
+        for (std::size_t i = 0; i < resultados.size(); ++i) {
+            const auto& r = resultados[i];
+            o << (i ? "," : "") << "\n    {\"unidade\": " << json(r.unidade.unidade)
+              << ", \"entidade\": " << json(r.unidade.entidade)
+              << ", \"nome_entidade\": " << json(r.unidade.nomeEntidade) << ", \"mes\": " << json(pastaDoMes(r.mes))
+              << ", \"resultado\": " << json(r.iniciada ? nomeDesfecho(r.desfecho) : "nao_iniciada")
+              << ", \"arquivos_gravados\": " << r.arquivosGravados
+              << ", \"arquivos_sem_dados\": " << r.arquivosSemDados << ", \"linhas_erro\": " << r.linhasErro;
+            if (!r.motivo.empty()) o << ", \"motivo\": " << json(linhas(r.motivo));
+            if (!r.pasta.empty()) o << ", \"pasta\": " << json(settings::utf8DeCaminho(r.pasta));
+            if (!r.logErros.empty()) o << ", \"log_erros\": " << json(settings::utf8DeCaminho(r.logErros));
+            if (!r.relatorio.empty()) o << ", \"relatorio\": " << json(settings::utf8DeCaminho(r.relatorio));
+            if (!r.falhaRelatorio.empty()) o << ", \"falha_relatorio\": " << json(r.falhaRelatorio);
+            o << "}";
+        }
+        o << "\n  ]\n}\n";
+        std::cout << o.str();
+        return codigo;
+    }
+
+    std::cout << preencher("Unidade", 8) << "  " << preencher("Mês", 3) << "  " << preencher("Gravados", 8) << "  "
+              << preencher("Sem dados", 9) << "  " << preencher("Erros", 6) << "  Resultado\n";
+    for (const auto& r : resultados) {
+        std::cout << preencher(r.unidade.unidade, 8) << "  " << preencher(pastaDoMes(r.mes), 3) << "  "
+                  << preencher(std::to_string(r.arquivosGravados), 8) << "  "
+                  << preencher(std::to_string(r.arquivosSemDados), 9) << "  "
+                  << preencher(std::to_string(r.linhasErro), 6) << "  " << textoResultado(r) << "\n";
+        if (!r.falhaRelatorio.empty())
+            std::cerr << "Relatório de erros de " << r.unidade.unidade << "/" << pastaDoMes(r.mes)
+                      << " não gravado: " << r.falhaRelatorio << "\n";
+    }
+    std::cout << "Pastas geradas em: " << pedido.comuns.pastaSaida << " (<unidade>/<mês>, cada uma com o seu "
+              << "LOG_ERROS.XML)\n";
+    if (codigo == 130) {
+        std::string lista;
+        for (const auto& c : concluidas) lista += (lista.empty() ? "" : ", ") + c;
+        std::cerr << "\nGeração em lote cancelada. Concluídas: " << (lista.empty() ? "nenhuma" : lista) << ".\n";
+    }
+    return codigo;
 }
 
 }  // namespace
@@ -227,27 +404,13 @@ int comandoGerar(const OpcoesGerar& op) {
     // What is not given comes from the screen's remembered inputs.
     const settings::TcmbaParam param(inst.arquivoTcmbaParam());
     const settings::EntradasGeracao lembradas = param.lerEntradas();
+    if (eLote(op)) return gerarLote(op, inst, dm, param, lembradas);
     EntradasDigitadas p;
     p.mes = op.mes ? textoMes(*op.mes) : lembradas.periodo;
-    p.nome = op.nome.value_or(lembradas.nome);
-    p.cpf = op.cpf ? textoCpf(*op.cpf) : lembradas.cpf;
-    // A remembered date or act type the screen would not show (its boxes stay empty)
-    // is not taken either.
-    p.dataMandato = op.dataMandato ? textoDataMandato(*op.dataMandato)
-                                   : (DataMandato::de(lembradas.data) ? lembradas.data : std::string());
-    if (op.tipoAto)
-        p.tipoAto = textoTipoAto(*op.tipoAto);
-    else if (const auto t = TipoAto::de(lembradas.tipo); t && t->texto() == lembradas.tipo)
-        p.tipoAto = lembradas.tipo;
-    p.pastaSaida = op.saida ? settings::utf8DeCaminho(fs::absolute(settings::caminhoDeUtf8(*op.saida)))
-                            : lembradas.caminho;
+    entradasComuns(op, param, lembradas, p);
     p.unidade = op.unidade.value_or(lembradas.unidade);
     p.entidade = lembradas.codEnt;
     p.nomeEntidade = lembradas.nomeEnt;
-    if (op.mostrarTodos)
-        p.somentePreenchidos = false;
-    else
-        p.somentePreenchidos = param.lerCheio().value_or(true);
 
     {
         database::Transacao t(dm.conexao());
