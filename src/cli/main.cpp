@@ -21,6 +21,7 @@
 #include "plano_contas.h"
 #include "platform/console.h"
 #include "validar.h"
+#include "comparar.h"
 #include "relatorio.h"
 #include "settings/caminho.h"
 #include "settings/caminhos_utf8.h"
@@ -263,6 +264,14 @@ int main(int argc, char** argv) {
     validar->add_flag("--json", ov.json, "Resultado em JSON na saída padrão");
     validar->footer("Cada problema sai numa linha: Arquivo.txt:LINHA:COLUNA: campo: o que está errado.\n"
                     "Saída: 0 nenhum problema; 1 problemas encontrados; 2 pasta ilegível ou opção inválida.");
+    cli::OpcoesComparar ocmp;
+    auto* comparar = app.add_subcommand("comparar", "Mostra o que mudou entre duas pastas de arquivos do SIGA");
+    comparar->add_option("A", ocmp.pastaA, "Pasta de antes (os arquivos já enviados, por exemplo)")->required();
+    comparar->add_option("B", ocmp.pastaB, "Pasta de depois (os arquivos gerados agora)")->required();
+    comparar->add_flag("--json", ocmp.json, "Resultado em JSON na saída padrão");
+    comparar->footer("Compara arquivo por arquivo e registro por registro, pelos campos que identificam o registro\n"
+                     "no leiaute; a data e a hora de geração do header não contam como diferença.\n"
+                     "Saída: 0 nenhuma diferença; 1 diferenças; 2 pasta que não existe ou arquivo que não é do SIGA.");
     std::string instalacaoEntidades;
     std::vector<std::string> definicoes;
     auto* entidades = app.add_subcommand("entidades", "Lista as entidades contábeis e o seu Código SIGA (CODAUDESP), ou o define");
@@ -344,6 +353,7 @@ int main(int argc, char** argv) {
         if (*caminhos) return comandoCaminhos(instalacao);
         if (*gerar) return cli::comandoGerar(og);
         if (*validar) return cli::comandoValidar(ov);
+        if (*comparar) return cli::comandoComparar(ocmp);
         if (*entidades) return cli::comandoEntidades(instalacaoEntidades, definicoes);
         if (*fontes) return cli::comandoFontes(ofon);
         if (*receitas) {
