@@ -50,4 +50,21 @@ void atualizarEstatisticas(Conexao& con, const std::vector<std::string>& indices
     }
 }
 
+PermissaoEstatisticas permissaoEstatisticas(Conexao& con) {
+    Transacao t(con, Transacao::Instantaneo{});
+    Comando q(t,
+              "SELECT CURRENT_USER AS USUARIO, CURRENT_ROLE AS PAPEL, M.MON$OWNER AS DONO FROM MON$DATABASE M");
+    q.abrir();
+    PermissaoEstatisticas p;
+    if (q.proxima()) {
+        p.usuario = std::string(format::apara(q["USUARIO"].texto()));
+        p.dono = q["DONO"].nulo() ? std::string() : std::string(format::apara(q["DONO"].texto()));
+        const std::string papel = q["PAPEL"].nulo() ? std::string() : std::string(format::apara(q["PAPEL"].texto()));
+        // User names are kept in upper case unless quoted: compared as the engine keeps them.
+        p.pode = p.usuario == "SYSDBA" || (!p.dono.empty() && p.usuario == p.dono) || papel == "RDB$ADMIN";
+    }
+    t.commit();
+    return p;
+}
+
 }  // namespace siga::database

@@ -19,6 +19,16 @@ std::vector<std::string> indicesComEstatisticaVelha(Conexao& con);
 // transaction, committed. Needs the owner of the database or SYSDBA.
 void atualizarEstatisticas(Conexao& con, const std::vector<std::string>& indices);
 
+// Who may refresh the statistics: the owner of the database, SYSDBA, or a user working
+// under the RDB$ADMIN role. Read from the attachment itself (CURRENT_USER, CURRENT_ROLE,
+// MON$DATABASE.MON$OWNER); names trimmed.
+struct PermissaoEstatisticas {
+    std::string usuario;  // the connected user
+    std::string dono;     // the database's owner
+    bool pode = false;    // the connected user may refresh them
+};
+PermissaoEstatisticas permissaoEstatisticas(Conexao& con);
+
 // A name as a quoted SQL identifier: "NAME", inner quotes doubled.
 std::string identificadorSql(const std::string& nome);
 

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "apoio_telas.h"
+#include "database/estatisticas.h"
 #include "ui/campo_data.h"
 #include "generation/geracao.h"
 #include "generation/log_erros.h"
@@ -85,6 +86,42 @@ struct Tela {
     }
     fs::path tcmbaParam() const { return instalacao.arquivoTcmbaParam(); }
 };
+
+// A demo copy changed before its session opens (orla.ini, grants), and the screen on it.
+struct DemoPreparada {
+    InstalacaoDemo inst;
+    explicit DemoPreparada(const std::function<void(InstalacaoDemo&)>& preparar) { preparar(inst); }
+};
+struct TelaPreparada : DemoPreparada {
+    settings::Instalacao instalacao{inst.raiz};
+    database::Tdm dm{instalacao.orlaIni()};
+    siga::ui::Sessao sessao{instalacao, dm};
+    std::unique_ptr<TfrmGeraArquivoTXT> tela;
+    explicit TelaPreparada(const std::function<void(InstalacaoDemo&)>& preparar) : DemoPreparada(preparar) {
+        tela = std::make_unique<TfrmGeraArquivoTXT>(sessao);
+        tela->resize(1200, 760);
+        tela->show();
+    }
+    template <class W>
+    W* w(const char* nome) const {
+        W* x = tela->findChild<W*>(QString::fromLatin1(nome));
+        if (!x) qFatal("controle %s não encontrado", nome);
+        return x;
+    }
+};
+
+// The connection's user in orla.ini (the demo's database is owned by KVTRMBQ5).
+void usuarioNoOrlaIni(const InstalacaoDemo& inst, const std::string& usuario) {
+    std::ofstream(inst.raiz / "orla.ini", std::ios::binary | std::ios::app) << "Usuario=" << usuario << "\r\n";
+}
+
+// Lets `usuario` read the tables whose name matches `filtro` (a LIKE pattern).
+void concederLeitura(const InstalacaoDemo& inst, const std::string& usuario, const std::string& filtro) {
+    inst.sql("EXECUTE BLOCK AS DECLARE N CHAR(63); BEGIN "
+             "FOR SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+             "AND RDB$VIEW_BLR IS NULL AND RDB$RELATION_NAME LIKE '" + filtro + "' INTO :N DO "
+             "EXECUTE STATEMENT 'GRANT SELECT ON \"' || TRIM(N) || '\" TO " + usuario + "'; END");
+}
 
 }  // namespace
 
@@ -739,6 +776,80 @@ private slots:
             std::ofstream(ini, std::ios::trunc) << "[TCERJ]\r\nPNLERRO=" << valor << "\r\n";
             QCOMPARE(t.tela->percentualStatus(), esperado);
         }
+    }
+    // The demo's indexes were made on its empty tables: the line says so, its action
+    // refreshes them with the waiting window, and the line is gone, then and at the next
+    // opening.
+    void estatisticasVelhasMostramALinhaEAAcaoAsAtualiza() {
+        Caixas caixas;
+        Tela t;
+        t.mostrar();
+        auto* painel = t.w<QWidget>("pnlEstatisticas");
+        auto* botao = t.w<QPushButton>("btnAtualizarEstatisticas");
+        QVERIFY(painel->isVisible());
+        QVERIFY(t.w<QLabel>("lblEstatisticas")->text().contains(QString::fromUtf8("estatísticas dos índices")));
+        QVERIFY(t.w<QLabel>("lblEstatisticas")->text().contains(QString::fromUtf8("mais lenta")));
+        QVERIFY(botao->isVisible() && botao->isEnabled());
+        QCOMPARE(botao->text(), QString::fromUtf8("Atualizar estatísticas"));
+        QVERIFY(caixas.pedidos.empty());  // a line, never a box
+        {
+            database::Conexao c(t.inst.parametros());
+            QVERIFY(!database::indicesComEstatisticaVelha(c).empty());
+        }
+
+        QSignalSpy fim(t.tela.get(), &TfrmGeraArquivoTXT::estatisticasAtualizadas);
+        QTest::mouseClick(botao, Qt::LeftButton);
+        // The refresh runs off the screen's thread, the waiting window over it.
+        QVERIFY(t.tela->atualizandoEstatisticas());
+        QVERIFY(!botao->isEnabled());
+        auto* aguarde = t.tela->window()->findChild<QWidget*>(QStringLiteral("frmaguarde"));
+        QVERIFY(aguarde && aguarde->isVisible());
+        QVERIFY(fim.wait(120000));
+        QCOMPARE(fim.at(0).at(0).toBool(), true);
+        QVERIFY(!t.tela->atualizandoEstatisticas());
+        QVERIFY(!painel->isVisible());
+        QVERIFY(caixas.pedidos.empty());
+        QVERIFY(!t.tela->window()->findChild<QWidget*>(QStringLiteral("frmaguarde")));
+        {
+            database::Conexao c(t.inst.parametros());
+            QVERIFY(database::indicesComEstatisticaVelha(c).empty());
+        }
+
+        t.tela.reset();
+        t.abrir();
+        t.mostrar();
+        QVERIFY(!t.w<QWidget>("pnlEstatisticas")->isVisible());
+    }
+
+    // A user who is neither the owner nor SYSDBA is told who can refresh them and how,
+    // with no action that would fail.
+    void semPermissaoALinhaDizQuemPodeAtualizar() {
+        Caixas caixas;
+        TelaPreparada t([](InstalacaoDemo& inst) {
+            concederLeitura(inst, "CONTADOR", "%");
+            usuarioNoOrlaIni(inst, "contador");
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(t.tela.get()));
+        QVERIFY(t.w<QWidget>("pnlEstatisticas")->isVisible());
+        QVERIFY(!t.w<QPushButton>("btnAtualizarEstatisticas")->isVisible());
+        const QString texto = t.w<QLabel>("lblEstatisticas")->text();
+        QVERIFY2(texto.contains(QStringLiteral("KVTRMBQ5")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("SYSDBA")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("CONTADOR")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("siga conexao --atualizar-estatisticas")), qPrintable(texto));
+        QVERIFY(caixas.pedidos.empty());
+    }
+
+    // The check cannot be made (the exercise's database is gone): the screen opens with
+    // the message it always gave for the client record, and the check adds no line and
+    // no box of its own.
+    void falhaAoVerificarNaoMostraLinha() {
+        Caixas caixas;
+        TelaPreparada t([](InstalacaoDemo& inst) { fs::remove(inst.banco()); });
+        QVERIFY(QTest::qWaitForWindowExposed(t.tela.get()));
+        QVERIFY(!t.w<QWidget>("pnlEstatisticas")->isVisible());
+        QCOMPARE(caixas.pedidos.size(), std::size_t{1});
+        QVERIFY(caixas.pedidos[0].texto.contains(QStringLiteral("CADCLI")));
     }
 };
 

@@ -47,6 +47,44 @@ TEST(EstatisticasDosIndices, SoAsDeTabelasComLinhasEAtualizadasSomem) {
     EXPECT_DOUBLE_EQ(q["S"].real(), 0.5);
 }
 
+// The model database is created by KVTRMBQ5, as a real installation's is by its user.
+TEST(EstatisticasDosIndices, SoODonoSysdbaOuAdministradorPodemAtualizar) {
+    PastaTemporaria pasta;
+    const ParametrosConexao base = siga::teste::copiaDoBancoVazio(pasta / "ORLA2012.FDB");
+    {
+        ParametrosConexao dono = base;
+        dono.usuario = "KVTRMBQ5";
+        Conexao con(dono);
+        Transacao t(con);
+        t.executar("INSERT INTO ORDCAI (REG, CONTA, DTLAN, DEBIT, CREDI) VALUES (1, '1001-1', '2012-01-02', 10, 0)");
+        t.executar("GRANT SELECT ON ORDCAI TO CONTADOR");
+        t.executar("GRANT RDB$ADMIN TO GERENTE");
+        t.commit();
+    }
+    struct Caso {
+        const char* usuario;
+        const char* papel;
+        const char* usuarioLido;
+        bool pode;
+    };
+    for (const Caso& c : {Caso{"KVTRMBQ5", "", "KVTRMBQ5", true}, Caso{"SYSDBA", "", "SYSDBA", true},
+                          Caso{"gerente", "RDB$ADMIN", "GERENTE", true}, Caso{"contador", "", "CONTADOR", false},
+                          Caso{"gerente", "", "GERENTE", false}}) {
+        SCOPED_TRACE(std::string(c.usuario) + " " + c.papel);
+        ParametrosConexao p = base;
+        p.usuario = c.usuario;
+        p.papel = c.papel;
+        Conexao con(p);
+        const PermissaoEstatisticas perm = permissaoEstatisticas(con);
+        EXPECT_EQ(perm.dono, "KVTRMBQ5");
+        EXPECT_EQ(perm.usuario, c.usuarioLido);
+        EXPECT_EQ(perm.pode, c.pode);
+        // What the answer stands for: the engine refuses the refresh to anyone else.
+        if (c.pode) EXPECT_NO_THROW(atualizarEstatisticas(con, {"IX_ORDCAI_CONTA"}));
+        else EXPECT_THROW(atualizarEstatisticas(con, {"IX_ORDCAI_CONTA"}), ErroBanco);
+    }
+}
+
 TEST(EstatisticasDosIndices, IdentificadorEntreAspas) {
     EXPECT_EQ(identificadorSql("IX_A"), "\"IX_A\"");
     EXPECT_EQ(identificadorSql("IX\"; DROP"), "\"IX\"\"; DROP\"");

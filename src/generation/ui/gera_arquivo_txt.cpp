@@ -38,6 +38,7 @@
 #include "ui/modal.h"
 #include "ui/programa.h"
 #include "courttables/tabela.h"
+#include "database/estatisticas.h"
 #include "format/funcoes.h"
 #include "generation/cabecalho_relatorio.h"
 #include "generation/entidades.h"
@@ -127,6 +128,11 @@ TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         if (execucao_.joinable()) execucao_.join();
+    }
+    // A refresh of the statistics stops after the index it is on.
+    if (atualizacaoEstatisticas_.joinable()) {
+        atualizacaoEstatisticas_.request_stop();
+        atualizacaoEstatisticas_.join();
     }
 }
 
@@ -297,6 +303,13 @@ void TfrmGeraArquivoTXT::montar() {
         botoes->addWidget(b);
     }
     botoes->addStretch();
+    // Every unit and several months in one go: a screen of its own, which the main
+    // window opens in place of this one.
+    btnGeracaoLote_ = new QPushButton(QString::fromUtf8("Geração em &lote…"), corpo);
+    btnGeracaoLote_->setObjectName(QStringLiteral("btnGeracaoLote"));
+    btnGeracaoLote_->setAutoDefault(false);
+    btnGeracaoLote_->setToolTip(QString::fromUtf8("Gera várias unidades gestoras e vários meses de uma vez"));
+    botoes->addWidget(btnGeracaoLote_);
     lc->addLayout(botoes);
 
     // Status list and error grid
@@ -397,6 +410,14 @@ void TfrmGeraArquivoTXT::montar() {
     connect(BitParar_, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BitPararClick);
     connect(btnVisualizar_, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnVisualizarClick);
     connect(BtnImportar_, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::BtnImportarClick);
+    connect(btnGeracaoLote_, &QPushButton::clicked, this, [this] {
+        // The batch runs beside no single run.
+        if (emExecucao_) {
+            lblStatus_->setText(QString::fromUtf8(textos_tela::LOTE_DURANTE_GERACAO));
+            return;
+        }
+        emit geracaoLotePedida();
+    });
     connect(btnAbrir_, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnAbrirClick);
     connect(btnEntidade_, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnEntidadeClick);
     connect(cboMes_, &QComboBox::currentIndexChanged, this, [this](int) { cboMesChange(); });
@@ -418,6 +439,123 @@ void TfrmGeraArquivoTXT::montar() {
     setTabOrder(edEmpresa_, edUnidade_);
     setTabOrder(edUnidade_, btnEntidade_);
     setTabOrder(btnEntidade_, btnGeraArq_);
+
+    // Made last, so its action comes last in the tab order.
+    montarEstatisticas(raiz);
+}
+
+void TfrmGeraArquivoTXT::montarEstatisticas(QVBoxLayout* raiz) {
+    // Under the title, above everything the screen scrolls: seen at once, in no one's way.
+    pnlEstatisticas_ = new QFrame(this);
+    pnlEstatisticas_->setObjectName(QStringLiteral("pnlEstatisticas"));
+    pnlEstatisticas_->setStyleSheet(QStringLiteral(
+        "#pnlEstatisticas { background: #fff4c2; border-bottom: 1px solid #d9b84a; }"));
+    auto* l = new QHBoxLayout(pnlEstatisticas_);
+    l->setContentsMargins(10, 3, 10, 3);
+    auto* icone = new QLabel(pnlEstatisticas_);
+    const int lado = fontMetrics().height();
+    icone->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(lado, lado));
+    lblEstatisticas_ = new QLabel(pnlEstatisticas_);
+    lblEstatisticas_->setObjectName(QStringLiteral("lblEstatisticas"));
+    lblEstatisticas_->setWordWrap(true);
+    lblEstatisticas_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    btnAtualizarEstatisticas_ = new QPushButton(QString::fromUtf8(textos_tela::ATUALIZAR_ESTATISTICAS), pnlEstatisticas_);
+    btnAtualizarEstatisticas_->setObjectName(QStringLiteral("btnAtualizarEstatisticas"));
+    btnAtualizarEstatisticas_->setAutoDefault(false);
+    btnAtualizarEstatisticas_->setToolTip(
+        QString::fromUtf8("Recalcula as estatísticas dos índices da base (dono da base ou SYSDBA)"));
+    l->addWidget(icone, 0, Qt::AlignTop);
+    l->addWidget(lblEstatisticas_, 1);
+    l->addWidget(btnAtualizarEstatisticas_, 0, Qt::AlignVCenter);
+    raiz->insertWidget(1, pnlEstatisticas_);
+    pnlEstatisticas_->hide();
+    connect(btnAtualizarEstatisticas_, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnAtualizarEstatisticasClick);
+}
+
+void TfrmGeraArquivoTXT::verificarEstatisticas() {
+    if (atualizandoEstatisticas_) return;
+    indicesVelhos_.clear();
+    database::PermissaoEstatisticas permissao;
+    try {
+        database::Conexao& con = sessao_.dm.conexao();
+        indicesVelhos_ = database::indicesComEstatisticaVelha(con);
+        if (!indicesVelhos_.empty()) permissao = database::permissaoEstatisticas(con);
+    } catch (const std::exception&) {
+        // Only a warning: when it cannot be checked, nothing is said.
+        indicesVelhos_.clear();
+    }
+    if (indicesVelhos_.empty()) {
+        pnlEstatisticas_->hide();
+        return;
+    }
+    QString texto = QString::fromUtf8(textos_tela::ESTATISTICAS_VELHAS);
+    if (permissao.pode) {
+        btnAtualizarEstatisticas_->show();
+        btnAtualizarEstatisticas_->setEnabled(true);
+    } else {
+        // The refresh would be refused: say who can do it instead of offering it.
+        btnAtualizarEstatisticas_->hide();
+        const QString dono = permissao.dono.empty() ? QString::fromUtf8("o dono da base") :
+                                                      QString::fromUtf8("o dono da base (%1)").arg(q(permissao.dono));
+        texto += QString::fromUtf8(" Só %1 ou o SYSDBA pode atualizá-las (nesta tela ou com "
+                                   "\"siga conexao --atualizar-estatisticas\"); esta conexão usa o usuário %2.")
+                     .arg(dono, q(permissao.usuario));
+    }
+    lblEstatisticas_->setText(texto);
+    pnlEstatisticas_->show();
+}
+
+void TfrmGeraArquivoTXT::btnAtualizarEstatisticasClick() {
+    if (atualizandoEstatisticas_ || indicesVelhos_.empty() || btnAtualizarEstatisticas_->isHidden()) return;
+    database::ParametrosConexao parametros;
+    try {
+        parametros = database::parametrosInstalacao(sessao_.dm.ini(), sessao_.dm.caminhoBanco());
+    } catch (const std::exception& e) {
+        aoAtualizarEstatisticas(false, e.what());
+        return;
+    }
+    atualizandoEstatisticas_ = true;
+    btnAtualizarEstatisticas_->setEnabled(false);
+    lblEstatisticas_->setText(QString::fromUtf8(textos_tela::ATUALIZANDO_ESTATISTICAS));
+    aguardeEstatisticas_ = new siga::ui::Tfrmaguarde(window());
+    aguardeEstatisticas_->mostrar();
+    // An attachment of its own: the session's stays free for the screen and its run.
+    atualizacaoEstatisticas_ = std::jthread([this, parametros, indices = indicesVelhos_](std::stop_token parada) {
+        bool ok = true;
+        std::string erro;
+        try {
+            database::Conexao con(parametros);
+            for (const std::string& indice : indices) {
+                if (parada.stop_requested()) break;
+                database::atualizarEstatisticas(con, {indice});
+            }
+        } catch (const std::exception& e) {
+            ok = false;
+            erro = e.what();
+        }
+        QMetaObject::invokeMethod(this, [this, ok, erro] { aoAtualizarEstatisticas(ok, erro); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void TfrmGeraArquivoTXT::aoAtualizarEstatisticas(bool ok, const std::string& erro) {
+    if (atualizacaoEstatisticas_.joinable()) atualizacaoEstatisticas_.join();
+    atualizandoEstatisticas_ = false;
+    if (aguardeEstatisticas_) {
+        aguardeEstatisticas_->close();
+        delete aguardeEstatisticas_.data();
+    }
+    if (ok) {
+        // Checked again: the line goes only when the base really says so.
+        verificarEstatisticas();
+        if (pnlEstatisticas_->isHidden() && !emExecucao_)
+            lblStatus_->setText(QString::fromUtf8(textos_tela::ESTATISTICAS_ATUALIZADAS));
+    } else {
+        lblEstatisticas_->setText(QString::fromUtf8(textos_tela::ESTATISTICAS_FALHA) + q(erro));
+        btnAtualizarEstatisticas_->setEnabled(true);
+        pnlEstatisticas_->show();
+    }
+    emit estatisticasAtualizadas(ok);
 }
 
 void TfrmGeraArquivoTXT::FormShow() {
@@ -465,6 +603,7 @@ void TfrmGeraArquivoTXT::FormShow() {
         siga::ui::caixaSistema(this, "Atenção", e.what(), siga::ui::IconeCaixa::Aviso);
     }
     mostrarGradeErros(false);
+    verificarEstatisticas();
 }
 
 int TfrmGeraArquivoTXT::percentualStatus() const {

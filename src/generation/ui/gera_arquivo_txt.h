@@ -9,6 +9,7 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,8 @@
 #include "generation/geracao.h"
 
 class QCheckBox;
+class QFrame;
+class QVBoxLayout;
 class QComboBox;
 class QMessageBox;
 class QLabel;
@@ -32,6 +35,7 @@ class QTreeView;
 
 namespace siga::ui {
 class CampoData;
+class Tfrmaguarde;
 }
 
 namespace siga::generation::ui {
@@ -56,6 +60,14 @@ inline constexpr const char* SEQUENCIA_OK = "oK";
 inline constexpr const char* CORRECAO_DURANTE_GERACAO =
     "Aguarde o fim da geração para abrir a tela de correção deste erro.";
 inline constexpr const char* TCERJPARAM = "TCERJPARAM.INI";
+inline constexpr const char* LOTE_DURANTE_GERACAO = "Aguarde o fim da geração para abrir a geração em lote.";
+inline constexpr const char* ESTATISTICAS_VELHAS =
+    "As estatísticas dos índices da base estão desatualizadas (são de quando as tabelas estavam vazias): "
+    "uma geração grande pode ficar muito mais lenta.";
+inline constexpr const char* ATUALIZAR_ESTATISTICAS = "Atualizar estatísticas";
+inline constexpr const char* ATUALIZANDO_ESTATISTICAS = "Atualizando as estatísticas dos índices...";
+inline constexpr const char* ESTATISTICAS_FALHA = "Não foi possível atualizar as estatísticas dos índices: ";
+inline constexpr const char* ESTATISTICAS_ATUALIZADAS = "Estatísticas dos índices atualizadas.";
 }  // namespace textos_tela
 
 class TfrmGeraArquivoTXT : public QWidget {
@@ -102,7 +114,19 @@ public:
     // A line for the status line (lblStatus), from the window that holds the screen.
     void mostrarStatus(const QString& texto);
 
+    // The line that says the indexes' statistics are stale: checked when the screen opens;
+    // a failure to check shows no line.
+    void verificarEstatisticas();
+    // "Atualizar estatísticas": refreshes them on a thread of its own, with the waiting
+    // window; the line goes away at the end, or says why it failed.
+    void btnAtualizarEstatisticasClick();
+    bool atualizandoEstatisticas() const { return atualizandoEstatisticas_; }
+
 signals:
+    // "Geração em lote…": the batch screen is asked for.
+    void geracaoLotePedida();
+    // The refresh of the indexes' statistics ended (ok or not).
+    void estatisticasAtualizadas(bool ok);
     // The run ended (any outcome); its end-of-run message may still be on screen.
     void execucaoTerminou(int desfecho);
     // The screen has closed (after a run it waited for, if any).
@@ -156,6 +180,7 @@ private:
     QPushButton* BitParar_;
     QPushButton* btnVisualizar_;
     QPushButton* BtnImportar_;
+    QPushButton* btnGeracaoLote_;
     // Results
     QTreeView* lstStatus_;
     QTableView* grdErros_;
@@ -186,6 +211,17 @@ private:
     std::string pastaSaidaPedida_;    // the folder of the run being checked
     // The unit code the entity boxes were last filled for (looked up or chosen).
     std::string unidadeConsultada_;
+
+    // Stale statistics of the indexes
+    void montarEstatisticas(QVBoxLayout* raiz);
+    void aoAtualizarEstatisticas(bool ok, const std::string& erro);
+    QFrame* pnlEstatisticas_ = nullptr;
+    QLabel* lblEstatisticas_ = nullptr;
+    QPushButton* btnAtualizarEstatisticas_ = nullptr;
+    QPointer<siga::ui::Tfrmaguarde> aguardeEstatisticas_;
+    std::vector<std::string> indicesVelhos_;
+    bool atualizandoEstatisticas_ = false;
+    std::jthread atualizacaoEstatisticas_;
 };
 
 }  // namespace siga::generation::ui
