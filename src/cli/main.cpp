@@ -238,8 +238,9 @@ int main(int argc, char** argv) {
     cli::OpcoesGerar og;
     auto* gerar = app.add_subcommand("gerar", "Gera os arquivos do mês para o SIGA (Layout Versão 32)");
     gerar->add_option("--instalacao", og.instalacao, "Pasta da instalação (onde está o orla.ini)");
-    gerar->add_option("--mes", og.mes, "Mês de referência, 01 a 12");
-    gerar->add_option("--unidade", og.unidade, "Código da Unidade Gestora (CODAUDESP da entidade)");
+    gerar->add_option("--mes", og.mes, "Mês de referência, 01 a 12; em lote, um intervalo (01-03) ou uma lista (01,03,12)");
+    gerar->add_option("--unidade", og.unidade,
+                      "Código da Unidade Gestora (CODAUDESP da entidade); em lote, todas ou uma lista (1234,5678)");
     gerar->add_option("--nome", og.nome, "Nome do Secretário Municipal Responsável");
     gerar->add_option("--cpf", og.cpf, "CPF do responsável");
     gerar->add_option("--saida", og.saida, "Pasta onde os arquivos são gravados");
@@ -253,7 +254,11 @@ int main(int argc, char** argv) {
                     "Mostra na saída de erros, por arquivo, o tempo, os comandos SQL, as linhas lidas e as gravadas");
     gerar->footer("Os valores não informados vêm das últimas entradas da tela de geração (TCMBAPARAM.ini).\n"
                   "Saída: 0 arquivos gerados; 1 gerados com inconsistências no log de erros; "
-                  "2 geração recusada ou com falha; 130 cancelada (Ctrl-C).");
+                  "2 geração recusada ou com falha; 130 cancelada (Ctrl-C).\n"
+                  "Em lote (--unidade todas ou uma lista, --mes com intervalo ou lista), cada unidade e mês vai para "
+                  "SAIDA/<unidade>/<mês>/ com o seu LOG_ERROS.XML, sem tocar o TCMBAPARAM.ini; ao fim, uma tabela "
+                  "(ou --json). Saída: 0 todos sem erros; 1 algum com inconsistências; 2 algum recusado ou com "
+                  "falha; 130 cancelada.");
 
     cli::OpcoesValidar ov;
     auto* validar = app.add_subcommand("validar", "Confere os arquivos de uma pasta antes do envio ao SIGA");
