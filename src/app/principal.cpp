@@ -24,6 +24,7 @@
 #include "ui/modal.h"
 #include "app/correcao.h"
 #include "generation/ui/gera_arquivo_txt.h"
+#include "generation/ui/geracao_lote.h"
 #include "relationships/ui/fonte.h"
 #include "relationships/ui/grade_tce.h"
 #include "relationships/ui/l_receita.h"
@@ -67,6 +68,10 @@ TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(ui::Sessao& sessao, QStringList argumento
     btnGerar_->setObjectName(QStringLiteral("btnGerarArquivos"));
     btnGerar_->setToolTip(QStringLiteral("Gerar os arquivos do mês para o SIGA"));
     ls->addWidget(btnGerar_);
+    btnLote_ = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogListView), QString::fromUtf8("Geração em &lote…"), siga);
+    btnLote_->setObjectName(QStringLiteral("btnGeracaoLote"));
+    btnLote_->setToolTip(QString::fromUtf8("Gerar os arquivos de várias unidades gestoras e vários meses de uma vez"));
+    ls->addWidget(btnLote_);
     le->addWidget(siga);
     le->addStretch();
     btnHelp_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Arquivo de &Help"), esquerdo);
@@ -111,6 +116,7 @@ TFrmPrincipalTCMBA::TFrmPrincipalTCMBA(ui::Sessao& sessao, QStringList argumento
     }
 
     connect(btnGerar_, &QPushButton::clicked, this, &TFrmPrincipalTCMBA::abrirGeracao);
+    connect(btnLote_, &QPushButton::clicked, this, &TFrmPrincipalTCMBA::abrirGeracaoLote);
     connect(btnHelp_, &QPushButton::clicked, this,
             [this] { ui::ABRE_AJUDA(this, QString::fromUtf8(ui::TOPICO_PRINCIPAL)); });
     connect(btnSair_, &QPushButton::clicked, this, &TFrmPrincipalTCMBA::sair);
@@ -203,6 +209,28 @@ void TFrmPrincipalTCMBA::abrirGeracao() {
     QMdiSubWindow* sub = mdi_->addSubWindow(tela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(tela, &generation::ui::TfrmGeraArquivoTXT::correcaoPedida, this, &TFrmPrincipalTCMBA::abrirCorrecao);
+    // Queued: the generation screen closes, and its button with it, after its click.
+    connect(tela, &generation::ui::TfrmGeraArquivoTXT::geracaoLotePedida, this, &TFrmPrincipalTCMBA::abrirGeracaoLote,
+            Qt::QueuedConnection);
+    sub->showMaximized();
+    setUpdatesEnabled(true);
+    tela->setFocus();
+}
+
+generation::ui::TfrmGeracaoLote* TFrmPrincipalTCMBA::geracaoLote() const {
+    for (QMdiSubWindow* s : mdi_->subWindowList())
+        if (auto* g = qobject_cast<generation::ui::TfrmGeracaoLote*>(s->widget()); g && s->isVisible()) return g;
+    return nullptr;
+}
+
+void TFrmPrincipalTCMBA::abrirGeracaoLote() {
+    if (QMdiSubWindow* aberta = filhaVisivel()) {
+        if (!aberta->close()) return;  // a run still going, and the user kept it
+    }
+    setUpdatesEnabled(false);
+    auto* tela = new generation::ui::TfrmGeracaoLote(sessao_);
+    QMdiSubWindow* sub = mdi_->addSubWindow(tela);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->showMaximized();
     setUpdatesEnabled(true);
     tela->setFocus();
@@ -304,6 +332,8 @@ void TFrmPrincipalTCMBA::closeEvent(QCloseEvent* e) {
             if (auto* g = qobject_cast<generation::ui::TfrmGeraArquivoTXT*>(s->widget());
                 g && g->fechandoAoTerminar())
                 encerrarAoFechar(g);
+            if (auto* l = qobject_cast<generation::ui::TfrmGeracaoLote*>(s->widget()); l && l->fechandoAoTerminar())
+                encerrarAoFechar(l);
             e->ignore();
             return;
         }
@@ -334,7 +364,13 @@ void TFrmPrincipalTCMBA::encerrar() {
         g->encerrarSemPerguntar();
         return;
     }
+    if (auto* l = geracaoLote(); l && l->emExecucao()) {
+        encerrarAoFechar(l);
+        l->encerrarSemPerguntar();
+        return;
+    }
     if (auto* g = geracao()) g->encerrarSemPerguntar();
+    if (auto* l = geracaoLote()) l->encerrarSemPerguntar();
     QTimer::singleShot(0, this, [this] { close(); });
 }
 

@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace siga::generation::ui {
 class TfrmGeraArquivoTXT;
+class TfrmGeracaoLote;
 }
 
 namespace siga::app {
@@ -42,16 +43,21 @@ public:
     // The menu bar (beside "Sair" on the top row).
     QMenuBar* barraMenu() const { return barra_; }
     QPushButton* btnGerarArquivos() const { return btnGerar_; }
+    QPushButton* btnGeracaoLote() const { return btnLote_; }
     QPushButton* btnHelp() const { return btnHelp_; }
     QAction* acaoImportarXls() const { return acaoImportarXls_; }
     // The entries of the menu by their caption (without the accelerator's "&").
     QAction* acao(const QString& caption) const;
     // The generation screen, when open.
     generation::ui::TfrmGeraArquivoTXT* geracao() const;
+    // The batch generation screen, when open.
+    generation::ui::TfrmGeracaoLote* geracaoLote() const;
     // Rows the opening filled with their first court code (DESDIS, RECDIS).
     std::uint64_t codigosPreenchidos() const { return codigosPreenchidos_; }
 
     void abrirGeracao();
+    // "Geração em lote": in place of the screen open (the generation screen asks for it too).
+    void abrirGeracaoLote();
     void sair();
     // The program is asked to end (SIGTERM, Ctrl-C, the session's end): closes as "Sair"
     // does, without a question; a run is cancelled and waited for.
@@ -84,6 +90,7 @@ private:
     QPushButton* btnSair_;
     QMenuBar* barra_;
     QPushButton* btnGerar_;
+    QPushButton* btnLote_;
     QPushButton* btnHelp_;
     QLabel* paineis_[3];
     QAction* acaoImportarXls_ = nullptr;
