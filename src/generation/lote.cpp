@@ -290,10 +290,16 @@ std::vector<ResultadoUnidadeMes> GeracaoLote::gerar(
                 if (l.status == Situacao::Gerado || l.status == Situacao::DadosIncorretos) ++r.arquivosGravados;
                 else if (l.status == Situacao::SemInformacao) ++r.arquivosSemDados;
             }
+            // The counts are of a folder put in place: nothing of this one is kept.
+            auto descartar = [&] {
+                r.arquivosGravados = r.arquivosSemDados = 0;
+                r.linhasErro = 0;
+                removerPasta(provisoria);
+            };
             if (rg.desfecho != DesfechoGeracao::Sucesso && rg.desfecho != DesfechoGeracao::ComErros) {
                 if (rg.desfecho != DesfechoGeracao::Cancelado) r.motivo = frente.traduzir(rg.mensagem.texto);
                 else r.motivo = rg.mensagem.texto;
-                removerPasta(provisoria);
+                descartar();
                 concluir();
                 continue;
             }
@@ -325,7 +331,7 @@ std::vector<ResultadoUnidadeMes> GeracaoLote::gerar(
                 r.desfecho = DesfechoGeracao::Falhou;
                 r.motivo = mensagens::pastaNaoSubstituida(settings::utf8DeCaminho(definitiva), causaDe(ec));
                 r.relatorio.clear();
-                removerPasta(provisoria);
+                descartar();
                 concluir();
                 continue;
             }

@@ -79,6 +79,7 @@ struct ResultadoUnidadeMes {
     Mes mes = *Mes::de(1);
     DesfechoGeracao desfecho = DesfechoGeracao::Falhou;
     bool iniciada = false;         // false: not started (the batch was cancelled before)
+    // What the folder put in place holds; all 0 for a unit-month not put in place.
     int arquivosGravados = 0;      // files written (with or without logged errors)
     int arquivosSemDados = 0;      // files whose selection had no rows
     std::size_t linhasErro = 0;    // rows of its error log

@@ -293,6 +293,7 @@ TEST_F(Lote, CanceladoNoMeioDeUmaUnidadeMesNadaDelaFicaEOsOutrosNaoComecam) {
     EXPECT_EQ(r[1].desfecho, DesfechoGeracao::Cancelado);
     EXPECT_TRUE(r[1].iniciada);
     EXPECT_TRUE(r[1].pasta.empty());
+    EXPECT_EQ(r[1].arquivosGravados + r[1].arquivosSemDados, 0);  // nothing of it was kept
     for (std::size_t i : {2u, 3u}) {
         EXPECT_EQ(r[i].desfecho, DesfechoGeracao::Cancelado) << i;
         EXPECT_FALSE(r[i].iniciada) << i;
