@@ -346,7 +346,7 @@ int gerarLote(const OpcoesGerar& op, const settings::Instalacao& inst, database:
         std::ostringstream o;
         o << "{\n  \"codigo_saida\": " << codigo << ",\n  \"pasta_saida\": " << json(pedido.comuns.pastaSaida)
           << ",\n  \"comandos_sql\": " << database::comandosExecutados()
-          << ",\n  \"tabelas_lidas_uma_vez\": " << lote.compartilhado().criados() << ",\n  \"unidades_mes\": [";
+          << ",\n  \"lidos_uma_vez_no_lote\": " << lote.compartilhado().criados() << ",\n  \"unidades_mes\": [";
         for (std::size_t i = 0; i < resultados.size(); ++i) {
             const auto& r = resultados[i];
             o << (i ? "," : "") << "\n    {\"unidade\": " << json(r.unidade.unidade)
