@@ -1,6 +1,7 @@
 #include "generation/ui/comparacao_tela.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -203,7 +204,11 @@ void mostrarComparacao(QWidget* pai, const QString& pastaA, const QString& pasta
 }
 
 void abrirComparacao(QWidget* pai, const QString& pastaAtual) {
-    const QString outra = QFileDialog::getExistingDirectory(pai, QStringLiteral("Comparar com…"), pastaAtual);
+    // The send to compare with is usually a sibling of the output folder (another month,
+    // the copy kept of what went to the court): the chooser opens beside it, not inside.
+    QDir inicio(pastaAtual);
+    const QString onde = !pastaAtual.isEmpty() && inicio.exists() && inicio.cdUp() ? inicio.absolutePath() : pastaAtual;
+    const QString outra = QFileDialog::getExistingDirectory(pai, QStringLiteral("Comparar com…"), onde);
     if (outra.isEmpty()) return;
     mostrarComparacao(pai, outra, pastaAtual);
 }
