@@ -4,6 +4,8 @@
 // grid, cancel, closing during a run, and opening a generated file.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -23,6 +25,7 @@
 #include "ui/campo_data.h"
 #include "generation/geracao.h"
 #include "generation/log_erros.h"
+#include "generation/ui/comparacao_tela.h"
 #include "generation/ui/gera_arquivo_txt.h"
 #include "generation/ui/modelos_geracao.h"
 #include "relationships/ui/pesquisa_empresas.h"
@@ -850,6 +853,44 @@ private slots:
         QVERIFY(!t.w<QWidget>("pnlEstatisticas")->isVisible());
         QCOMPARE(caixas.pedidos.size(), std::size_t{1});
         QVERIFY(caixas.pedidos[0].texto.contains(QStringLiteral("CADCLI")));
+    }
+
+    // "Comparar com…" asks for the other folder starting from the output folder, and
+    // compares that folder (before) with the output folder (after): a file the other
+    // folder lacks shows as only in the output folder.
+    void compararComOutraPastaPartindoDaPastaDeSaida() {
+        Caixas caixas;
+        Tela t;
+        t.mostrar();
+        t.preencher();
+        QVERIFY(t.gerar());
+        const std::size_t caixasDaGeracao = caixas.pedidos.size();  // the run's own end message
+        const fs::path antes = t.inst.raiz / "enviado";
+        fs::copy(t.saida, antes, fs::copy_options::recursive);
+        QVERIFY(fs::exists(antes / "ContaCont.txt"));
+        fs::remove(antes / "ContaCont.txt");
+
+        QString inicial;
+        aoAbrirModal<QFileDialog>([&](QFileDialog* d) {
+            inicial = d->directory().absolutePath();
+            d->setDirectory(QString::fromStdString(settings::utf8DeCaminho(antes)));
+            d->selectFile(QString::fromStdString(settings::utf8DeCaminho(antes)));
+            static_cast<QDialog*>(d)->accept();  // "Choose", as the user presses it
+        });
+        QString pastas;
+        std::vector<generation::ui::LinhaComparacao> linhas;
+        aoAbrirModal<generation::ui::TfrmComparacao>([&](generation::ui::TfrmComparacao* d) {
+            if (auto* l = d->findChild<QLabel*>(QStringLiteral("lblPastas"))) pastas = l->text();
+            linhas = d->modelo().linhas();
+            d->reject();
+        });
+        QTest::mouseClick(t.w<QPushButton>("btnComparar"), Qt::LeftButton);
+        QCOMPARE(QDir(inicial), QDir(QString::fromStdString(settings::utf8DeCaminho(t.saida))));
+        QVERIFY2(pastas.contains(QString::fromStdString(settings::utf8DeCaminho(antes))), qPrintable(pastas));
+        QCOMPARE(linhas.size(), std::size_t{1});
+        QVERIFY(QString::fromStdString(linhas[0].arquivo).contains(QStringLiteral("ContaCont.txt")));
+        QCOMPARE(linhas[0].diferenca, std::string("só na pasta B"));
+        QCOMPARE(caixas.pedidos.size(), caixasDaGeracao);
     }
 };
 

@@ -490,6 +490,10 @@ private slots:
         for (QAbstractButton* b : j.geracao()->findChildren<QAbstractButton*>())
             if (QString(b->text()).remove(QChar('&')) == QStringLiteral("Visualizar Erros")) b->show();
         choques << choquesDeAtalho(&j);
+        // The batch screen in its place.
+        QTest::mouseClick(j.btnGeracaoLote(), Qt::LeftButton);
+        QVERIFY(j.geracaoLote());
+        choques << choquesDeAtalho(&j);
 
         // Every entry of the menus opens its screen modally: look at it, then close it.
         int conferidas = 0;

@@ -43,6 +43,7 @@
 #include "generation/cabecalho_relatorio.h"
 #include "generation/entidades.h"
 #include "generation/listas_ppa.h"
+#include "generation/ui/comparacao_tela.h"
 #include "generation/ui/frente_tela.h"
 #include "generation/ui/modelos_geracao.h"
 #include "generation/ui/visualizar_erros.h"
@@ -305,11 +306,20 @@ void TfrmGeraArquivoTXT::montar() {
     botoes->addStretch();
     // Every unit and several months in one go: a screen of its own, which the main
     // window opens in place of this one.
-    btnGeracaoLote_ = new QPushButton(QString::fromUtf8("Geração em &lote…"), corpo);
+    // No letter of its own: Alt+L is the main window's button, which does the same.
+    btnGeracaoLote_ = new QPushButton(QString::fromUtf8("Geração em lote…"), corpo);
     btnGeracaoLote_->setObjectName(QStringLiteral("btnGeracaoLote"));
     btnGeracaoLote_->setAutoDefault(false);
-    btnGeracaoLote_->setToolTip(QString::fromUtf8("Gera várias unidades gestoras e vários meses de uma vez"));
+    btnGeracaoLote_->setToolTip(QString::fromUtf8("Gera várias unidades gestoras e vários meses de uma vez (Alt+L)"));
     botoes->addWidget(btnGeracaoLote_);
+    // What changed between the files of this folder and those of another (the month
+    // already sent).
+    btnComparar_ = new QPushButton(QString::fromUtf8("Co&mparar com…"), corpo);
+    btnComparar_->setObjectName(QStringLiteral("btnComparar"));
+    btnComparar_->setAutoDefault(false);
+    btnComparar_->setToolTip(
+        QString::fromUtf8("Compara os arquivos desta pasta com os de outra pasta (por exemplo, os do mês já enviado)"));
+    botoes->addWidget(btnComparar_);
     lc->addLayout(botoes);
 
     // Status list and error grid
@@ -418,6 +428,7 @@ void TfrmGeraArquivoTXT::montar() {
         }
         emit geracaoLotePedida();
     });
+    connect(btnComparar_, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnCompararClick);
     connect(btnAbrir_, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnAbrirClick);
     connect(btnEntidade_, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnEntidadeClick);
     connect(cboMes_, &QComboBox::currentIndexChanged, this, [this](int) { cboMesChange(); });
@@ -983,6 +994,15 @@ void TfrmGeraArquivoTXT::BtnImportarClick() {
 }
 
 void TfrmGeraArquivoTXT::mostrarStatus(const QString& texto) { lblStatus_->setText(texto); }
+
+void TfrmGeraArquivoTXT::btnCompararClick() {
+    // A run still writing its files has nothing whole to compare yet.
+    if (emExecucao_) {
+        lblStatus_->setText(QString::fromUtf8(textos_tela::COMPARAR_DURANTE_GERACAO));
+        return;
+    }
+    abrirComparacao(this, edCaminho_->text().trimmed());
+}
 
 void TfrmGeraArquivoTXT::grdErrosDblClick(int linha) {
     if (linha < 0 || linha >= modeloErros_->rowCount()) return;

@@ -60,6 +60,7 @@ inline constexpr const char* SEQUENCIA_OK = "oK";
 inline constexpr const char* CORRECAO_DURANTE_GERACAO =
     "Aguarde o fim da geração para abrir a tela de correção deste erro.";
 inline constexpr const char* TCERJPARAM = "TCERJPARAM.INI";
+inline constexpr const char* COMPARAR_DURANTE_GERACAO = "Aguarde o fim da geração para comparar os arquivos.";
 inline constexpr const char* LOTE_DURANTE_GERACAO = "Aguarde o fim da geração para abrir a geração em lote.";
 inline constexpr const char* ESTATISTICAS_VELHAS =
     "As estatísticas dos índices da base estão desatualizadas (são de quando as tabelas estavam vazias): "
@@ -101,6 +102,8 @@ public:
     void BitPararClick();
     void btnVisualizarClick();
     void BtnImportarClick();
+    // "Comparar com…": another folder is asked for and compared with the output folder.
+    void btnCompararClick();
     void btnAbrirClick();
     void btnEntidadeClick();
     void edUnidadeExit();
@@ -181,6 +184,7 @@ private:
     QPushButton* btnVisualizar_;
     QPushButton* BtnImportar_;
     QPushButton* btnGeracaoLote_;
+    QPushButton* btnComparar_;
     // Results
     QTreeView* lstStatus_;
     QTableView* grdErros_;

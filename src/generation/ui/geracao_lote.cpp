@@ -203,7 +203,7 @@ void TfrmGeracaoLote::montar() {
     auto* lm = new QHBoxLayout;
     btnMarcarTodas_ = new QPushButton(u("&Marcar todas"), gUni);
     btnMarcarTodas_->setObjectName(QStringLiteral("btnMarcarTodas"));
-    btnDesmarcarTodas_ = new QPushButton(u("Desmarcar &todas"), gUni);
+    btnDesmarcarTodas_ = new QPushButton(u("Desmarcar t&odas"), gUni);
     btnDesmarcarTodas_->setObjectName(QStringLiteral("btnDesmarcarTodas"));
     lm->addWidget(btnMarcarTodas_);
     lm->addWidget(btnDesmarcarTodas_);
@@ -228,7 +228,7 @@ void TfrmGeracaoLote::montar() {
     }
     auto* rotDe = new QLabel(u("&De:"), gMes);
     rotDe->setBuddy(cboMesDe_);
-    auto* rotAte = new QLabel(u("&Até:"), gMes);
+    auto* rotAte = new QLabel(u("Até:"), gMes);
     rotAte->setBuddy(cboMesAte_);
     lmes->addWidget(rotDe);
     lmes->addWidget(cboMesDe_, 1);
