@@ -251,17 +251,25 @@ namespace {
 
 std::atomic<bool> g_emAndamento{false};
 
-// Keeps a second run from starting inside the first one.
+// Set on the thread of a batch that holds the run for its whole length.
+thread_local bool t_dentroDeLote = false;
+
+// Keeps a second run from starting inside the first one. The unit-months of a batch run
+// inside the batch's hold.
 class GuardaExecucao {
 public:
-    GuardaExecucao() { ok_ = !g_emAndamento.exchange(true); }
+    GuardaExecucao() {
+        if (t_dentroDeLote) ok_ = true;
+        else ok_ = dono_ = !g_emAndamento.exchange(true);
+    }
     ~GuardaExecucao() {
-        if (ok_) g_emAndamento = false;
+        if (dono_) g_emAndamento = false;
     }
     bool ok() const { return ok_; }
 
 private:
     bool ok_ = false;
+    bool dono_ = false;
 };
 
 Mensagem msg(std::string texto, Entrada foco = Entrada::Nenhuma, Icone icone = Icone::Informacao) {
@@ -274,6 +282,17 @@ std::string descricaoErro(const std::exception& e) {
 }
 
 }  // namespace
+
+ReservaDeLote::ReservaDeLote() {
+    ok_ = !t_dentroDeLote && !g_emAndamento.exchange(true);
+    if (ok_) t_dentroDeLote = true;
+}
+
+ReservaDeLote::~ReservaDeLote() {
+    if (!ok_) return;
+    t_dentroDeLote = false;
+    g_emAndamento = false;
+}
 
 const char* const SQL_PAGAMENTOS_SEM_RATEIO =
     "SELECT ORDPAG.ORDPG FROM ORDPAG LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG=ORDPAG.ORDPG "

@@ -331,6 +331,22 @@ struct AmbienteGeracao {
 AmbienteGeracao ambienteDaInstalacao(const settings::Instalacao& inst, database::Tdm& dm);
 
 
+// A batch holds "a run in progress" for its whole length, so a run started elsewhere in the
+// process (the generation screen) between two of its unit-months is refused as during any
+// run; the batch's own runs, on the thread that holds it, go through.
+class ReservaDeLote {
+public:
+    ReservaDeLote();
+    ~ReservaDeLote();
+    ReservaDeLote(const ReservaDeLote&) = delete;
+    ReservaDeLote& operator=(const ReservaDeLote&) = delete;
+    // False when another run or batch was in progress: the batch must not start.
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
 class GeracaoTxt {
 public:
     GeracaoTxt(AmbienteGeracao ambiente, FrenteGeracao& frente);

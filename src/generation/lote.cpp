@@ -178,13 +178,19 @@ std::vector<ResultadoUnidadeMes> GeracaoLote::gerar(
     const std::size_t total = pedido.unidades.size() * pedido.meses.size();
     resultados.reserve(total);
 
-    // What refuses every unit-month alike is found once: the attachment, the base folder.
+    // What refuses every unit-month alike is found once: another run in progress, the
+    // attachment, the base folder.
     std::optional<std::pair<DesfechoGeracao, std::string>> recusaGeral;
-    try {
-        if (!con || !con->conectada()) con = std::make_unique<database::Conexao>(amb_.conexao);
-    } catch (const std::exception& e) {
-        recusaGeral.emplace(DesfechoGeracao::Falhou,
-                            std::string("Não foi possível conectar à base de dados para a geração: ") + e.what());
+    const ReservaDeLote reserva;
+    if (!reserva.ok()) {
+        recusaGeral.emplace(DesfechoGeracao::Recusado, mensagens::JA_EM_ANDAMENTO);
+    } else {
+        try {
+            if (!con || !con->conectada()) con = std::make_unique<database::Conexao>(amb_.conexao);
+        } catch (const std::exception& e) {
+            recusaGeral.emplace(DesfechoGeracao::Falhou,
+                                std::string("Não foi possível conectar à base de dados para a geração: ") + e.what());
+        }
     }
     const fs::path base = settings::caminhoDeUtf8(pedido.comuns.pastaSaida);
     if (!recusaGeral) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 #include "apoio_geracao.h"
 #include "generation/lote.h"
@@ -252,6 +253,44 @@ TEST_F(Lote, ConfiguracoesELogDaPastaDoProgramaIntocados) {
     c.gerar(c.parametros());
     EXPECT_NE(conteudo(c.tcmbaParam), lembrado);
     EXPECT_TRUE(fs::exists(c.programa / "LOG_ERROS.XML"));
+}
+
+// The screen's single run, started between two unit-months of a batch, would write in the
+// middle of it: it is refused as during any run, and goes once the batch has ended.
+TEST_F(Lote, GeracaoAvulsaEntreUnidadesMesRecusadaAteOFimDoLote) {
+    FrenteLoteTeste f;
+    std::optional<ResultadoGeracao> avulsa;
+    f.aoConcluir = [&](std::size_t i) {
+        if (i != 0) return;
+        std::thread outra([&] { avulsa = c.gerar(c.parametros()); });
+        outra.join();
+    };
+    const auto r = gerar(pedido({prefeitura()}, {1, 2}), f);
+    ASSERT_TRUE(avulsa);
+    EXPECT_EQ(avulsa->desfecho, DesfechoGeracao::Recusado);
+    EXPECT_EQ(avulsa->mensagem.texto, mensagens::JA_EM_ANDAMENTO);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_NE(r[1].desfecho, DesfechoGeracao::Recusado);
+
+    // A second batch while one holds the run: every unit-month refused, nothing written.
+    f.aoConcluir = nullptr;
+    std::vector<ResultadoUnidadeMes> segundo;
+    f.aoIniciar = [&](std::size_t i) {
+        if (i != 0) return;
+        std::thread outro([&] {
+            FrenteLoteTeste g;
+            GeracaoLote lote(c.ambiente(), g);
+            segundo = lote.gerar(pedido({camara()}, {3}), g.parada.get_token());
+        });
+        outro.join();
+    };
+    gerar(pedido({prefeitura()}, {2}), f);
+    ASSERT_EQ(segundo.size(), 1u);
+    EXPECT_EQ(segundo[0].desfecho, DesfechoGeracao::Recusado);
+    EXPECT_EQ(segundo[0].motivo, mensagens::JA_EM_ANDAMENTO);
+    EXPECT_FALSE(fs::exists(c.saida / "5678"));
+
+    EXPECT_NE(c.gerar(c.parametros()).desfecho, DesfechoGeracao::Recusado);
 }
 
 TEST_F(Lote, TabelasDoTribunalLidasUmaVezPorLote) {
