@@ -1,14 +1,18 @@
 #include "generation/ui/comparacao_tela.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -103,7 +107,13 @@ TfrmComparacao::TfrmComparacao(ResultadoComparacao resultado, QString pastaA, QS
     : QDialog(pai), resultado_(std::move(resultado)), pastaA_(std::move(pastaA)), pastaB_(std::move(pastaB)) {
     setObjectName(QStringLiteral("frmComparacao"));
     setWindowTitle(QString::fromUtf8(TITULO));
-    resize(1100, 620);
+    // Room for the grid, within the work area of a 1024x768 screen.
+    QSize tamanho(1100, 620);
+    if (const QScreen* tela = pai ? pai->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = tela->availableGeometry();
+        tamanho = tamanho.boundedTo(QSize(area.width() - 40, area.height() - 60));
+    }
+    resize(tamanho);
     auto* layout = new QVBoxLayout(this);
 
     auto* pastas = new QLabel(QStringLiteral("<b>A (antes):</b> %1<br><b>B (depois):</b> %2")
@@ -128,13 +138,14 @@ TfrmComparacao::TfrmComparacao(ResultadoComparacao resultado, QString pastaA, QS
     grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade_->setAlternatingRowColors(true);
+    grade_->setWordWrap(false);  // a long key is cut at the column's edge; its tooltip has it whole
     grade_->verticalHeader()->hide();
     grade_->horizontalHeader()->setStretchLastSection(true);
-    grade_->setColumnWidth(ModeloComparacao::Arquivo, 150);
-    grade_->setColumnWidth(ModeloComparacao::Diferenca, 100);
-    grade_->setColumnWidth(ModeloComparacao::Registro, 330);
-    grade_->setColumnWidth(ModeloComparacao::Campo, 170);
-    grade_->setColumnWidth(ModeloComparacao::Antes, 160);
+    // Each column as wide as what it shows, within bounds: a long key does not push the
+    // values out of sight.
+    grade_->resizeColumnsToContents();
+    for (int c = 0; c + 1 < ModeloComparacao::NumeroColunas; ++c)
+        grade_->setColumnWidth(c, std::clamp(grade_->columnWidth(c), 90, c == ModeloComparacao::Registro ? 420 : 220));
     layout->addWidget(grade_, 1);
 
     auto* botoes = new QDialogButtonBox(this);
