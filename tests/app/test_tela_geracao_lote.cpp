@@ -282,7 +282,13 @@ private slots:
         QVERIFY(caixas.pedidos.empty());  // the reason is in the row, not in a box per unit-month
         QVERIFY(!fs::exists(t.saida / "1234" / "01"));
         QVERIFY(!fs::exists(t.saida / "1236" / "01"));
-        t.grade()->selectRow(0);
+        QCOMPARE(t.w<QLabel>("lblStatus")->text(),
+                 QString::fromUtf8("Geração em lote concluída: 0 de 2 unidades e meses gerados."));
+        // A row chosen tells its whole reason, which its cell cuts short.
+        t.grade()->selectRow(1);
+        QVERIFY2(t.w<QLabel>("lblStatus")->text().startsWith(
+                     QString::fromUtf8("1236, 01 - Janeiro: O Campo CPF do Responsável não contém um CPF válido! ")),
+                 qPrintable(t.w<QLabel>("lblStatus")->text()));
         QVERIFY(!t.w<QPushButton>("btnAbrirPasta")->isEnabled());
         QVERIFY(!t.w<QPushButton>("btnVisualizar")->isEnabled());
     }

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -209,10 +210,10 @@ void TfrmGeracaoLote::montar() {
     lm->addWidget(btnDesmarcarTodas_);
     lm->addStretch();
     lu->addLayout(lm);
-    entradas->addWidget(gUni, 2);
+    entradas->addWidget(gUni, 1);
 
     auto* colDir = new QVBoxLayout;
-    entradas->addLayout(colDir, 3);
+    entradas->addLayout(colDir, 1);
 
     // Months and folder
     auto* linha1 = new QHBoxLayout;
@@ -314,8 +315,10 @@ void TfrmGeracaoLote::montar() {
     // One row per unit-month: waiting, running, then its outcome.
     grdLote_ = new QTableWidget(0, Colunas, corpo);
     grdLote_->setObjectName(QStringLiteral("grdLote"));
-    grdLote_->setHorizontalHeaderLabels({u("Unidade"), u("Mês"), u("Arquivos gravados"), u("Arquivos sem dados"),
-                                         u("Linhas de erro"), u("Resultado")});
+    // The figures' captions on two lines, so the unit and the outcome keep the width even
+    // at 1024x768.
+    grdLote_->setHorizontalHeaderLabels({u("Unidade"), u("Mês"), u("Arquivos\ngravados"), u("Arquivos\nsem dados"),
+                                         u("Linhas\nde erro"), u("Resultado")});
     grdLote_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdLote_->setSelectionMode(QAbstractItemView::SingleSelection);
     grdLote_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -323,18 +326,21 @@ void TfrmGeracaoLote::montar() {
     grdLote_->setWordWrap(false);
     grdLote_->verticalHeader()->hide();
     grdLote_->verticalHeader()->setDefaultSectionSize(grdLote_->fontMetrics().height() + 6);
-    grdLote_->horizontalHeader()->setStretchLastSection(true);
-    grdLote_->setColumnWidth(ColUnidade, 230);
-    grdLote_->setColumnWidth(ColMes, 110);
-    grdLote_->setColumnWidth(ColGravados, 115);
-    grdLote_->setColumnWidth(ColSemDados, 125);
-    grdLote_->setColumnWidth(ColLinhasErro, 95);
+    QHeaderView* cab = grdLote_->horizontalHeader();
+    cab->setHighlightSections(false);  // a bold caption would not fit its column
+    // The unit and the outcome share what the figures leave.
+    cab->setSectionResizeMode(ColUnidade, QHeaderView::Stretch);
+    cab->setSectionResizeMode(ColResultado, QHeaderView::Stretch);
+    grdLote_->setColumnWidth(ColMes, 105);
+    const int numero = grdLote_->fontMetrics().horizontalAdvance(QStringLiteral("sem dados")) + 18;
+    for (int c : {ColGravados, ColSemDados, ColLinhasErro}) grdLote_->setColumnWidth(c, numero);
     grdLote_->setMinimumHeight(160);
     lc->addWidget(grdLote_, 1);
 
     auto* rodape = new QGridLayout;
     lblStatus_ = new QLabel(corpo);
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus_->setWordWrap(true);
     QFont fs = lblStatus_->font();
     fs.setBold(true);
     lblStatus_->setFont(fs);
@@ -343,7 +349,7 @@ void TfrmGeracaoLote::montar() {
     GParte_->setValue(0);
     GTodos_ = new QProgressBar(corpo);
     GTodos_->setObjectName(QStringLiteral("GTodos"));
-    GTodos_->setFormat(QStringLiteral("%v de %m"));
+    GTodos_->setFormat(QString());  // "%v de %m" once a batch has its rows
     GTodos_->setValue(0);
     rodape->addWidget(lblStatus_, 0, 0, 1, 2);
     rodape->addWidget(new QLabel(u("Unidade e mês:"), corpo), 1, 0);
@@ -402,7 +408,8 @@ void TfrmGeracaoLote::carregar() {
         item->setCheckState(Qt::Checked);
         item->setToolTip(u("Entidade contábil %1").arg(q(un.entidade)));
     }
-    if (lstUnidades_->count() > 0) lstUnidades_->setCurrentRow(0);
+    // The first unit current for the keyboard (space checks it), none shown as chosen.
+    if (lstUnidades_->count() > 0) lstUnidades_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
     // What the generation screen last ran with; read only: a batch leaves it as it was.
     try {
@@ -503,6 +510,7 @@ void TfrmGeracaoLote::btnGerarClick() {
     concluidas_ = 0;
     linhaAtual_ = -1;
     GTodos_->setMaximum(std::max(1, linha));
+    GTodos_->setFormat(QStringLiteral("%v de %m"));
     GTodos_->setValue(0);
     GParte_->setValue(0);
     lblStatus_->clear();
@@ -634,6 +642,9 @@ void TfrmGeracaoLote::aoTerminar(std::vector<ResultadoUnidadeMes> r) {
     linhaAtual_ = -1;
     GParte_->setValue(0);
     GTodos_->setValue(GTodos_->maximum());
+    grdLote_->scrollToTop();  // the table from its first row, as the batch ran it
+    if (grdLote_->rowCount() > 0 && grdLote_->currentRow() < 0) grdLote_->selectRow(0);
+    atualizarBotoesDaLinha();
     lblStatus_->setText(u("Geração em lote concluída: %1 de %2 unidades e meses gerados.")
                             .arg(std::count_if(resultados_.begin(), resultados_.end(),
                                                [](const ResultadoUnidadeMes& x) { return !x.pasta.empty(); }))
@@ -641,8 +652,6 @@ void TfrmGeracaoLote::aoTerminar(std::vector<ResultadoUnidadeMes> r) {
     habilitarEntradas(true);
     btnGerar_->setEnabled(true);
     btnCancelar_->setEnabled(false);
-    if (grdLote_->rowCount() > 0 && grdLote_->currentRow() < 0) grdLote_->selectRow(0);
-    atualizarBotoesDaLinha();
     emit loteTerminou(codigoSaidaLote(resultados_));
     if (fecharAoTerminar_) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
@@ -678,6 +687,12 @@ int TfrmGeracaoLote::linhaSelecionada() const {
 void TfrmGeracaoLote::atualizarBotoesDaLinha() {
     const int l = linhaSelecionada();
     const bool temResultado = l >= 0 && static_cast<std::size_t>(l) < resultados_.size();
+    // The whole reason of a refused or failed row, which its cell cuts short.
+    if (temResultado && !emExecucao_ && !resultados_[static_cast<std::size_t>(l)].motivo.empty()) {
+        const ResultadoUnidadeMes& r = resultados_[static_cast<std::size_t>(l)];
+        lblStatus_->setText(q(r.unidade.unidade) + QStringLiteral(", ") + q(r.mes.texto()) + QStringLiteral(": ") +
+                            umaLinha(r.motivo));
+    }
     btnAbrirPasta_->setEnabled(temResultado && !resultados_[static_cast<std::size_t>(l)].pasta.empty());
     btnVisualizar_->setEnabled(temResultado && !resultados_[static_cast<std::size_t>(l)].logErros.empty());
 }
