@@ -15,6 +15,7 @@
 #include "format/win1252.h"
 #include "generation/arquivo_tce.h"
 #include "generation/registro.h"
+#include "generation/validacao.h"
 #include "settings/caminhos_utf8.h"
 
 namespace fs = std::filesystem;
@@ -53,14 +54,6 @@ constexpr CampoHeader CAMPOS_HEADER[] = {
     {"Tag do Arquivo", 1, LARGURA_TAG}, {"Constante", 34, 4}, {"Sistema", 38, 10},
     {"Unidade Gestora", 48, 4},        {"Nome da Entidade", 52, 100},
 };
-
-// The run's companions that a folder of court files may hold beside them.
-bool companheiroDaGeracao(const std::string& nome) {
-    std::string m = nome;
-    for (char& c : m)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return m == "log_erros.xml" || (m.size() > 4 && m.compare(m.size() - 4, 4, ".pdf") == 0);
-}
 
 bool ehDigito(char c) { return c >= '0' && c <= '9'; }
 

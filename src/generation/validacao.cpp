@@ -491,6 +491,11 @@ std::vector<ProblemaValidacao> validarConteudo(const std::string& nome, std::str
     return v.verificar(bytes, linhasLidas, naoListados);
 }
 
+bool companheiroDaGeracao(std::string_view nome) {
+    const std::string m = minusculas(nome);
+    return m == "log_erros.xml" || (m.size() > 4 && m.compare(m.size() - 4, 4, ".pdf") == 0);
+}
+
 ResultadoValidacao validarPasta(const fs::path& pasta, const OpcoesValidacao& opcoes,
                                 const std::vector<Passo>& passos) {
     const std::string nomePasta = settings::utf8DeCaminho(pasta);
@@ -527,6 +532,7 @@ ResultadoValidacao validarPasta(const fs::path& pasta, const OpcoesValidacao& op
 
     ResultadoValidacao r;
     for (const auto& [nome, caminho] : arquivos) {
+        if (companheiroDaGeracao(nome)) continue;
         ArquivoValidado a;
         a.nome = nome;
         std::vector<ProblemaValidacao> ps;

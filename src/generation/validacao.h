@@ -60,7 +60,12 @@ public:
 // problems a file's further problems are only counted.
 inline constexpr std::size_t LIMITE_PROBLEMAS_POR_ARQUIVO = 100;
 
-// Checks every file of `pasta` (subfolders are not looked into) against `passos`.
+// The run's own companions a folder of court files may hold beside them: a batch's error
+// log (LOG_ERROS.XML) and its PDF report. They are not court files, nor strangers.
+bool companheiroDaGeracao(std::string_view nome);
+
+// Checks every file of `pasta` (subfolders are not looked into, nor the run's companions)
+// against `passos`.
 // Throws ErroPastaValidacao when the folder cannot be read.
 ResultadoValidacao validarPasta(const std::filesystem::path& pasta, const OpcoesValidacao& opcoes,
                                 const std::vector<Passo>& passos = PASSOS());

@@ -227,6 +227,9 @@ TEST_F(ValidacaoDeUmaGeracao, NomesQueOSigaNaoConhece) {
     grava(c.saida / "fonte.TXT", fonte);
     grava(c.saida / "Diaria.txt", "x\r\n");
     grava(c.saida / ".Fonte.txt.ab12.tmp", fonte);
+    // A batch's error log and report beside the files are the run's, not strangers.
+    grava(c.saida / "LOG_ERROS.XML", "<xml/>");
+    grava(c.saida / "erros.PDF", "%PDF");
     fs::create_directories(c.saida / "antigos");  // a folder is not looked into
     grava(c.saida / "antigos" / "qualquer.txt", "x");
     const auto r = validarPasta(c.saida, DE_1234_JANEIRO);
