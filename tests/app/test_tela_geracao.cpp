@@ -824,6 +824,27 @@ private slots:
         QVERIFY(!t.w<QWidget>("pnlEstatisticas")->isVisible());
     }
 
+    // The refresh fails (the database file has gone since the screen opened): the line
+    // stays and says why, its action ready to be tried again.
+    void falhaAoAtualizarEstatisticasDizPorQue() {
+        Caixas caixas;
+        Tela t;
+        t.mostrar();
+        QVERIFY(t.w<QWidget>("pnlEstatisticas")->isVisible());
+        fs::remove(t.inst.banco());
+        QSignalSpy fim(t.tela.get(), &TfrmGeraArquivoTXT::estatisticasAtualizadas);
+        QTest::mouseClick(t.w<QPushButton>("btnAtualizarEstatisticas"), Qt::LeftButton);
+        QVERIFY(fim.wait(60000));
+        QCOMPARE(fim.at(0).at(0).toBool(), false);
+        QVERIFY(t.w<QWidget>("pnlEstatisticas")->isVisible());
+        QVERIFY2(t.w<QLabel>("lblEstatisticas")->text().startsWith(
+                     QString::fromUtf8("Não foi possível atualizar as estatísticas dos índices: ")),
+                 qPrintable(t.w<QLabel>("lblEstatisticas")->text()));
+        QVERIFY(t.w<QPushButton>("btnAtualizarEstatisticas")->isEnabled());
+        QVERIFY(!t.tela->window()->findChild<QWidget*>(QStringLiteral("frmaguarde")));
+        QVERIFY(caixas.pedidos.empty());
+    }
+
     // A user who is neither the owner nor SYSDBA is told who can refresh them and how,
     // with no action that would fail.
     void semPermissaoALinhaDizQuemPodeAtualizar() {
