@@ -876,7 +876,7 @@ private slots:
         QVERIFY(caixas.pedidos[0].texto.contains(QStringLiteral("CADCLI")));
     }
 
-    // "Comparar com…" asks for the other folder starting from the output folder, and
+    // "Comparar com…" asks for the other folder starting beside the output folder, and
     // compares that folder (before) with the output folder (after): a file the other
     // folder lacks shows as only in the output folder.
     void compararComOutraPastaPartindoDaPastaDeSaida() {
@@ -894,8 +894,10 @@ private slots:
         QString inicial;
         aoAbrirModal<QFileDialog>([&](QFileDialog* d) {
             inicial = d->directory().absolutePath();
-            d->setDirectory(QString::fromStdString(settings::utf8DeCaminho(antes)));
-            d->selectFile(QString::fromStdString(settings::utf8DeCaminho(antes)));
+            // The user types the folder's whole path in the name box.
+            auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nome);
+            nome->setText(QString::fromStdString(settings::utf8DeCaminho(antes)));
             static_cast<QDialog*>(d)->accept();  // "Choose", as the user presses it
         });
         QString pastas;
@@ -906,7 +908,8 @@ private slots:
             d->reject();
         });
         QTest::mouseClick(t.w<QPushButton>("btnComparar"), Qt::LeftButton);
-        QCOMPARE(QDir(inicial), QDir(QString::fromStdString(settings::utf8DeCaminho(t.saida))));
+        // The chooser opens beside the output folder, where the other sends are.
+        QCOMPARE(QDir(inicial), QDir(QString::fromStdString(settings::utf8DeCaminho(t.saida.parent_path()))));
         QVERIFY2(pastas.contains(QString::fromStdString(settings::utf8DeCaminho(antes))), qPrintable(pastas));
         QCOMPARE(linhas.size(), std::size_t{1});
         QVERIFY(QString::fromStdString(linhas[0].arquivo).contains(QStringLiteral("ContaCont.txt")));
