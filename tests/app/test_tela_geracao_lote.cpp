@@ -299,7 +299,7 @@ private slots:
         Caixas caixas;
         TelaLote t;
         t.abrir();
-        t.preencher({"1234", "1235", "1236"}, 0, 2);
+        t.preencher({"1234", "1235", "1236"}, 0, 11);
         const int codigo = t.gerar([&] {
             QVERIFY(esperarAte([&] {
                 return t.celula(0, TfrmGeracaoLote::ColResultado).startsWith(QStringLiteral("Gerando: "));
@@ -310,13 +310,29 @@ private slots:
                      QString::fromUtf8("Cancelando: a geração em lote para quando o arquivo atual terminar..."));
         });
         QCOMPARE(codigo, 130);
-        QCOMPARE(t.grade()->rowCount(), 9);
-        QCOMPARE(t.celula(0, TfrmGeracaoLote::ColResultado), QStringLiteral("Cancelado"));
-        QVERIFY(!fs::exists(t.saida / "1234" / "01"));
-        for (int i = 1; i < 9; ++i)
-            QCOMPARE(t.celula(i, TfrmGeracaoLote::ColResultado),
-                     QString::fromUtf8("Não iniciada: a geração em lote foi cancelada antes."));
-        QVERIFY(!fs::exists(t.saida / "1236"));
+        QCOMPARE(t.grade()->rowCount(), 36);
+        // The batch runs on while the click travels: the unit-months before the one the
+        // cancel reached are whole, that one (if it had begun) says cancelled and leaves
+        // no folder, and the rest were not started.
+        const QString naoIniciada = QString::fromUtf8("Não iniciada: a geração em lote foi cancelada antes.");
+        const auto& r = t.tela->resultados();
+        int k = 0;
+        while (k < 36 && !r[static_cast<std::size_t>(k)].pasta.empty()) {
+            QVERIFY(t.celula(k, TfrmGeracaoLote::ColResultado).startsWith(QStringLiteral("Gerado ")));
+            ++k;
+        }
+        QVERIFY2(k < 35, "o cancelamento chegou tarde demais para o teste");
+        if (t.celula(k, TfrmGeracaoLote::ColResultado) == QStringLiteral("Cancelado")) {
+            QVERIFY(r[static_cast<std::size_t>(k)].pasta.empty());
+            ++k;
+        }
+        QVERIFY(k < 36);
+        for (int i = 0; i < 36; ++i) {
+            const fs::path pasta = t.saida / t.celula(i, TfrmGeracaoLote::ColUnidade).left(4).toStdString() /
+                                   t.celula(i, TfrmGeracaoLote::ColMes).left(2).toStdString();
+            QCOMPARE(fs::exists(pasta), i < k && !r[static_cast<std::size_t>(i)].pasta.empty());
+            if (i >= k) QCOMPARE(t.celula(i, TfrmGeracaoLote::ColResultado), naoIniciada);
+        }
     }
 
     // Closing during a batch asks; "Não" lets it go on, "Sim" cancels it and the screen
@@ -325,7 +341,7 @@ private slots:
         Caixas caixas;
         TelaLote t;
         t.abrir();
-        t.preencher({"1234", "1235", "1236"}, 0, 2);
+        t.preencher({"1234", "1235", "1236"}, 0, 11);
         QSignalSpy fechada(t.tela.get(), &TfrmGeracaoLote::fechada);
         QSignalSpy fim(t.tela.get(), &TfrmGeracaoLote::loteTerminou);
         QTest::mouseClick(t.w<QPushButton>("btnGerar"), Qt::LeftButton);
