@@ -149,6 +149,32 @@ private:
     std::vector<Mensagem> mensagens_;
 };
 
+// The run goes on a thread of its own, as on the screen; this thread turns Ctrl-C into
+// the run's stop request, and the terminal's Ctrl-C handling is put back afterwards.
+template <class Trabalho>
+void comCtrlC(FrenteTerminal& frente, Trabalho trabalho) {
+    g_cancelar = false;
+    auto anterior = std::signal(SIGINT, aoInterromper);
+    {
+        std::atomic<bool> terminou{false};
+        std::jthread execucao([&](std::stop_token parada) {
+            trabalho(parada);
+            terminou = true;
+        });
+        bool avisado = false;
+        while (!terminou) {
+            if (g_cancelar && !avisado) {
+                execucao.request_stop();
+                frente.cancelando();
+                avisado = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    std::signal(SIGINT, anterior == SIG_ERR ? SIG_DFL : anterior);
+    frente.limpaLinha();
+}
+
 // The options are read by the run's own readers; a value they refuse is a typing mistake
 // the command line tells at once.
 std::string textoMes(const std::string& mes) {
@@ -314,28 +340,11 @@ int gerarLote(const OpcoesGerar& op, const settings::Instalacao& inst, database:
     auto relatorio = [&dm](const ResultadoUnidadeMes& r, const LogErros& log) {
         gravarRelatorio(dm, log.linhas(), r.relatorio);
     };
-    g_cancelar = false;
-    auto anterior = std::signal(SIGINT, aoInterromper);
     std::vector<ResultadoUnidadeMes> resultados;
-    {
-        std::atomic<bool> terminou{false};
-        // One attachment for the whole batch: the session's, once its lookups are done.
-        std::jthread execucao([&, con = dm.entregarConexao()](std::stop_token parada) mutable {
-            resultados = lote.gerar(pedido, parada, std::move(con), relatorio);
-            terminou = true;
-        });
-        bool avisado = false;
-        while (!terminou) {
-            if (g_cancelar && !avisado) {
-                execucao.request_stop();
-                frente.cancelando();
-                avisado = true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-    std::signal(SIGINT, anterior == SIG_ERR ? SIG_DFL : anterior);
-    frente.limpaLinha();
+    // One attachment for the whole batch: the session's, once its lookups are done.
+    comCtrlC(frente, [&, con = dm.entregarConexao()](std::stop_token parada) mutable {
+        resultados = lote.gerar(pedido, parada, std::move(con), relatorio);
+    });
 
     const int codigo = codigoSaidaLote(resultados);
     std::vector<std::string> concluidas;
@@ -451,30 +460,11 @@ int comandoGerar(const OpcoesGerar& op) {
     const bool vivo = !op.json && siga_isatty(siga_fileno(stderr));
     FrenteTerminal frente(vivo);
     GeracaoTxt geracao(ambienteDaInstalacao(inst, dm), frente);
-    g_cancelar = false;
-    auto anterior = std::signal(SIGINT, aoInterromper);
-    // The run goes on a thread of its own, as on the screen; this thread turns Ctrl-C
-    // into the run's stop request.
     ResultadoGeracao r;
-    {
-        std::atomic<bool> terminou{false};
-        // The session's lookups are done: its attachment goes with the run.
-        std::jthread execucao([&, con = dm.entregarConexao()](std::stop_token parada) mutable {
-            r = geracao.gerar(p, parada, std::move(con));
-            terminou = true;
-        });
-        bool avisado = false;
-        while (!terminou) {
-            if (g_cancelar && !avisado) {
-                execucao.request_stop();
-                frente.cancelando();
-                avisado = true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-    std::signal(SIGINT, anterior == SIG_ERR ? SIG_DFL : anterior);
-    frente.limpaLinha();
+    // The session's lookups are done: its attachment goes with the run.
+    comCtrlC(frente, [&, con = dm.entregarConexao()](std::stop_token parada) mutable {
+        r = geracao.gerar(p, parada, std::move(con));
+    });
 
     // The error report of the run, when asked for and the run got as far as its log.
     std::string falhaRelatorio;

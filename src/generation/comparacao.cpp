@@ -176,18 +176,12 @@ struct ArquivosDaPasta {
 
 ArquivosDaPasta listarPasta(const fs::path& pasta, const std::vector<Passo>& passos) {
     const std::string nomePasta = settings::utf8DeCaminho(pasta);
-    std::error_code ec;
-    if (!fs::exists(pasta, ec)) throw ErroComparacao("A pasta \"" + nomePasta + "\" não existe.");
-    if (!fs::is_directory(pasta, ec)) throw ErroComparacao("\"" + nomePasta + "\" não é uma pasta.");
     std::vector<std::pair<std::string, fs::path>> arquivos;
-    for (fs::directory_iterator it(pasta, ec), fim; !ec && it != fim; it.increment(ec)) {
-        std::error_code ecTipo;
-        if (it->is_directory(ecTipo)) continue;
-        arquivos.emplace_back(settings::utf8DeCaminho(it->path().filename()), it->path());
+    try {
+        arquivos = arquivosDaPasta(pasta);
+    } catch (const ErroPastaValidacao& e) {
+        throw ErroComparacao(e.what());
     }
-    if (ec)
-        throw ErroComparacao("Não foi possível ler a pasta \"" + nomePasta + "\": " + causaDoErro(ec.value()) + ".");
-    std::sort(arquivos.begin(), arquivos.end());
 
     ArquivosDaPasta r;
     std::map<const Passo*, std::map<std::size_t, fs::path>> partes;

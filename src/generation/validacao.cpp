@@ -491,13 +491,7 @@ std::vector<ProblemaValidacao> validarConteudo(const std::string& nome, std::str
     return v.verificar(bytes, linhasLidas, naoListados);
 }
 
-bool companheiroDaGeracao(std::string_view nome) {
-    const std::string m = minusculas(nome);
-    return m == "log_erros.xml" || (m.size() > 4 && m.compare(m.size() - 4, 4, ".pdf") == 0);
-}
-
-ResultadoValidacao validarPasta(const fs::path& pasta, const OpcoesValidacao& opcoes,
-                                const std::vector<Passo>& passos) {
+std::vector<std::pair<std::string, fs::path>> arquivosDaPasta(const fs::path& pasta) {
     const std::string nomePasta = settings::utf8DeCaminho(pasta);
     std::error_code ec;
     if (!fs::exists(pasta, ec))
@@ -514,6 +508,17 @@ ResultadoValidacao validarPasta(const fs::path& pasta, const OpcoesValidacao& op
     if (ec)
         throw ErroPastaValidacao("Não foi possível ler a pasta \"" + nomePasta + "\": " + causaDoErro(ec.value()) + ".");
     std::sort(arquivos.begin(), arquivos.end());
+    return arquivos;
+}
+
+bool companheiroDaGeracao(std::string_view nome) {
+    const std::string m = minusculas(nome);
+    return m == "log_erros.xml" || (m.size() > 4 && m.compare(m.size() - 4, 4, ".pdf") == 0);
+}
+
+ResultadoValidacao validarPasta(const fs::path& pasta, const OpcoesValidacao& opcoes,
+                                const std::vector<Passo>& passos) {
+    const auto arquivos = arquivosDaPasta(pasta);
 
     // The files the registrations write, by name; also by the name in small letters, for
     // a name typed with other capitals.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "generation/passos.h"
@@ -59,6 +60,11 @@ public:
 // A file whose lines all break the layout would bury the others: past this many
 // problems a file's further problems are only counted.
 inline constexpr std::size_t LIMITE_PROBLEMAS_POR_ARQUIVO = 100;
+
+// The files of a folder (not its subfolders): each name in UTF-8 and its path, in name
+// order. Throws ErroPastaValidacao, naming the folder, when it does not exist, is not a
+// folder or cannot be listed.
+std::vector<std::pair<std::string, std::filesystem::path>> arquivosDaPasta(const std::filesystem::path& pasta);
 
 // The run's own companions a folder of court files may hold beside them: a batch's error
 // log (LOG_ERROS.XML) and its PDF report. They are not court files, nor strangers.
