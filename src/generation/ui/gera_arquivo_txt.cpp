@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
@@ -46,6 +45,7 @@
 #include "generation/ui/comparacao_tela.h"
 #include "generation/ui/frente_tela.h"
 #include "generation/ui/modelos_geracao.h"
+#include "generation/ui/partes_tela.h"
 #include "generation/ui/visualizar_erros.h"
 #include "relationships/ui/pesquisa_empresas.h"
 #include "settings/caminhos_utf8.h"
@@ -143,38 +143,15 @@ void TfrmGeraArquivoTXT::montar() {
     raiz->setSpacing(0);
 
     // Title panel
-    auto* topo = new QFrame(this);
-    topo->setObjectName(QStringLiteral("pnlTopo"));
-    topo->setStyleSheet(QStringLiteral(
-        "#pnlTopo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #163e73, stop:1 #3f7cc0); }"
-        " #pnlTopo QLabel { color: white; }"));
-    auto* lt = new QHBoxLayout(topo);
-    lt->setContentsMargins(12, 6, 12, 6);
-    pTitulo_ = new QLabel(topo);
-    pTitulo_->setObjectName(QStringLiteral("pTitulo"));
-    QFont ft = pTitulo_->font();
-    ft.setPointSizeF(ft.pointSizeF() * 1.6);
-    ft.setBold(true);
-    pTitulo_->setFont(ft);
-    lblENTIDADE_ = new QLabel(topo);
+    const PainelTitulo topo = painelTitulo(this);
+    pTitulo_ = topo.titulo;
+    lblENTIDADE_ = new QLabel(topo.painel);
     lblENTIDADE_->setObjectName(QStringLiteral("lblENTIDADE"));
-    lt->addWidget(pTitulo_);
-    lt->addStretch();
-    lt->addWidget(lblENTIDADE_);
-    raiz->addWidget(topo);
+    topo.linha->addWidget(lblENTIDADE_);
+    raiz->addWidget(topo.painel);
 
-    // On a small screen (1024x768 under a task bar) the layouts shrink down to what the
-    // controls need; below that the screen scrolls, so nothing is ever out of reach.
-    auto* rolagem = new QScrollArea(this);
-    rolagem->setObjectName(QStringLiteral("rolagem"));
-    rolagem->setWidgetResizable(true);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    auto* corpo = new QWidget;
-    corpo->setObjectName(QStringLiteral("corpo"));
-    auto* lc = new QVBoxLayout(corpo);
-    lc->setContentsMargins(10, 8, 10, 6);
-    rolagem->setWidget(corpo);
-    raiz->addWidget(rolagem, 1);
+    QVBoxLayout* lc = nullptr;
+    QWidget* corpo = corpoRolavel(this, raiz, lc);
 
     // Inputs
     // Two rows of inputs and a row of buttons: narrow enough for 1024x768 beside the main
@@ -210,37 +187,12 @@ void TfrmGeraArquivoTXT::montar() {
     entradas->addLayout(colEsq, 0, 0);
     entradas->addLayout(colOpcoes, 1, 0);
 
-    auto* gResp = new QGroupBox(QString::fromUtf8("Responsável"), corpo);
-    auto* lr = new QGridLayout(gResp);
-    edNome_ = new QLineEdit(gResp);
-    edNome_->setObjectName(QStringLiteral("edNome"));
-    edNome_->setMinimumWidth(180);
-    edCPF_ = new QLineEdit(gResp);
-    edCPF_->setObjectName(QStringLiteral("edCPF"));
-    edCPF_->setMaxLength(14);
-    evDtInicio_ = new siga::ui::CampoData(gResp);
-    evDtInicio_->setObjectName(QStringLiteral("evDtInicio"));
-    cbAto_ = new QComboBox(gResp);
-    cbAto_->setObjectName(QStringLiteral("cbAto"));
-    for (const auto& t : TipoAto::TIPOS()) cbAto_->addItem(q(t));
-    cbAto_->setCurrentIndex(-1);
-    auto rotulo = [&](const char* t, QWidget* alvo) {
-        auto* l = new QLabel(QString::fromUtf8(t), gResp);
-        l->setBuddy(alvo);
-        return l;
-    };
-    lr->addWidget(rotulo("Nome do Secretário Municipal Resnponsável:", edNome_), 0, 0, 1, 4);
-    lr->addWidget(edNome_, 1, 0, 1, 4);
-    lr->addWidget(rotulo("CPF: (99999999999)", edCPF_), 2, 0);
-    lr->addWidget(rotulo("Dt Ini. Mandato:", evDtInicio_), 2, 1);
-    lr->addWidget(rotulo("Tipo de Ato Juridico:", cbAto_), 2, 2);
-    lr->addWidget(edCPF_, 3, 0);
-    lr->addWidget(evDtInicio_, 3, 1);
-    lr->addWidget(cbAto_, 3, 2);
-    // The name takes the width; CPF, date and act keep the width their texts need.
-    lr->setColumnStretch(3, 1);
-    evDtInicio_->setMaximumWidth(evDtInicio_->sizeHint().width() + 20);
-    edCPF_->setMaximumWidth(edCPF_->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000-000")) + 16);
+    const GrupoResponsavel resp = grupoResponsavel(corpo, "Nome do Secretário Municipal Resnponsável:", "CPF: (99999999999)");
+    edNome_ = resp.nome;
+    edCPF_ = resp.cpf;
+    evDtInicio_ = resp.inicioMandato;
+    cbAto_ = resp.tipoAto;
+    auto* gResp = resp.grupo;
     entradas->addWidget(gResp, 0, 1, 1, 2);
 
     auto* gCam = grupo(" Salvo Arquivos em: ", corpo);

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +22,6 @@
 #include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
@@ -39,6 +37,7 @@
 #include "ui/mensagens.h"
 #include "ui/modal.h"
 #include "generation/cabecalho_relatorio.h"
+#include "generation/ui/partes_tela.h"
 #include "generation/ui/visualizar_erros.h"
 #include "settings/caminhos_utf8.h"
 #include "settings/tcmbaparam.h"
@@ -161,34 +160,11 @@ void TfrmGeracaoLote::montar() {
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->setSpacing(0);
 
-    auto* topo = new QFrame(this);
-    topo->setObjectName(QStringLiteral("pnlTopo"));
-    topo->setStyleSheet(QStringLiteral(
-        "#pnlTopo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #163e73, stop:1 #3f7cc0); }"
-        " #pnlTopo QLabel { color: white; }"));
-    auto* lt = new QHBoxLayout(topo);
-    lt->setContentsMargins(12, 6, 12, 6);
-    auto* titulo = new QLabel(u(textos_lote::TITULO), topo);
-    titulo->setObjectName(QStringLiteral("pTitulo"));
-    QFont ft = titulo->font();
-    ft.setPointSizeF(ft.pointSizeF() * 1.6);
-    ft.setBold(true);
-    titulo->setFont(ft);
-    lt->addWidget(titulo);
-    lt->addStretch();
-    raiz->addWidget(topo);
+    const PainelTitulo topo = painelTitulo(this, u(textos_lote::TITULO));
+    raiz->addWidget(topo.painel);
 
-    // Below the size the controls need (1024x768 beside the main window's panel) the
-    // screen scrolls, so nothing is out of reach.
-    auto* rolagem = new QScrollArea(this);
-    rolagem->setObjectName(QStringLiteral("rolagem"));
-    rolagem->setWidgetResizable(true);
-    rolagem->setFrameShape(QFrame::NoFrame);
-    auto* corpo = new QWidget;
-    auto* lc = new QVBoxLayout(corpo);
-    lc->setContentsMargins(10, 8, 10, 6);
-    rolagem->setWidget(corpo);
-    raiz->addWidget(rolagem, 1);
+    QVBoxLayout* lc = nullptr;
+    QWidget* corpo = corpoRolavel(this, raiz, lc);
 
     auto* entradas = new QHBoxLayout;
     lc->addLayout(entradas);
@@ -251,35 +227,13 @@ void TfrmGeracaoLote::montar() {
     colDir->addWidget(gCam);
 
     // Responsible official
-    auto* gResp = new QGroupBox(u("Responsável"), corpo);
-    auto* lr = new QGridLayout(gResp);
-    edNome_ = new QLineEdit(gResp);
-    edNome_->setObjectName(QStringLiteral("edNome"));
-    edCPF_ = new QLineEdit(gResp);
-    edCPF_->setObjectName(QStringLiteral("edCPF"));
-    edCPF_->setMaxLength(14);
-    evDtInicio_ = new siga::ui::CampoData(gResp);
-    evDtInicio_->setObjectName(QStringLiteral("evDtInicio"));
-    cbAto_ = new QComboBox(gResp);
-    cbAto_->setObjectName(QStringLiteral("cbAto"));
-    for (const auto& t : TipoAto::TIPOS()) cbAto_->addItem(q(t));
-    cbAto_->setCurrentIndex(-1);
-    auto rotulo = [&](const char* t, QWidget* alvo) {
-        auto* l = new QLabel(u(t), gResp);
-        l->setBuddy(alvo);
-        return l;
-    };
-    lr->addWidget(rotulo("&Nome do Secretário Municipal Responsável:", edNome_), 0, 0, 1, 4);
-    lr->addWidget(edNome_, 1, 0, 1, 4);
-    lr->addWidget(rotulo("CP&F: (99999999999)", edCPF_), 2, 0);
-    lr->addWidget(rotulo("Dt Ini. Mandato:", evDtInicio_), 2, 1);
-    lr->addWidget(rotulo("Tipo de Ato Juridico:", cbAto_), 2, 2);
-    lr->addWidget(edCPF_, 3, 0);
-    lr->addWidget(evDtInicio_, 3, 1);
-    lr->addWidget(cbAto_, 3, 2);
-    lr->setColumnStretch(3, 1);
-    evDtInicio_->setMaximumWidth(evDtInicio_->sizeHint().width() + 20);
-    edCPF_->setMaximumWidth(edCPF_->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000-000")) + 16);
+    const GrupoResponsavel resp =
+        grupoResponsavel(corpo, "&Nome do Secretário Municipal Responsável:", "CP&F: (99999999999)");
+    edNome_ = resp.nome;
+    edCPF_ = resp.cpf;
+    evDtInicio_ = resp.inicioMandato;
+    cbAto_ = resp.tipoAto;
+    auto* gResp = resp.grupo;
     colDir->addWidget(gResp);
     chCheio_ = new QCheckBox(u(OPCAO_SOMENTE_PREENCHIDOS), corpo);
     chCheio_->setObjectName(QStringLiteral("chCheio"));
