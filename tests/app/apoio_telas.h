@@ -127,6 +127,20 @@ inline const fs::path& demoModelo() {
     return raiz;
 }
 
+// What every screen test program starts from: a user of its own (settings folders in a
+// temporary folder, never the machine's user) and the demo installation its tests copy.
+class UsuarioDeTeste {
+public:
+    UsuarioDeTeste() : pasta_("siga-usuario") {
+        isolarUsuario(pasta_.caminho());
+        demoModelo();
+    }
+    const fs::path& caminho() const { return pasta_.caminho(); }
+
+private:
+    PastaTemporaria pasta_;
+};
+
 // A copy of the demo installation of one test, its orla.ini pointing at the copy.
 class InstalacaoDemo {
 public:

@@ -42,13 +42,11 @@ int linhaDaEmpresa(QAbstractItemModel* m, const QString& empresa) {
 class TestTelaEntidades : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PastaTemporaria> usuario_;
+    std::unique_ptr<UsuarioDeTeste> usuario_;
 
 private slots:
     void initTestCase() {
-        usuario_ = std::make_unique<PastaTemporaria>("siga-usuario");
-        isolarUsuario(usuario_->caminho());
-        demoModelo();
+        usuario_ = std::make_unique<UsuarioDeTeste>();
     }
 
     void gradeSoEditaOCodigoSigaComDigitos() {

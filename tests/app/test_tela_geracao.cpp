@@ -131,13 +131,11 @@ void concederLeitura(const InstalacaoDemo& inst, const std::string& usuario, con
 class TestTelaGeracao : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PastaTemporaria> usuario_;
+    std::unique_ptr<UsuarioDeTeste> usuario_;
 
 private slots:
     void initTestCase() {
-        usuario_ = std::make_unique<PastaTemporaria>("siga-usuario");
-        isolarUsuario(usuario_->caminho());
-        demoModelo();
+        usuario_ = std::make_unique<UsuarioDeTeste>();
     }
 
     void abreComAsEntradasLembradasEOMesRecalculaOPeriodo() {

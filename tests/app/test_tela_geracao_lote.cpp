@@ -110,13 +110,11 @@ QUrl urlDaPasta(const fs::path& p) { return QUrl::fromLocalFile(QString::fromStd
 class TestTelaGeracaoLote : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PastaTemporaria> usuario_;
+    std::unique_ptr<UsuarioDeTeste> usuario_;
 
 private slots:
     void initTestCase() {
-        usuario_ = std::make_unique<PastaTemporaria>("siga-usuario");
-        isolarUsuario(usuario_->caminho());
-        demoModelo();
+        usuario_ = std::make_unique<UsuarioDeTeste>();
     }
 
     // Every managing unit of the demo (the fourth entity has none), all checked; the

@@ -96,7 +96,7 @@ QStringList choquesDeAtalho(QWidget* janela) {
 class TestTelaPrincipal : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PastaTemporaria> usuario_;
+    std::unique_ptr<UsuarioDeTeste> usuario_;
 
     std::optional<app::Programa> abrir(const InstalacaoDemo& inst, QStringList args = {}) {
         app::LinhaComando l;
@@ -128,9 +128,7 @@ class TestTelaPrincipal : public QObject {
 
 private slots:
     void initTestCase() {
-        usuario_ = std::make_unique<PastaTemporaria>("siga-usuario");
-        isolarUsuario(usuario_->caminho());
-        demoModelo();
+        usuario_ = std::make_unique<UsuarioDeTeste>();
     }
 
     void abreComCaptionPaineisEMenu() {

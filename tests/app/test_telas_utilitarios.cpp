@@ -55,13 +55,11 @@ std::optional<app::Programa> abrir(const InstalacaoDemo& inst, QStringList args)
 class TestTelasUtilitarios : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PastaTemporaria> usuario_;
+    std::unique_ptr<UsuarioDeTeste> usuario_;
 
 private slots:
     void initTestCase() {
-        usuario_ = std::make_unique<PastaTemporaria>("siga-usuario");
-        isolarUsuario(usuario_->caminho());
-        demoModelo();
+        usuario_ = std::make_unique<UsuarioDeTeste>();
     }
 
     void cadaTelaCabeNaAreaDeTrabalhoDe1024x768() {
